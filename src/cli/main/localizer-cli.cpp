@@ -1,0 +1,2 @@
+#include <cstdio>
+int main() { std::puts("localizer-cli"); return 0; }
