@@ -1,0 +1,50 @@
+#pragma once
+// Reading a version resource (VS_VERSIONINFO block), as the Windows version functions do.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace localizer {
+
+struct FixedFileInfo {
+    uint32_t fileVersionMS = 0;
+    uint32_t fileVersionLS = 0;
+    uint32_t productVersionMS = 0;
+    uint32_t productVersionLS = 0;
+    uint32_t fileFlagsMask = 0;
+    uint32_t fileFlags = 0;
+    uint32_t fileOS = 0;
+    uint32_t fileType = 0;
+    uint32_t fileSubtype = 0;
+};
+
+struct LanguageCodePage {
+    uint16_t language;
+    uint16_t codePage;
+};
+
+// A view over the bytes of a 32-bit version resource; the bytes must outlive it.
+// Malformed data never reads outside the block: lookups then find nothing.
+class VersionInfoQuery {
+public:
+    explicit VersionInfoQuery(std::string_view data) : data_(data) {}
+
+    // VerQueryValue: "\" for the fixed part, "\VarFileInfo\Translation",
+    // "\StringFileInfo\040704E4\FileDescription". Returns the raw value bytes.
+    std::optional<std::string_view> QueryValue(std::string_view subBlock) const;
+    std::optional<FixedFileInfo> Fixed() const;
+    std::vector<LanguageCodePage> Translations() const;
+    // A string value as UTF-16 without its terminating zero.
+    std::optional<std::u16string> QueryString(std::string_view subBlock) const;
+
+private:
+    std::string_view data_;
+};
+
+// GetFileVersionInfo: the version resource (type 16, first name, first language) of a
+// Windows module file, or nothing when the file cannot be read or has none.
+std::optional<std::string> ReadFileVersionInfo(const std::string& path);
+
+}  // namespace localizer
