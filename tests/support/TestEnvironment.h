@@ -1,0 +1,67 @@
+#pragma once
+// Test helpers: a private temporary directory and registry store files that point at it.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace localizer::testing {
+
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "localizer-test-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) std::abort();
+        path_ = pattern;
+    }
+    ~TempDir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+    std::string File(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Points both registry roots at fresh files for the lifetime of the object.
+class ScopedRegistry {
+public:
+    ScopedRegistry()
+        : userFile_(dir_.File("user.registry")), machineFile_(dir_.File("machine.registry")) {
+        ::setenv("LOCALIZER_REGISTRY", userFile_.c_str(), 1);
+        ::setenv("LOCALIZER_MACHINE_REGISTRY", machineFile_.c_str(), 1);
+    }
+    ~ScopedRegistry() {
+        ::unsetenv("LOCALIZER_REGISTRY");
+        ::unsetenv("LOCALIZER_MACHINE_REGISTRY");
+    }
+
+    const std::string& UserFile() const { return userFile_; }
+    const std::string& MachineFile() const { return machineFile_; }
+    const TempDir& Dir() const { return dir_; }
+
+private:
+    TempDir dir_;
+    std::string userFile_;
+    std::string machineFile_;
+};
+
+inline std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+}  // namespace localizer::testing
