@@ -40,10 +40,14 @@ TEST(VersionInfo, TruncatedOrGarbageDataFindsNothingAndStaysInBounds) {
     for (size_t length = 0; length < data.size(); length += 7) {
         const std::string cut = data.substr(0, length);  // own allocation, so ASan sees overreads
         VersionInfoQuery query(cut);
-        if (auto fixed = query.Fixed()) EXPECT_EQ(fixed->fileVersionLS, 0x00020003u);
+        if (auto fixed = query.Fixed()) {
+            EXPECT_EQ(fixed->fileVersionLS, 0x00020003u);
+        }
         EXPECT_LE(query.Translations().size(), 1u);
         auto copyright = query.QueryString("\\StringFileInfo\\040704E4\\LegalCopyright");
-        if (copyright) EXPECT_EQ(std::u16string(u"\u00A9 2026").rfind(*copyright, 0), 0u) << "a prefix at most";
+        if (copyright) {
+            EXPECT_EQ(std::u16string(u"\u00A9 2026").rfind(*copyright, 0), 0u) << "a prefix at most";
+        }
     }
     std::string garbage(200, '\xFF');
     EXPECT_FALSE(VersionInfoQuery(garbage).Fixed());
