@@ -1,0 +1,40 @@
+#include "uilang/VersionLanguage.h"
+
+#include "env/Exception.h"
+#include "env/ProgramPath.h"
+#include "env/VersionInfoQuery.h"
+
+namespace localizer {
+
+namespace {
+
+[[noreturn]] void RaiseNoVersionInfo() { throw Exception("The module does not contain a version info resource"); }
+
+}  // namespace
+
+LoadedModule ProgramModule() { return {ProgramVersionResource()}; }
+
+LangID VersionLanguage(std::string_view versionData) {
+    const auto value = VersionInfoQuery(versionData).QueryValue("\\VarFileInfo\\Translation");
+    if (!value || value->size() < 2) RaiseNoVersionInfo();
+    return static_cast<unsigned char>((*value)[0]) | static_cast<unsigned char>((*value)[1]) << 8;
+}
+
+LangID FileVersionLanguage(const std::string& path) {
+    const auto data = ReadFileVersionInfo(path);
+    if (!data) RaiseNoVersionInfo();
+    return VersionLanguage(*data);
+}
+
+LangID ModuleVersionLanguage(const LoadedModule& module) {
+    if (module.versionResource.empty()) RaiseNoVersionInfo();
+    return VersionLanguage(module.versionResource);
+}
+
+LangID CurrentResourceLanguage() {
+    // The language switcher will answer with the module of the language library it has
+    // loaded for the program; until then the program uses its own resources.
+    return ModuleVersionLanguage(ProgramModule());
+}
+
+}  // namespace localizer
