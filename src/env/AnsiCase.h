@@ -1,0 +1,18 @@
+#pragma once
+// Case mapping of ANSI text, character by character as CharUpperBuff / CharLowerBuff do it:
+// the length stays the same, and a character whose other case the code page lacks stays as it is.
+#include <string>
+#include <string_view>
+
+namespace localizer {
+
+// In the system ANSI code page (AnsiUpperCase / AnsiLowerCase of Delphi).
+std::string AnsiUpperCase(std::string_view text);
+std::string AnsiLowerCase(std::string_view text);
+// In a given code page.
+std::string AnsiUpperCaseIn(unsigned codePage, std::string_view text);
+std::string AnsiLowerCaseIn(unsigned codePage, std::string_view text);
+// Only a-z become A-Z (Delphi's UpperCase, the folding of CompareText).
+std::string UpperCaseAscii(std::string_view text);
+
+}  // namespace localizer

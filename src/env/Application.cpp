@@ -1,0 +1,29 @@
+#include "env/Application.h"
+
+#include <iostream>
+
+namespace localizer {
+
+Application::Application()
+    : OnHint([](const std::string& hint) {
+          if (!hint.empty()) std::cout << hint << std::endl;
+      }) {}
+
+void Application::SetHint(std::string_view hint) {
+    if (hint == hint_) return;
+    hint_ = hint;
+    if (OnHint) OnHint(hint_);
+}
+
+void Application::SetCursor(TCursor cursor) {
+    if (cursor == cursor_) return;
+    cursor_ = cursor;
+    if (OnCursorChange) OnCursorChange(cursor_);
+}
+
+Application& TheApplication() {
+    static Application application;
+    return application;
+}
+
+}  // namespace localizer
