@@ -31,3 +31,14 @@ function(localizer_test_suite name)
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# Embeds a version resource with the given description into a program.
+function(localizer_embed_version target description)
+  set(output ${CMAKE_CURRENT_BINARY_DIR}/${target}.version.cpp)
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND embed_version ${output} "${description}" ${target} "${LOCALIZER_FILE_VERSION}" "${LOCALIZER_COPYRIGHT}"
+    DEPENDS embed_version
+    VERBATIM)
+  target_sources(${target} PRIVATE ${output})
+endfunction()

@@ -1,2 +1,12 @@
-#include <cstdio>
-int main() { std::puts("localizer-cli"); return 0; }
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/TCGApplication.h"
+#include "env/ProgramPath.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    localizer::TCGApplication application(std::cout, localizer::ProgramFileName());
+    return application.Main(arguments);
+}

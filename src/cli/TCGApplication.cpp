@@ -1,0 +1,142 @@
+#include "cli/TCGApplication.h"
+
+#include <filesystem>
+
+#include "cli/CliMessages.h"
+#include "env/CodePage.h"
+#include "env/Exception.h"
+#include "env/Format.h"
+#include "env/ProgramPath.h"
+#include "env/SystemCodePages.h"
+#include "env/VersionInfoQuery.h"
+#include "uilang/AbbreviationToLangId.h"
+
+namespace localizer {
+namespace {
+
+LOCALIZER_DECLARE_ERROR(EUsageError, Exception);
+
+std::string UpperAscii(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+
+std::string FullPath(const std::string& name) {
+    return std::filesystem::absolute(name).lexically_normal().string();
+}
+
+std::u16string ReplaceCopyrightSign(std::u16string text) {
+    for (size_t pos = text.find(u'\u00A9'); pos != std::u16string::npos; pos = text.find(u'\u00A9', pos + 3))
+        text.replace(pos, 1, u"(c)");
+    return text;
+}
+
+}  // namespace
+
+TCGApplication::TCGApplication(std::ostream& out, std::string programFileName)
+    : out_(out), programFileName_(std::move(programFileName)), project_(std::make_unique<TProjectData>()) {
+    project_->OnMessage = [this](TProjectData&, const std::string& text) { out_.Line(text); };
+}
+
+TCGApplication::~TCGApplication() {
+    project_->OnMessage = nullptr;
+    project_.reset();
+}
+
+int TCGApplication::Main(const std::vector<std::string>& arguments) {
+    try {
+        ShowBanner(ProgramVersionResource());
+        Run(arguments);
+        return Success;
+    } catch (const EUsageError& e) {
+        ReportError(e.Message());
+        return UsageError;
+    } catch (const std::exception& e) {
+        ReportError(e.what());
+        return Failure;
+    }
+}
+
+void TCGApplication::ReportError(const std::string& message) {
+    out_.Line(message);
+    ShowUsage();
+}
+
+void TCGApplication::ShowBanner(std::string_view versionResource) {
+    if (!versionResource.empty()) {
+        VersionInfoQuery query(versionResource);
+        auto translations = query.Translations();
+        if (!translations.empty()) {
+            const std::string key =
+                Format("%8.8x", {static_cast<unsigned>(translations[0].language) * 65536u + translations[0].codePage});
+            for (const char* name : {"FileDescription", "LegalCopyright"}) {
+                auto text = query.QueryString("\\StringFileInfo\\" + key + "\\" + name);
+                out_.Line(WideToAnsi(SystemAnsiCodePage(), ReplaceCopyrightSign(text.value_or(u""))));
+            }
+        }
+        if (auto fixed = query.Fixed()) {
+            out_.Line(Format("Version %d.%d.%d.%d", {fixed->fileVersionMS >> 16, fixed->fileVersionMS & 0xFFFF,
+                                                      fixed->fileVersionLS >> 16, fixed->fileVersionLS & 0xFFFF}));
+        }
+    }
+    out_.Line();
+}
+
+void TCGApplication::ParseArguments(const std::vector<std::string>& arguments) {
+    for (const std::string& argument : arguments) {
+        if (!StartsWith(argument, "-")) {
+            if (projectFileName_.empty()) projectFileName_ = FullPath(argument);
+            continue;
+        }
+        const std::string option = UpperAscii(argument);
+        if (StartsWith(option, "-L")) {
+            languageCode_ = argument.substr(2);
+            language_ = languageCode_.empty() ? 0 : LangIdFromAbbreviation(languageCode_);
+            if (!languageCode_.empty() && language_ == 0) throw EUsageError(SUnknownLanguage);
+        } else if (StartsWith(option, "-G")) {
+            generate_ = true;
+        } else if (StartsWith(option, "-C")) {
+            compile_ = true;
+        } else {
+            throw EUsageError(SInvalidCompilerOption);
+        }
+    }
+    if (projectFileName_.empty()) throw EUsageError(SNoProjectSpecified);
+    if (languageCode_.empty()) throw EUsageError(SNoLanguageSpecified);
+}
+
+void TCGApplication::Run(const std::vector<std::string>& arguments) {
+    projectFileName_.clear();
+    languageCode_.clear();
+    language_ = 0;
+    generate_ = false;
+    compile_ = false;
+    ParseArguments(arguments);
+    project_->Open(projectFileName_, true);
+}
+
+void TCGApplication::ShowUsage() {
+    const std::string program = std::filesystem::path(programFileName_).filename().string();
+    const std::initializer_list<std::string> lines = {
+        "",
+        program + " <filename> -L<language> [-G] [-C]",
+        "",
+        "filename: file name of the project to translate",
+        "",
+        "Options:",
+        "  -L<language>: language to generate, e.g. -LDE for German",
+        "  -G:           regenerate modules",
+        "  -C:           compile localization library",
+        "",
+        "Example:",
+        "  " + program + " \\test\\myproj.dpr -LDE -G -C",
+        "   Generate and compile the german module resources and",
+        "   compile the localization library for project myproj.dpr",
+    };
+    for (const std::string& line : lines) out_.Line(line);
+}
+
+}  // namespace localizer
