@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "cli/CliMessages.h"
+#include "env/Application.h"
 #include "env/CodePage.h"
 #include "env/Exception.h"
 #include "env/Format.h"
@@ -39,9 +40,13 @@ std::u16string ReplaceCopyrightSign(std::u16string text) {
 TCGApplication::TCGApplication(std::ostream& out, std::string programFileName)
     : out_(out), programFileName_(std::move(programFileName)), project_(std::make_unique<TProjectData>()) {
     project_->OnMessage = [this](TProjectData&, const std::string& text) { out_.Line(text); };
+    TheApplication().OnHint = [this](const std::string& hint) {
+        if (!hint.empty()) out_.Line(hint);
+    };
 }
 
 TCGApplication::~TCGApplication() {
+    TheApplication().OnHint = nullptr;
     project_->OnMessage = nullptr;
     project_.reset();
 }

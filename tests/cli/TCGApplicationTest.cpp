@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+#include "env/Busy.h"
+#include "env/Application.h"
 #include "env/VersionInfoBuilder.h"
 #include "support/TestEnvironment.h"
 
@@ -133,6 +135,28 @@ TEST(ShowBanner, PrintsDescriptionCopyrightAndVersion) {
     output.str("");
     app.ShowBanner({});
     EXPECT_EQ(output.str(), "\n");
+}
+
+}  // namespace
+}  // namespace localizer
+
+namespace localizer {
+namespace {
+
+TEST(ProgressText, EachNewNonEmptyHintIsPrintedOnceWhileTheApplicationLives) {
+    std::ostringstream output;
+    {
+        TCGApplication app(output, "localizer-cli");
+        PushBusy("Generating Translation...");
+        PushBusy("Writing 'a.dfm'...");
+        PushBusy("Writing 'a.dfm'...");
+        PopBusy();
+        PopBusy();
+        PopBusy();
+    }
+    EXPECT_EQ(output.str(), "Generating Translation...\nWriting 'a.dfm'...\nGenerating Translation...\n");
+    TheApplication().SetHint("after");
+    EXPECT_EQ(output.str().find("after"), std::string::npos) << "unbound when the application is freed";
 }
 
 }  // namespace
