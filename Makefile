@@ -5,7 +5,7 @@ JOBS           ?= 2
 
 CMAKE_CONFIGURE = cmake -G Ninja -Wno-dev
 
-.PHONY: all deps build build-asan test test-asan check demo fuzz clean
+.PHONY: all deps build build-asan test test-asan check demo fuzz bench clean
 
 all: build
 
@@ -36,5 +36,9 @@ fuzz: deps
 	@$(CMAKE_CONFIGURE) -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang >/dev/null
 	@cmake --build build-fuzz -j $(JOBS)
 
+bench: deps
+	@$(CMAKE_CONFIGURE) -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DLOCALIZER_TESTS=OFF -DLOCALIZER_BENCHMARKS=ON >/dev/null
+	@cmake --build build-bench -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) build-fuzz
+	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) build-fuzz build-bench
