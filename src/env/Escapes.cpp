@@ -52,6 +52,50 @@ std::string HexCodeText(std::string_view text, size_t i) {
     return "$" + std::string(text.substr(i + 2, 2));
 }
 
+// The numeric escapes of the storage form, at a backslash followed by a digit or 'x': a code of
+// 32 or more gives its byte, a lower one (or a bad hexadecimal code, unless raiseOnBadHex) stays
+// as written; "\0" not starting three octal digits stays too. Returns the bytes consumed, or 0
+// when the backslash starts none of them.
+size_t StorageNumericEscape(std::string_view text, size_t i, bool raiseOnBadHex, std::string& out) {
+    int value = -1;
+    if (text[i + 1] == 'x') {
+        const std::string code = HexCodeText(text, i);
+        if (raiseOnBadHex) value = StrToInt(code);
+        else if (!TryStrToInt(code, value)) value = -1;
+    } else {
+        value = ThreeOctalDigits(text, i);
+        if (value < 0) {
+            if (text[i + 1] != '0') return 0;
+            out += "\\0";
+            return 2;
+        }
+    }
+    if (value >= 32) out += static_cast<char>(value);
+    else out += text.substr(i, 4);
+    return 4;
+}
+
+// The common frame of the decoders: bytes other than a backslash and a final backslash are
+// copied, the named escapes decoded; any other escape goes to other(position, out), which
+// returns the bytes it consumed.
+template <typename Other>
+std::string DecodeBackslashes(std::string_view text, Other other) {
+    std::string out;
+    out.reserve(text.size());
+    size_t p = 0;
+    while (p < text.size()) {
+        if (text[p] != '\\' || p + 1 == text.size()) {
+            out += text[p++];
+        } else if (const int named = NamedEscape(text[p + 1]); named >= 0) {
+            out += static_cast<char>(named);
+            p += 2;
+        } else {
+            p += other(p, out);
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string EncodeCEscapes(std::string_view text, const CharSet& forceHex) {
@@ -81,25 +125,16 @@ std::string EncodeCEscapes(std::string_view text, const CharSet& forceHex) {
 }
 
 std::string DecodeCEscapes(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    size_t p = 0;
-    while (p < text.size()) {
-        if (text[p] != '\\' || p + 1 == text.size()) {
-            out += text[p++];
-            continue;
-        }
+    return DecodeBackslashes(text, [text](size_t p, std::string& out) -> size_t {
         const char next = text[p + 1];
-        if (const int named = NamedEscape(next); named >= 0) {
-            out += static_cast<char>(named);
-            p += 2;
-        } else if (IsDigit(next)) {
+        if (IsDigit(next)) {
             int value = 0;
             size_t q = p + 1;
             for (; q < text.size() && q < p + 4 && IsDigit(text[q]); ++q) value = value * 10 + (text[q] - '0');
             out += static_cast<char>(value & 0xFF);
-            p = q;
-        } else if (next == 'o' || next == 'O' || next == 'x' || next == 'X') {
+            return q - p;
+        }
+        if (next == 'o' || next == 'O' || next == 'x' || next == 'X') {
             const bool hex = next == 'x' || next == 'X';
             int value = 0;
             size_t q = p + 2;
@@ -109,13 +144,11 @@ std::string DecodeCEscapes(std::string_view text) {
                 value = value * (hex ? 16 : 8) + digit;
             }
             if (q > p + 2) out += static_cast<char>(value & 0xFF);
-            p = q;
-        } else {
-            out += text.substr(p, 2);
-            p += 2;
+            return q - p;
         }
-    }
-    return out;
+        out += text.substr(p, 2);
+        return 2;
+    });
 }
 
 std::string ReduceEscapes(std::string_view text) {
@@ -132,22 +165,9 @@ std::string ReduceEscapes(std::string_view text) {
         if (next == '"' || next == '\'') {
             out += next;
             i += 2;
-        } else if (IsDigit(next)) {
-            if (const int value = ThreeOctalDigits(text, i); value >= 0) {
-                if (value >= 32) out += static_cast<char>(value);
-                else out += text.substr(i, 4);
-                i += 4;
-            } else if (next == '0') {
-                out += "\\0";
-                i += 2;
-            } else {
-                ++i;  // the backslash is dropped, the digit copied next
-            }
-        } else if (next == 'x') {
-            const int value = StrToInt(HexCodeText(text, i));
-            if (value >= 32) out += static_cast<char>(value);
-            else out += text.substr(i, 4);
-            i += 4;
+        } else if (IsDigit(next) || next == 'x') {
+            const size_t consumed = StorageNumericEscape(text, i, true, out);
+            i += consumed ? consumed : 1;  // otherwise the backslash is dropped, the digit copied next
         } else {
             out += text.substr(i, 2);
             i += 2;
@@ -159,41 +179,16 @@ std::string ReduceEscapes(std::string_view text) {
 std::string ToStorageForm(std::string_view text) { return ReduceEscapes(EncodeCEscapes(text, {})); }
 
 std::string DecodeStorageForm(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    size_t p = 0;
-    while (p < text.size()) {
-        if (text[p] != '\\' || p + 1 == text.size()) {
-            out += text[p++];
-            continue;
-        }
+    return DecodeBackslashes(text, [text](size_t p, std::string& out) -> size_t {
         const char next = text[p + 1];
-        if (const int named = NamedEscape(next); named >= 0) {
-            out += static_cast<char>(named);
-            p += 2;
-        } else if (IsDigit(next)) {
-            if (const int value = ThreeOctalDigits(text, p); value >= 0) {
-                if (value >= 32) out += static_cast<char>(value);
-                else out += text.substr(p, 4);
-                p += 4;
-            } else if (next == '0') {
-                out += "\\0";
-                p += 2;
-            } else {
-                out += '\\';  // not an escape of the storage form: kept as written
-                ++p;
-            }
-        } else if (next == 'x') {
-            int value = 0;
-            if (TryStrToInt(HexCodeText(text, p), value) && value >= 32) out += static_cast<char>(value);
-            else out += text.substr(p, 4);
-            p += 4;
-        } else {
-            out += text.substr(p, 2);
-            p += 2;
+        if (IsDigit(next) || next == 'x') {
+            if (const size_t consumed = StorageNumericEscape(text, p, false, out)) return consumed;
+            out += '\\';  // not an escape of the storage form: kept as written
+            return 1;
         }
-    }
-    return out;
+        out += text.substr(p, 2);
+        return 2;
+    });
 }
 
 std::string EscapeControlAndQuotes(std::string_view text) {

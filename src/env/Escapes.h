@@ -29,7 +29,8 @@ std::string DecodeStorageForm(std::string_view text);
 std::string EscapeControlAndQuotes(std::string_view text);
 // Printable runs in double quotes, other bytes and the double quote as #<decimal>.
 std::string EncodeQuoted(std::string_view text);
-// Raises Exception "Error decoding <text>\r\n<reason>".
+// Outside quotes: spaces are skipped, '#' starts a code (decimal, or hexadecimal after '$' with
+// A-F in either case) taken modulo 256. Raises Exception "Error decoding <text>\r\n<reason>".
 std::string DecodeQuoted(std::string_view text);
 // Printable runs in single quotes, other bytes as $HH.
 std::string EncodeDbLiteral(std::string_view text);

@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "env/SystemCodePages.h"
+#include "env/generator/WindowsNlsTable.h"
 
 namespace localizer {
 namespace {
@@ -120,47 +118,10 @@ TEST(CodePage, BufferConversionTruncatesAndTerminates) {
     EXPECT_EQ(untouched, u'#');
 }
 
-// Windows' own code-page tables as Wine ships them (c_<cp>.nls): the header, the 256-entry
-// multi-byte table, an optional glyph table, the lead-byte tables and the wide-char table.
-class WindowsTable {
-public:
-    bool Load(unsigned codePage) {
-        std::ifstream file("/usr/share/wine/nls/c_" + std::to_string(codePage) + ".nls", std::ios::binary);
-        std::vector<char> bytes((std::istreambuf_iterator<char>(file)), {});
-        if (bytes.size() < 1024) return false;
-        words_.resize(bytes.size() / 2 + 1);
-        std::memcpy(words_.data(), bytes.data(), bytes.size());
-        const uint16_t* p = words_.data();
-        p += p[0];
-        wide_ = p + p[0] + 1;
-        multiByte_ = ++p;
-        p += 256;
-        if (*p++) p += 256;
-        dbcs_ = *p != 0;
-        offsets_ = p + 1;
-        return true;
-    }
-    std::string FromWide(char16_t c) const {
-        if (!dbcs_) return std::string(1, static_cast<char>(reinterpret_cast<const uint8_t*>(wide_)[c]));
-        const uint16_t v = wide_[c];
-        return v > 0xFF ? std::string{static_cast<char>(v >> 8), static_cast<char>(v)} : std::string(1, static_cast<char>(v));
-    }
-    bool IsLead(unsigned b) const { return dbcs_ && offsets_[b]; }
-    char16_t ToWide(unsigned b) const { return multiByte_[b]; }
-    char16_t ToWide(unsigned lead, unsigned trail) const { return offsets_[offsets_[lead] + trail]; }
-
-private:
-    std::vector<uint16_t> words_;
-    const uint16_t* wide_ = nullptr;
-    const uint16_t* multiByte_ = nullptr;
-    const uint16_t* offsets_ = nullptr;
-    bool dbcs_ = false;
-};
-
 TEST(CodePage, MatchesWindowsTablesForEveryCharacter) {
     for (unsigned codePage : {874u, 932u, 936u, 1250u, 1251u, 1252u, 1253u, 1255u, 437u, 850u, 866u}) {
-        WindowsTable table;
-        if (!table.Load(codePage)) GTEST_SKIP() << "Wine's code-page tables are not installed";
+        WindowsNlsTable table;
+        if (!table.Load("/usr/share/wine/nls/c_" + std::to_string(codePage) + ".nls")) GTEST_SKIP() << "Wine's code-page tables are not installed";
         int wrong = 0;
         for (unsigned c = 1; c < 0x10000 && wrong < 5; ++c) {
             if (c >= 0xD800 && c < 0xE000) continue;

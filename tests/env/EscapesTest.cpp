@@ -17,6 +17,28 @@ struct Case {
     std::string expected;
 };
 
+// Encoding gives the expected text and decoding that gives the input back.
+void ExpectEncoding(std::string (*encode)(std::string_view), std::string (*decode)(std::string_view),
+                    std::initializer_list<Case> cases) {
+    for (const auto& c : cases) {
+        EXPECT_EQ(encode(c.input), c.expected) << c.input;
+        EXPECT_EQ(decode(c.expected), c.input) << c.expected;
+    }
+}
+
+// Decoding each input raises Error with exactly the expected message.
+template <typename Error>
+void ExpectErrors(std::string (*decode)(std::string_view), std::initializer_list<Case> cases) {
+    for (const auto& c : cases) {
+        try {
+            decode(c.input);
+            ADD_FAILURE() << "no error for " << c.input;
+        } catch (const Error& e) {
+            EXPECT_EQ(e.Message(), c.expected) << c.input;
+        }
+    }
+}
+
 TEST(EncodeCEscapes, EscapesQuotesBackslashLineEndsAndControls) {
     EXPECT_EQ(EncodeCEscapes("say \"hi\"\\", {}), "say \\\"hi\\\"\\\\");
     EXPECT_EQ(EncodeCEscapes("a\r\nb\tc\x01\x1F", {}), "a\\r\\nb\\x09c\\x01\\x1F");
@@ -73,15 +95,12 @@ TEST(ReduceEscapes, LeavesOnlyControlsEscaped) {
 }
 
 TEST(ReduceEscapes, BadHexCodeRaisesTheConversionError) {
-    for (const auto& [input, code] : std::vector<std::pair<std::string, std::string>>{
-             {"a\\xZZb", "$ZZ"}, {"\\x", "$"}, {"\\x 1", "$ 1"}, {"\\x-1", "$-1"}}) {
-        try {
-            ReduceEscapes(input);
-            ADD_FAILURE() << input;
-        } catch (const EConvertError& e) {
-            EXPECT_EQ(e.Message(), "'" + code + "' is not a valid integer value") << input;
-        }
-    }
+    ExpectErrors<EConvertError>(ReduceEscapes, {
+                                                   {"a\\xZZb", "'$ZZ' is not a valid integer value"},
+                                                   {"\\x", "'$' is not a valid integer value"},
+                                                   {"\\x 1", "'$ 1' is not a valid integer value"},
+                                                   {"\\x-1", "'$-1' is not a valid integer value"},
+                                               });
 }
 
 TEST(StorageForm, LineBreaksAndQuotes) {
@@ -119,18 +138,15 @@ TEST(EscapeControlAndQuotes, EscapesControlsAndBothQuotes) {
 }
 
 TEST(Quoted, EncodesRunsAndCodes) {
-    const Case cases[] = {
-        {"", ""},
-        {"ab", "\"ab\""},
-        {"a\r\nb", "\"a\"#13#10\"b\""},
-        {"say \"x\"", "\"say \"#34\"x\"#34"},
-        {"\t", "#9"},
-        {"\xE9t\xE9", "\"\xE9t\xE9\""},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(EncodeQuoted(c.input), c.expected) << c.input;
-        EXPECT_EQ(DecodeQuoted(c.expected), c.input) << c.expected;
-    }
+    ExpectEncoding(EncodeQuoted, DecodeQuoted,
+                   {
+                       {"", ""},
+                       {"ab", "\"ab\""},
+                       {"a\r\nb", "\"a\"#13#10\"b\""},
+                       {"say \"x\"", "\"say \"#34\"x\"#34"},
+                       {"\t", "#9"},
+                       {"\xE9t\xE9", "\"\xE9t\xE9\""},
+                   });
 }
 
 TEST(Quoted, DecodesSpacesAndHexCodes) {
@@ -141,33 +157,22 @@ TEST(Quoted, DecodesSpacesAndHexCodes) {
 }
 
 TEST(Quoted, ReportsTheFieldAndTheReason) {
-    const Case cases[] = {
-        {"\"a\" b", "Error decoding \"a\" b\r\nInvalid Char found"},
-        {"#", "Error decoding #\r\n'' is not a valid integer value"},
-        {"#1$2", "Error decoding #1$2\r\n'1$2' is not a valid integer value"},
-        {"#65B", "Error decoding #65B\r\n'65B' is not a valid integer value"},
-    };
-    for (const auto& c : cases) {
-        try {
-            DecodeQuoted(c.input);
-            ADD_FAILURE() << c.input;
-        } catch (const Exception& e) {
-            EXPECT_EQ(e.Message(), c.expected);
-        }
-    }
+    ExpectErrors<Exception>(DecodeQuoted, {
+                                              {"\"a\" b", "Error decoding \"a\" b\r\nInvalid Char found"},
+                                              {"#", "Error decoding #\r\n'' is not a valid integer value"},
+                                              {"#1$2", "Error decoding #1$2\r\n'1$2' is not a valid integer value"},
+                                              {"#65B", "Error decoding #65B\r\n'65B' is not a valid integer value"},
+                                          });
 }
 
 TEST(DbLiteral, EncodesPrintableRunsAndHexCodes) {
-    const Case cases[] = {
-        {"It's", "'It'$27's'"},
-        {"", ""},
-        {"a\r\n", "'a'$0D$0A"},
-        {"\xE9\x7F~ ", "$E9$7F'~ '"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(EncodeDbLiteral(c.input), c.expected) << c.input;
-        EXPECT_EQ(DecodeDbLiteral(c.expected), c.input) << c.expected;
-    }
+    ExpectEncoding(EncodeDbLiteral, DecodeDbLiteral,
+                   {
+                       {"It's", "'It'$27's'"},
+                       {"", ""},
+                       {"a\r\n", "'a'$0D$0A"},
+                       {"\xE9\x7F~ ", "$E9$7F'~ '"},
+                   });
 }
 
 TEST(DbLiteral, PlainTextStaysAndOutsideBytesAreSkipped) {

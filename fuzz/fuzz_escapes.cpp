@@ -1,0 +1,73 @@
+// Feeds arbitrary bytes to the escape decoders and checks the round trips of the encoders.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "env/Escapes.h"
+#include "env/Exception.h"
+#include "env/UserNotices.h"
+
+using namespace localizer;
+
+namespace {
+
+void Check(bool condition) {
+    if (!condition) __builtin_trap();
+}
+
+// What DecodeStorageForm(ToStorageForm(x)) gives: x with each control byte other than CR and LF
+// left as its \xHH escape.
+std::string WithNumericControls(const std::string& text) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 32 && c != 10 && c != 13) {
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else {
+            out += ch;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    SetWarningHandler([](const std::string&) {});
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+
+    // Decoders of outside text: only the documented errors may come out.
+    try {
+        DecodeQuoted(text);
+    } catch (const Exception&) {
+    }
+    try {
+        ReduceEscapes(text);
+    } catch (const EConvertError&) {
+    }
+    DecodeCEscapes(text);
+    DecodeStorageForm(text);
+    DecodeDbLiteral(text);
+
+    // Round trips.
+    CharSet forced;
+    const unsigned key = size ? data[0] : 0;
+    for (unsigned c = 0; c < 256; ++c)
+        if ((c ^ key) % 5 == 0) forced.Include(static_cast<unsigned char>(c));
+    Check(DecodeCEscapes(EncodeCEscapes(text, forced)) == text);
+    Check(DecodeCEscapes(EncodeCEscapes(text, {})) == text);
+    Check(DecodeQuoted(EncodeQuoted(text)) == text);
+    Check(DecodeDbLiteral(EncodeDbLiteral(text)) == text);
+
+    const std::string stored = ToStorageForm(text);
+    Check(ReduceEscapes(stored) == stored);
+    Check(DecodeStorageForm(stored) == WithNumericControls(text));
+    return 0;
+}
