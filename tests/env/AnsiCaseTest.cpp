@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "env/SystemCodePages.h"
+#include "env/TRegistry.h"
+#include "env/TranslatorRegistry.h"
+#include "support/TestEnvironment.h"
 
 namespace localizer {
 namespace {
@@ -33,6 +36,14 @@ TEST(AnsiCase, MapsCharacterByCharacterKeepingTheLength) {
 }
 
 TEST(AnsiCase, UsesTheSystemAnsiCodePage) {
+    testing::ScopedRegistry scoped;
+    EXPECT_EQ(AnsiUpperCase("\xB3\xE9"), "\xB3\xC9");  // 1252: superscript three, é
+    TRegistry registry;
+    ASSERT_TRUE(registry.OpenKey(kTranslatorKey, true));
+    registry.WriteInteger("AnsiCodePage", 1251);
+    EXPECT_EQ(AnsiUpperCase("\xB3\xE9"), "\xB2\xC9");  // 1251: і, й
+    EXPECT_EQ(AnsiLowerCase("\xB2"), "\xB3");
+
     const std::string all = [] {
         std::string s;
         for (int b = 1; b < 256; ++b) s += static_cast<char>(b);

@@ -6,6 +6,7 @@
 
 #include "env/SystemCodePages.h"
 #include "env/generator/WindowsNlsTable.h"
+#include "support/TestEnvironment.h"
 
 namespace localizer {
 namespace {
@@ -84,6 +85,7 @@ TEST(CodePage, BytesWithoutMappingGiveTheDefaultCharacter) {
 }
 
 TEST(CodePage, SystemCodePagesAndUnknownCodePages) {
+    testing::ScopedRegistry scoped;
     EXPECT_EQ(AnsiToWide(0, "\x80"), AnsiToWide(SystemAnsiCodePage(), "\x80"));
     EXPECT_EQ(AnsiToWide(1, "\x82"), AnsiToWide(SystemOemCodePage(), "\x82"));
     EXPECT_EQ(WideToAnsi(0, u"\u20AC"), WideToAnsi(SystemAnsiCodePage(), u"\u20AC"));

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TestEnvironment.h"
+
 namespace localizer {
 namespace {
 
 TEST(FindText, PositionsCaseAndWholeWords) {
+    testing::ScopedRegistry scoped;  // system code page 1252
     struct Case {
         const char* pattern;
         const char* text;
@@ -37,6 +40,7 @@ TEST(FindText, PositionsCaseAndWholeWords) {
 }
 
 TEST(ReplaceAllText, ReplacesEveryMatch) {
+    testing::ScopedRegistry scoped;
     EXPECT_EQ(ReplaceAllText("a cat, a Cat, concat", "cat", "dog", false, true), "a dog, a dog, concat");
     EXPECT_EQ(ReplaceAllText("a cat, a Cat, concat", "cat", "dog", true, false), "a dog, a Cat, condog");
     EXPECT_EQ(ReplaceAllText("aaa", "a", "aa", true, false), "aaaaaa");  // resumes after the replacement

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "env/Exception.h"
+#include "support/TestEnvironment.h"
 
 namespace localizer {
 namespace {
@@ -46,6 +47,7 @@ TEST(TextUtils, TextAfterLastGt) {
 }
 
 TEST(TextUtils, ReplaceFirstNoCase) {
+    testing::ScopedRegistry scoped;  // system code page 1252
     EXPECT_EQ(ReplaceFirstNoCase("%delphirootdir%\\Bin;%DELPHIROOTDIR%", "%DelphiRootDir%", "C:\\D5"),
               "C:\\D5\\Bin;%DELPHIROOTDIR%");
     EXPECT_EQ(ReplaceFirstNoCase("\xE9t\xE9", "\xC9T", "x"), "x\xE9");  // ANSI upper case, not ASCII only

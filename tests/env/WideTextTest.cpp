@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "env/Exception.h"
+#include "support/TestEnvironment.h"
 
 namespace localizer {
 namespace {
@@ -26,11 +27,13 @@ TEST(CompareWideText, IgnoresCaseButNotAccents) {
 }
 
 TEST(CompareWideText, FailureMessage) {
+    testing::ScopedRegistry scoped;  // system code page 1252
     EXPECT_EQ(InvalidCompareResultMessage(0, 87, u"a\u00E9", u"b"),
               "INTERNAL ERROR: Invalid CompareStringW-Result: 0/87 ComparedText: \"a\xE9\" and \"b\"");
 }
 
 TEST(WideTextToInt, RemovesBlanksAnywhere) {
+    testing::ScopedRegistry scoped;
     EXPECT_EQ(WideTextToInt(u" 1 2\t3\r\n"), 123);
     EXPECT_EQ(WideTextToInt(u" \t\r\n"), 0);
     EXPECT_EQ(WideTextToInt(u"-$1F"), -31);
@@ -39,6 +42,7 @@ TEST(WideTextToInt, RemovesBlanksAnywhere) {
 }
 
 TEST(WideTextToInt, RaisesTheConversionErrorOnTheRemainder) {
+    testing::ScopedRegistry scoped;
     try {
         WideTextToInt(u" 1 x ");
         ADD_FAILURE();
