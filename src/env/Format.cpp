@@ -13,7 +13,7 @@
 namespace localizer {
 namespace {
 
-struct Spec {
+struct Conversion {
     bool leftAlign = false;
     int width = -1;
     int precision = -1;
@@ -75,7 +75,7 @@ private:
     }
 
     size_t FormatOne(size_t i) {
-        Spec spec;
+        Conversion conv;
         int number = ReadNumber(i);
         if (i < format_.size() && format_[i] == ':') {
             if (number < 0) Invalid();
@@ -85,42 +85,42 @@ private:
         }
         if (number < 0) {
             if (i < format_.size() && format_[i] == '-') {
-                spec.leftAlign = true;
+                conv.leftAlign = true;
                 ++i;
             }
             number = ReadNumber(i);
         }
-        spec.width = number;
+        conv.width = number;
         if (i < format_.size() && format_[i] == '.') {
             ++i;
-            spec.precision = ReadNumber(i);
-            if (spec.precision < 0) spec.precision = 0;
+            conv.precision = ReadNumber(i);
+            if (conv.precision < 0) conv.precision = 0;
         }
         if (i >= format_.size()) Invalid();
-        spec.type = static_cast<char>(std::toupper(static_cast<unsigned char>(format_[i++])));
-        Pad(spec, Convert(spec));
+        conv.type = static_cast<char>(std::toupper(static_cast<unsigned char>(format_[i++])));
+        Pad(conv, Convert(conv));
         return i;
     }
 
-    void Pad(const Spec& spec, const std::string& text) {
-        size_t width = spec.width < 0 ? 0 : static_cast<size_t>(spec.width);
+    void Pad(const Conversion& conv, const std::string& text) {
+        size_t width = conv.width < 0 ? 0 : static_cast<size_t>(conv.width);
         if (text.size() >= width) {
             out_ += text;
-        } else if (spec.leftAlign) {
+        } else if (conv.leftAlign) {
             out_ += text + std::string(width - text.size(), ' ');
         } else {
             out_ += std::string(width - text.size(), ' ') + text;
         }
     }
 
-    std::string Convert(const Spec& spec) {
-        switch (spec.type) {
-            case 'D': return Decimal(spec, false);
-            case 'U': return Decimal(spec, true);
-            case 'X': return Hex(spec);
-            case 'S': return String(spec);
+    std::string Convert(const Conversion& conv) {
+        switch (conv.type) {
+            case 'D': return Decimal(conv, false);
+            case 'U': return Decimal(conv, true);
+            case 'X': return Hex(conv);
+            case 'S': return String(conv);
             case 'P': return Pointer();
-            case 'E': case 'F': case 'G': case 'N': case 'M': return Float(spec);
+            case 'E': case 'F': case 'G': case 'N': case 'M': return Float(conv);
             default: Invalid();
         }
     }
@@ -131,7 +131,7 @@ private:
         return digits;
     }
 
-    std::string Decimal(const Spec& spec, bool isUnsigned) {
+    std::string Decimal(const Conversion& conv, bool isUnsigned) {
         const auto& v = NextArg().value();
         bool negative = false;
         uint64_t magnitude;
@@ -149,25 +149,25 @@ private:
         } else {
             Invalid();
         }
-        std::string text = ZeroExtend(std::to_string(magnitude), spec.precision);
+        std::string text = ZeroExtend(std::to_string(magnitude), conv.precision);
         return negative ? "-" + text : text;
     }
 
-    std::string Hex(const Spec& spec) {
+    std::string Hex(const Conversion& conv) {
         int64_t value = NextInteger();
         uint64_t bits = (value < 0 && value >= INT32_MIN) ? static_cast<uint32_t>(value) : static_cast<uint64_t>(value);
         char buffer[24];
         std::snprintf(buffer, sizeof buffer, "%llX", static_cast<unsigned long long>(bits));
-        return ZeroExtend(buffer, spec.precision);
+        return ZeroExtend(buffer, conv.precision);
     }
 
-    std::string String(const Spec& spec) {
+    std::string String(const Conversion& conv) {
         const auto& v = NextArg().value();
         auto p = std::get_if<std::string_view>(&v);
         if (!p) Invalid();
         std::string_view text = *p;
-        if (spec.precision >= 0 && text.size() > static_cast<size_t>(spec.precision))
-            text = text.substr(0, static_cast<size_t>(spec.precision));
+        if (conv.precision >= 0 && text.size() > static_cast<size_t>(conv.precision))
+            text = text.substr(0, static_cast<size_t>(conv.precision));
         return std::string(text);
     }
 
@@ -223,17 +223,17 @@ private:
         return text.substr(0, e) + buffer;
     }
 
-    std::string Float(const Spec& spec) {
+    std::string Float(const Conversion& conv) {
         double value = NextFloat();
         char buffer[400];
-        switch (spec.type) {
-            case 'E': return Scientific(value, spec.precision < 0 ? 15 : spec.precision);
-            case 'G': return General(value, spec.precision);
+        switch (conv.type) {
+            case 'E': return Scientific(value, conv.precision < 0 ? 15 : conv.precision);
+            case 'G': return General(value, conv.precision);
             case 'F':
-                std::snprintf(buffer, sizeof buffer, "%.*f", spec.precision < 0 ? 2 : std::min(spec.precision, 18), value);
+                std::snprintf(buffer, sizeof buffer, "%.*f", conv.precision < 0 ? 2 : std::min(conv.precision, 18), value);
                 return buffer;
             default:  // N and M
-                std::snprintf(buffer, sizeof buffer, "%.*f", spec.precision < 0 ? 2 : std::min(spec.precision, 18), value);
+                std::snprintf(buffer, sizeof buffer, "%.*f", conv.precision < 0 ? 2 : std::min(conv.precision, 18), value);
                 return WithThousands(buffer);
         }
     }
