@@ -1,0 +1,381 @@
+#include "memory/TSqliteConnection.h"
+
+#include <sqlite3.h>
+#include <sys/vfs.h>
+
+#include <filesystem>
+
+#include "env/Format.h"
+#include "memory/EDatabaseError.h"
+
+namespace localizer {
+namespace {
+
+constexpr const char* kKeyViolation = "Key violation.";
+
+std::string Quote(const std::string& identifier) {
+    std::string out = "\"";
+    for (char c : identifier) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    return out + '"';
+}
+
+bool IsString(const TTableDef& table, size_t field) {
+    return table.Fields[field].DataType == TFieldType::ftString;
+}
+
+// A field as a sort or comparison term: string fields of case-insensitive indexes and
+// conditions compare with SQLite's NOCASE, which folds the ASCII letters only.
+std::string Term(const TTableDef& table, size_t field, bool caseInsensitive) {
+    std::string term = Quote(table.Fields[field].Name);
+    if (caseInsensitive && IsString(table, field)) term += " COLLATE NOCASE";
+    return term;
+}
+
+std::string ColumnDefinition(const TFieldDef& field, bool keyField) {
+    const std::string name = Quote(field.Name);
+    if (field.DataType == TFieldType::ftInteger)
+        return name + " INT" + (field.Required || keyField ? " NOT NULL" : "");
+    std::string column = name + " VARCHAR(" + std::to_string(field.Size) + ") NOT NULL DEFAULT ''" +
+                         " CHECK (length(CAST(" + name + " AS BLOB)) <= " + std::to_string(field.Size) + ")";
+    if (field.Required) column += " CHECK (" + name + " <> '')";
+    return column;
+}
+
+std::string FieldList(const TTableDef& table) {
+    std::string list = "rowid";
+    for (const TFieldDef& field : table.Fields) list += ", " + Quote(field.Name);
+    return list;
+}
+
+std::string WhereClause(const TTableDef& table, const std::vector<TStoreCondition>& conditions) {
+    std::string clause;
+    for (const TStoreCondition& condition : conditions) {
+        clause += clause.empty() ? " WHERE " : " AND ";
+        clause += IsNullValue(condition.Value) ? Quote(table.Fields[condition.Field].Name) + " IS NULL"
+                                               : Term(table, condition.Field, condition.CaseInsensitive) + " = ?";
+    }
+    return clause;
+}
+
+bool IsNetworkFileSystem(const std::string& directory) {
+    struct statfs info {};
+    if (::statfs(directory.c_str(), &info) != 0) return false;
+    switch (static_cast<unsigned long>(info.f_type)) {
+        case 0x6969:      // NFS
+        case 0x517B:      // SMB
+        case 0xFF534D42:  // CIFS
+        case 0xFE534D42:  // SMB2
+        case 0x01021997:  // 9P
+        case 0x00C36400:  // Ceph
+        case 0x65735546:  // FUSE (sshfs and others)
+        case 0x5346414F:  // AFS
+        case 0x73757245:  // Coda
+        case 0x564C:      // NCP
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+// A prepared statement in use: bound on creation, reset when it goes.
+class TSqliteConnection::Statement {
+public:
+    Statement(TSqliteConnection& connection, const std::string& sql)
+        : connection_(connection), stmt_(connection.Prepare(sql)) {}
+    ~Statement() {
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+    }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    void Bind(const TFieldValue& value) {
+        const int index = ++bound_;
+        int rc = SQLITE_OK;
+        if (const auto* number = std::get_if<int32_t>(&value)) rc = sqlite3_bind_int(stmt_, index, *number);
+        else if (const auto* text = std::get_if<std::string>(&value))
+            rc = sqlite3_bind_text(stmt_, index, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
+        else rc = sqlite3_bind_null(stmt_, index);
+        if (rc != SQLITE_OK) Fail(rc);
+    }
+    void BindId(int64_t id) {
+        const int rc = sqlite3_bind_int64(stmt_, ++bound_, id);
+        if (rc != SQLITE_OK) Fail(rc);
+    }
+    void BindConditions(const std::vector<TStoreCondition>& conditions) {
+        for (const TStoreCondition& condition : conditions)
+            if (!IsNullValue(condition.Value)) Bind(condition.Value);
+    }
+
+    // True while there is a row.
+    bool Step() {
+        const int rc = sqlite3_step(stmt_);
+        if (rc == SQLITE_ROW) return true;
+        if (rc == SQLITE_DONE) return false;
+        Fail(rc);
+    }
+
+    int64_t Int64(int column) const { return sqlite3_column_int64(stmt_, column); }
+    std::string Text(int column) const {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+        return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt_, column))) : std::string();
+    }
+    TStoreRow Row(const TTableDef& table) const {
+        TStoreRow row;
+        row.Id = Int64(0);
+        row.Values.reserve(table.Fields.size());
+        for (size_t i = 0; i < table.Fields.size(); ++i) {
+            const int column = static_cast<int>(i) + 1;
+            if (sqlite3_column_type(stmt_, column) == SQLITE_NULL) row.Values.emplace_back();
+            else if (IsString(table, i)) row.Values.emplace_back(Text(column));
+            else row.Values.emplace_back(static_cast<int32_t>(sqlite3_column_int(stmt_, column)));
+        }
+        return row;
+    }
+
+    [[noreturn]] void Fail(int rc) const {
+        const int extended = sqlite3_extended_errcode(connection_.db_);
+        if (extended == SQLITE_CONSTRAINT_PRIMARYKEY || extended == SQLITE_CONSTRAINT_UNIQUE)
+            throw EKeyViolation(kKeyViolation);
+        if ((rc & 0xFF) == SQLITE_BUSY) throw EDBEngineError("The database is locked by another program.");
+        throw EDBEngineError(sqlite3_errmsg(connection_.db_));
+    }
+
+private:
+    TSqliteConnection& connection_;
+    sqlite3_stmt* stmt_;
+    int bound_ = 0;
+};
+
+TSqliteConnection::TSqliteConnection(const std::string& fileName, int busyTimeoutMs) {
+    const auto fail = [&](const std::string& reason) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        throw EDBEngineError(Format("Cannot open database \"%s\": %s", {fileName, reason}));
+    };
+    const int rc = sqlite3_open_v2(fileName.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) fail(db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, busyTimeoutMs);
+    try {
+        // Reading the schema finds a file that is no database.
+        Statement probe(*this, "SELECT count(*) FROM sqlite_master");
+        probe.Step();
+    } catch (const EDBEngineError& e) {
+        fail(e.Message());
+    }
+    ChooseJournalMode(fileName);
+}
+
+TSqliteConnection::~TSqliteConnection() {
+    for (auto& [sql, stmt] : statements_) sqlite3_finalize(stmt);
+    sqlite3_close_v2(db_);
+}
+
+void TSqliteConnection::ChooseJournalMode(const std::string& fileName) {
+    const std::filesystem::path directory = std::filesystem::absolute(fileName).parent_path();
+    const bool network = IsNetworkFileSystem(directory.string());
+    try {
+        Execute(network ? "PRAGMA journal_mode=DELETE" : "PRAGMA journal_mode=WAL");
+        // Write-ahead commits then need no flush to disk each; the database stays consistent.
+        if (!network) Execute("PRAGMA synchronous=NORMAL");
+    } catch (const EDBEngineError&) {
+        // Another process holds the database busy; it keeps the mode it has.
+    }
+}
+
+std::string TSqliteConnection::JournalMode() {
+    Statement statement(*this, "PRAGMA journal_mode");
+    return statement.Step() ? statement.Text(0) : std::string();
+}
+
+std::vector<std::string> TSqliteConnection::StatementTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& [sql, stmt] : statements_) texts.push_back(sql);
+    return texts;
+}
+
+std::vector<std::string> TSqliteConnection::QueryPlan(const std::string& sql) {
+    Statement statement(*this, "EXPLAIN QUERY PLAN " + sql);
+    std::vector<std::string> plan;
+    while (statement.Step()) plan.push_back(statement.Text(3));
+    return plan;
+}
+
+sqlite3_stmt* TSqliteConnection::Prepare(const std::string& sql) {
+    if (auto found = statements_.find(sql); found != statements_.end()) return found->second;
+    sqlite3_stmt* stmt = nullptr;
+    const int rc = sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                                      &stmt, nullptr);
+    if (rc != SQLITE_OK) throw EDBEngineError(sqlite3_errmsg(db_));
+    statements_.emplace(sql, stmt);
+    return stmt;
+}
+
+void TSqliteConnection::Execute(const std::string& sql) {
+    Statement statement(*this, sql);
+    while (statement.Step()) {
+    }
+}
+
+std::string TSqliteConnection::IndexObjectName(const std::string& table, const std::string& index) {
+    return index.empty() ? table + "/primary" : table + "." + index;
+}
+
+bool TSqliteConnection::TableExists(const std::string& table) {
+    Statement statement(*this, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE");
+    statement.Bind(table);
+    return statement.Step();
+}
+
+void TSqliteConnection::CreateTable(const TTableDef& table) {
+    std::string sql = "CREATE TABLE " + Quote(table.Name) + " (";
+    std::vector<bool> keyFields(table.Fields.size());
+    for (const std::string& key : table.PrimaryKey) {
+        const int field = table.FieldIndex(key);
+        if (field < 0) throw EDatabaseError(Format("Field '%s' not found", {key}));
+        keyFields[static_cast<size_t>(field)] = true;
+    }
+    for (size_t i = 0; i < table.Fields.size(); ++i) sql += ColumnDefinition(table.Fields[i], keyFields[i]) + ", ";
+    sql += "PRIMARY KEY (";
+    for (size_t i = 0; i < table.PrimaryKey.size(); ++i) sql += (i ? ", " : "") + Quote(table.PrimaryKey[i]);
+    Execute(sql + "))");
+}
+
+bool TSqliteConnection::HasPrimaryIndex(const std::string& table) {
+    Statement statement(*this,
+                        "SELECT 1 FROM pragma_index_list(?) WHERE origin = 'pk' OR name = ? COLLATE NOCASE");
+    statement.Bind(table);
+    statement.Bind(IndexObjectName(table, ""));
+    return statement.Step();
+}
+
+std::vector<std::string> TSqliteConnection::IndexNames(const std::string& table) {
+    Statement statement(*this, "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ? COLLATE NOCASE");
+    statement.Bind(table);
+    const std::string prefix = table + ".";
+    std::vector<std::string> names;
+    while (statement.Step()) {
+        const std::string name = statement.Text(0);
+        if (name.size() > prefix.size() && sqlite3_strnicmp(name.c_str(), prefix.c_str(), static_cast<int>(prefix.size())) == 0)
+            names.push_back(name.substr(prefix.size()));
+    }
+    return names;
+}
+
+void TSqliteConnection::AddIndex(const TTableDef& table, const TIndexDef& index) {
+    std::string sql = std::string(index.Name.empty() ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") +
+                      Quote(IndexObjectName(table.Name, index.Name)) + " ON " + Quote(table.Name) + " (";
+    for (size_t i = 0; i < index.Fields.size(); ++i) {
+        const int field = table.FieldIndex(index.Fields[i]);
+        if (field < 0) throw EDatabaseError(Format("Field '%s' not found", {index.Fields[i]}));
+        sql += (i ? ", " : "") + Term(table, static_cast<size_t>(field), index.CaseInsensitive);
+    }
+    Execute(sql + ")");
+}
+
+std::vector<TStoreRow> TSqliteConnection::Select(const TStoreQuery& query) {
+    const TTableDef& table = *query.Table;
+    std::string sql = "SELECT " + FieldList(table) + " FROM " + Quote(table.Name) + WhereClause(table, query.Conditions);
+    std::string order;
+    std::string position;
+    for (size_t field : query.OrderFields) {
+        const std::string term = Term(table, field, query.OrderCaseInsensitive);
+        order += term + (query.Backward ? " DESC, " : ", ");
+        position += term + ", ";
+    }
+    order += query.Backward ? "rowid DESC" : "rowid";
+    if (query.After) {
+        sql += query.Conditions.empty() ? " WHERE (" : " AND (";
+        sql += position + "rowid) " + (query.Backward ? "<" : ">") + " (";
+        for (size_t i = 0; i < query.OrderFields.size(); ++i) sql += "?, ";
+        sql += "?)";
+    }
+    sql += " ORDER BY " + order + " LIMIT ?";
+
+    Statement statement(*this, sql);
+    statement.BindConditions(query.Conditions);
+    if (query.After) {
+        for (size_t field : query.OrderFields) statement.Bind(query.After->Values[field]);
+        statement.BindId(query.After->Id);
+    }
+    statement.BindId(static_cast<int64_t>(query.Limit));
+    std::vector<TStoreRow> rows;
+    while (statement.Step()) rows.push_back(statement.Row(table));
+    return rows;
+}
+
+int64_t TSqliteConnection::Count(const TTableDef& table, const std::vector<TStoreCondition>& conditions) {
+    Statement statement(*this, "SELECT count(*) FROM " + Quote(table.Name) + WhereClause(table, conditions));
+    statement.BindConditions(conditions);
+    return statement.Step() ? statement.Int64(0) : 0;
+}
+
+std::optional<TStoreRow> TSqliteConnection::Fetch(const TTableDef& table, int64_t id) {
+    Statement statement(*this, "SELECT " + FieldList(table) + " FROM " + Quote(table.Name) + " WHERE rowid = ?");
+    statement.BindId(id);
+    if (!statement.Step()) return std::nullopt;
+    return statement.Row(table);
+}
+
+int64_t TSqliteConnection::Insert(const TTableDef& table, const std::vector<TFieldValue>& values) {
+    std::string columns;
+    std::string parameters;
+    for (size_t i = 0; i < table.Fields.size(); ++i) {
+        columns += (i ? ", " : "") + Quote(table.Fields[i].Name);
+        parameters += i ? ", ?" : "?";
+    }
+    Statement statement(*this, "INSERT INTO " + Quote(table.Name) + " (" + columns + ") VALUES (" + parameters + ")");
+    for (const TFieldValue& value : values) statement.Bind(value);
+    statement.Step();
+    return sqlite3_last_insert_rowid(db_);
+}
+
+void TSqliteConnection::Update(const TTableDef& table, int64_t id, const std::vector<TFieldValue>& values) {
+    std::string assignments;
+    for (size_t i = 0; i < table.Fields.size(); ++i) assignments += (i ? ", " : "") + Quote(table.Fields[i].Name) + " = ?";
+    Statement statement(*this, "UPDATE " + Quote(table.Name) + " SET " + assignments + " WHERE rowid = ?");
+    for (const TFieldValue& value : values) statement.Bind(value);
+    statement.BindId(id);
+    statement.Step();
+}
+
+void TSqliteConnection::Delete(const TTableDef& table, int64_t id) {
+    Statement statement(*this, "DELETE FROM " + Quote(table.Name) + " WHERE rowid = ?");
+    statement.BindId(id);
+    statement.Step();
+}
+
+void TSqliteConnection::BeginWork() {
+    Execute(workDepth_ == 0 ? "BEGIN IMMEDIATE" : "SAVEPOINT work" + std::to_string(workDepth_));
+    ++workDepth_;
+}
+
+void TSqliteConnection::CommitWork() {
+    if (workDepth_ == 0) return;
+    Execute(workDepth_ == 1 ? "COMMIT" : "RELEASE work" + std::to_string(workDepth_ - 1));
+    --workDepth_;
+}
+
+void TSqliteConnection::RollbackWork() {
+    if (workDepth_ == 0) return;
+    --workDepth_;
+    if (workDepth_ == 0) {
+        if (!sqlite3_get_autocommit(db_)) Execute("ROLLBACK");
+    } else {
+        const std::string savepoint = "work" + std::to_string(workDepth_);
+        Execute("ROLLBACK TO " + savepoint);
+        Execute("RELEASE " + savepoint);
+    }
+}
+
+std::unique_ptr<TStoreConnection> OpenStoreConnection(const std::string& location) {
+    return std::make_unique<TSqliteConnection>(location);
+}
+
+}  // namespace localizer

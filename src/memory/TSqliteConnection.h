@@ -1,0 +1,64 @@
+#pragma once
+// The table store on an SQLite database file that several processes share. Writers wait for
+// each other up to the busy timeout. On a local file system the database runs in write-ahead
+// mode (readers and one writer at once); on a network file system, where the shared memory of
+// that mode does not work across machines, in rollback-journal mode.
+#include <string>
+#include <unordered_map>
+
+#include "memory/TStoreConnection.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace localizer {
+
+class TSqliteConnection final : public TStoreConnection {
+public:
+    // Creates the file when it does not exist. Raises EDBEngineError
+    // "Cannot open database "<file>": <reason>".
+    explicit TSqliteConnection(const std::string& fileName, int busyTimeoutMs = 20000);
+    ~TSqliteConnection() override;
+    TSqliteConnection(const TSqliteConnection&) = delete;
+    TSqliteConnection& operator=(const TSqliteConnection&) = delete;
+
+    bool TableExists(const std::string& table) override;
+    void CreateTable(const TTableDef& table) override;
+    bool HasPrimaryIndex(const std::string& table) override;
+    std::vector<std::string> IndexNames(const std::string& table) override;
+    void AddIndex(const TTableDef& table, const TIndexDef& index) override;
+
+    std::vector<TStoreRow> Select(const TStoreQuery& query) override;
+    int64_t Count(const TTableDef& table, const std::vector<TStoreCondition>& conditions) override;
+    std::optional<TStoreRow> Fetch(const TTableDef& table, int64_t id) override;
+    int64_t Insert(const TTableDef& table, const std::vector<TFieldValue>& values) override;
+    void Update(const TTableDef& table, int64_t id, const std::vector<TFieldValue>& values) override;
+    void Delete(const TTableDef& table, int64_t id) override;
+
+    void BeginWork() override;
+    void CommitWork() override;
+    void RollbackWork() override;
+
+    // "wal" or "delete".
+    std::string JournalMode();
+    // The statements prepared so far, and the query plan SQLite chooses for one.
+    std::vector<std::string> StatementTexts() const;
+    std::vector<std::string> QueryPlan(const std::string& sql);
+
+    // The SQLite name of an index: the table name, a dot and the index name; the primary
+    // index added to a table that has none is "<table>/primary".
+    static std::string IndexObjectName(const std::string& table, const std::string& index);
+
+private:
+    class Statement;
+
+    sqlite3_stmt* Prepare(const std::string& sql);
+    void Execute(const std::string& sql);
+    void ChooseJournalMode(const std::string& fileName);
+
+    sqlite3* db_ = nullptr;
+    std::unordered_map<std::string, sqlite3_stmt*> statements_;
+    int workDepth_ = 0;
+};
+
+}  // namespace localizer
