@@ -1,0 +1,139 @@
+#include "restools/ResourceSectionWriter.h"
+
+#include <unicode/uchar.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+#include "env/Exception.h"
+#include "env/WideText.h"
+#include "restools/ResourceKey.h"
+#include "restools/TZRStreamExtender.h"
+
+namespace localizer {
+
+namespace {
+
+constexpr uint32_t kHighBit = 0x80000000;
+constexpr size_t kDirectorySize = 16;
+constexpr size_t kEntrySize = 8;
+constexpr size_t kDataEntrySize = 16;
+
+struct CollationLess {
+    bool operator()(const std::u16string& a, const std::u16string& b) const { return CompareWideText(a, b) < 0; }
+};
+
+// The order of named entries that the Windows loader's binary search expects.
+bool UpperCaseLess(const std::u16string& a, const std::u16string& b) {
+    const size_t common = std::min(a.size(), b.size());
+    for (size_t i = 0; i < common; ++i) {
+        const auto upperA = u_toupper(a[i]);
+        const auto upperB = u_toupper(b[i]);
+        if (upperA != upperB) return upperA < upperB;
+    }
+    return a.size() < b.size();
+}
+
+uint32_t SectionOffset(size_t offset) {
+    if (offset >= kHighBit) throw Exception("Resource section too large");
+    return static_cast<uint32_t>(offset);
+}
+
+}  // namespace
+
+// One key of a directory level with what lies below it.
+struct ResourceSectionWriter::Node {
+    std::u16string text;
+    std::optional<uint16_t> ordinal;
+    const TZRResourceImageItem* item = nullptr;
+    std::vector<Node> children;
+    std::map<uint16_t, size_t> byOrdinal;
+    std::map<std::u16string, size_t, CollationLess> byName;
+
+    Node& Child(const std::u16string& key) {
+        const auto ordinal = KeyOrdinal(key);
+        const size_t index = ordinal ? byOrdinal.emplace(*ordinal, children.size()).first->second
+                                     : byName.emplace(key, children.size()).first->second;
+        if (index == children.size()) children.push_back(Node{key, ordinal, nullptr, {}, {}, {}});
+        return children[index];
+    }
+
+    void Order() {
+        byOrdinal.clear();
+        byName.clear();
+        auto firstOrdinal = std::stable_partition(children.begin(), children.end(),
+                                                  [](const Node& node) { return !node.ordinal; });
+        std::stable_sort(children.begin(), firstOrdinal,
+                         [](const Node& a, const Node& b) { return UpperCaseLess(a.text, b.text); });
+        std::stable_sort(firstOrdinal, children.end(),
+                         [](const Node& a, const Node& b) { return *a.ordinal < *b.ordinal; });
+        for (Node& child : children) child.Order();
+    }
+};
+
+void ResourceSectionWriter::Write(TMemoryStream& stream) {
+    Node root;
+    size_t dataSize = 0;
+    for (int i = 0; i < items_.Count(); ++i) {
+        const TZRResourceImageItem& item = items_[i];
+        root.Child(item.ResType()).Child(item.Name()).Child(item.Language()).item = &item;
+        dataSize += item.DataSize() + 64;
+    }
+    root.Order();
+    stream.Clear();
+    stream.Reserve(dataSize + kDirectorySize);
+    WriteDirectory(stream, root, 0);
+    SectionOffset(stream.Size());
+}
+
+uint32_t ResourceSectionWriter::WriteDirectory(TMemoryStream& stream, const Node& node, int level) {
+    const size_t saved = stream.Position();
+    const size_t directory = stream.Size();
+    stream.SetPosition(directory);
+    const uint8_t header[kDirectorySize] = {};
+    stream.Write(header, sizeof header);
+    TZRStreamExtender(stream).InsertSpace(kEntrySize * node.children.size());
+
+    uint16_t named = 0;
+    uint16_t identified = 0;
+    size_t slot = directory + kDirectorySize;
+    for (const Node& child : node.children) {
+        uint32_t nameField;
+        if (child.ordinal) {
+            nameField = *child.ordinal;
+            ++identified;
+        } else {
+            const size_t units = std::min<size_t>(child.text.size(), 0xFFFF);
+            stream.SetPosition(stream.Size());
+            nameField = SectionOffset(stream.Position()) | kHighBit;
+            stream.WriteWord(static_cast<uint16_t>(units));
+            for (size_t i = 0; i < units; ++i) stream.WriteWord(child.text[i]);
+            ++named;
+        }
+        const uint32_t offsetField = level < 2 ? WriteDirectory(stream, child, level + 1) | kHighBit
+                                               : WriteDataEntry(stream, *child.item);
+        stream.SetPosition(slot);
+        stream.WriteDWord(nameField);
+        stream.WriteDWord(offsetField);
+        slot += kEntrySize;
+    }
+    stream.SetPosition(directory + 12);
+    stream.WriteWord(named);
+    stream.WriteWord(identified);
+    stream.SetPosition(saved);
+    return SectionOffset(directory);
+}
+
+uint32_t ResourceSectionWriter::WriteDataEntry(TMemoryStream& stream, const TZRResourceImageItem& item) {
+    const size_t entry = stream.Size();
+    stream.SetPosition(entry);
+    stream.WriteDWord(SectionOffset(entry + kDataEntrySize) + sectionAddress_);
+    stream.WriteDWord(item.DataSize());
+    stream.WriteDWord(0);
+    stream.WriteDWord(0);
+    stream.Write(item.Data(), item.DataSize());
+    return SectionOffset(entry);
+}
+
+}  // namespace localizer
