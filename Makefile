@@ -33,7 +33,8 @@ demo: build
 	@scripts/demo $(BUILD_DIR)
 
 fuzz: deps
-	@$(CMAKE_CONFIGURE) -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang >/dev/null
+	@$(CMAKE_CONFIGURE) -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOCALIZER_FUZZ=ON -DLOCALIZER_TESTS=OFF \
+		-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang >/dev/null
 	@cmake --build build-fuzz -j $(JOBS)
 
 bench: deps

@@ -1,13 +1,6 @@
 #include "env/Application.h"
 
-#include <iostream>
-
 namespace localizer {
-
-Application::Application()
-    : OnHint([](const std::string& hint) {
-          if (!hint.empty()) std::cout << hint << std::endl;
-      }) {}
 
 void Application::SetHint(std::string_view hint) {
     if (hint == hint_) return;

@@ -1,7 +1,6 @@
 #pragma once
 // The process-wide application state that long operations show: the screen cursor and the
-// application hint (the progress text). A front end binds the two callbacks; by default a new
-// non-empty hint is printed as a line on standard output and the cursor is not shown.
+// application hint (the progress text). A front end binds the two callbacks.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -15,8 +14,6 @@ constexpr TCursor crHourGlass = -11;
 
 class Application {
 public:
-    Application();
-
     const std::string& Hint() const { return hint_; }
     // Fires OnHint only when the text changes.
     void SetHint(std::string_view hint);

@@ -85,15 +85,5 @@ TEST_F(BusyTest, ScopePopsAlsoOnException) {
     EXPECT_EQ(TheApplication().Cursor(), crDefault);
 }
 
-TEST(Application, DefaultHintHandlerPrintsNewNonEmptyHints) {
-    Application app;
-    testing::internal::CaptureStdout();
-    app.SetHint("Loading");
-    app.SetHint("Loading");
-    app.SetHint("");
-    app.SetHint("Done");
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Loading\nDone\n");
-}
-
 }  // namespace
 }  // namespace localizer

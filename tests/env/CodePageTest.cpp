@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "env/SystemCodePages.h"
-#include "env/generator/WindowsNlsTable.h"
+#include "codepages/WindowsNlsTable.h"
 #include "support/TestEnvironment.h"
 
 namespace localizer {
