@@ -57,8 +57,8 @@ TDirFiles::TDirFiles(const std::string& pattern, int attributes) {
     const size_t cut = pattern.find_last_of("/\\");
     const std::string givenDirectory = cut == std::string::npos ? std::string() : pattern.substr(0, cut + 1);
     const std::string namePattern = cut == std::string::npos ? pattern : pattern.substr(cut + 1);
-    std::string directory = givenDirectory.empty() ? std::string(".") : ModelFilePath(givenDirectory);
-    if (directory.empty()) directory = ".";
+    std::string directory = ModelFilePath(givenDirectory);
+    if (directory.empty()) directory.push_back('.');
     DIR* dir = ::opendir(directory.c_str());
     if (!dir) return;
     while (const dirent* entry = ::readdir(dir)) {

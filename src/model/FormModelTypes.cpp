@@ -1,0 +1,76 @@
+#include "model/FormModelTypes.h"
+
+#include "env/Format.h"
+#include "env/TextUtils.h"
+
+namespace localizer {
+namespace {
+
+constexpr const char* kTypeNames[kPropertyTypeCount] = {
+    "ptUnknown", "ptString", "ptInteger", "ptFloat", "ptClass", "ptSymbol",
+    "ptSet",     "ptBinary", "ptCollection", "ptList", "ptWString",
+};
+
+}  // namespace
+
+const char* PropertyTypeName(int type) {
+    return type >= 0 && type < kPropertyTypeCount ? kTypeNames[type] : "";
+}
+
+TPropertyType PropertyTypeFromName(std::string_view name) {
+    const std::string trimmed = TrimBlanks(name);
+    for (int i = 0; i < kPropertyTypeCount; ++i)
+        if (SameText(trimmed, kTypeNames[i])) return static_cast<TPropertyType>(i);
+    return ptUnknown;
+}
+
+TPropertyClass PropertyClassOf(TPropertyType type) {
+    if (type == ptString) return TPropertyClass::pcString;
+    if (type == ptInteger || type == ptFloat) return TPropertyClass::pcNumeric;
+    return TPropertyClass::pcSymbol;
+}
+
+const char* PropertyClassLabel(TPropertyClass propertyClass) {
+    switch (propertyClass) {
+        case TPropertyClass::pcString: return "Str";
+        case TPropertyClass::pcNumeric: return "Num";
+        default: return "Sym";
+    }
+}
+
+void RaiseListIndexError(int64_t index) {
+    throw EListError(Format("List index out of bounds (%d)", {static_cast<long long>(index)}));
+}
+
+bool SameText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if (x >= 'a' && x <= 'z') x -= 32;
+        if (y >= 'a' && y <= 'z') y -= 32;
+        if (x != y) return false;
+    }
+    return true;
+}
+
+std::string ExtractFileName(std::string_view path) {
+    const size_t cut = path.find_last_of("/\\");
+    return std::string(cut == std::string_view::npos ? path : path.substr(cut + 1));
+}
+
+std::string ExtractFileExt(std::string_view path) {
+    const size_t cut = path.find_last_of("/\\");
+    const size_t dot = path.rfind('.');
+    if (dot == std::string_view::npos || (cut != std::string_view::npos && dot < cut)) return {};
+    return std::string(path.substr(dot));
+}
+
+std::string ChangeFileExt(std::string_view path, std::string_view extension) {
+    const size_t cut = path.find_last_of("/\\");
+    const size_t dot = path.rfind('.');
+    std::string result(path);
+    if (dot != std::string_view::npos && (cut == std::string_view::npos || dot > cut)) result.resize(dot);
+    return result.append(extension);
+}
+
+}  // namespace localizer

@@ -1,0 +1,61 @@
+#pragma once
+// Helpers of the form model tests: a dump of a whole tree for comparisons, corpus file lists.
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "model/TComponentHelper.h"
+
+namespace localizer::testing {
+
+inline void DumpValue(std::string& out, const TCHValue& value, const std::string& indent);
+
+inline void DumpComponent(std::string& out, const TComponentHelper& c, const std::string& indent) {
+    out += indent + "component kind=" + std::to_string(c.Kind) + " name=" + c.Name + " class=" + c.ClassName +
+           " order=" + std::to_string(c.OrderIndex) + " item=" + std::to_string(c.CollectionIndex) + "\n";
+    for (const auto& p : c.Properties) {
+        out += indent + "  " + p->Name + "\n";
+        DumpValue(out, *p, indent + "    ");
+    }
+    for (const auto& child : c.Children) DumpComponent(out, *child, indent + "  ");
+}
+
+inline void DumpValue(std::string& out, const TCHValue& value, const std::string& indent) {
+    out += indent + "type=" + std::to_string(value.PropType) + " float=" + std::to_string(int(value.FloatType)) +
+           " state=" + std::to_string(value.State) + " original=[" + value.OriginalValue + "] translation=[" +
+           value.TranslatedValue + "]\n";
+    for (const auto& e : value.Elements) DumpValue(out, *e, indent + "  ");
+    for (const auto& item : value.CollectionItems) DumpComponent(out, *item, indent + "  ");
+}
+
+inline std::string Dump(const TComponentHelper& root) {
+    std::string out;
+    DumpComponent(out, root, "");
+    return out;
+}
+
+inline std::string CorpusDir() {
+    for (const char* candidate : {LOCALIZER_SOURCE_DIR "/../shared/corpus", "/work/shared/corpus"})
+        if (std::filesystem::is_directory(candidate)) return candidate;
+    return {};
+}
+
+// Every .dfm file of the corpus (any letter case), sorted.
+inline std::vector<std::string> CorpusForms() {
+    std::vector<std::string> files;
+    const std::string dir = CorpusDir();
+    if (dir.empty()) return files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+        if (!entry.is_regular_file()) continue;
+        std::string ext = entry.path().extension().string();
+        std::transform(ext.begin(), ext.end(), ext.begin(), ::tolower);
+        if (ext == ".dfm") files.push_back(entry.path().string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+inline const char* kDamagedForm = "ExFF2SimplePlannerU1.dfm";
+
+}  // namespace localizer::testing
