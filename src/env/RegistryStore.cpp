@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 
 #include "env/Exception.h"
@@ -223,14 +224,48 @@ RegistryHive RegistryStore::Parse(const std::string& text) {
     return hive;
 }
 
-RegistryHive RegistryStore::Load() const { return Parse(ReadWholeFile(fileName_)); }
+namespace {
+
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    int64_t modifiedNs = -1;
+    off_t size = -1;
+    bool operator==(const FileStamp&) const = default;
+};
+
+FileStamp StampOf(const std::string& fileName) {
+    struct stat info {};
+    if (::stat(fileName.c_str(), &info) != 0) return {};
+    return {info.st_dev, info.st_ino, int64_t{info.st_mtim.tv_sec} * 1000000000 + info.st_mtim.tv_nsec, info.st_size};
+}
+
+struct CachedHive {
+    FileStamp stamp;
+    std::shared_ptr<const RegistryHive> hive;
+};
+
+}  // namespace
+
+std::shared_ptr<const RegistryHive> RegistryStore::Load() const {
+    static std::mutex mutex;
+    static std::map<std::string, CachedHive> cache;
+    const FileStamp stamp = StampOf(fileName_);
+    std::lock_guard<std::mutex> lock(mutex);
+    CachedHive& cached = cache[fileName_];
+    if (!cached.hive || !(cached.stamp == stamp)) {
+        cached.hive = std::make_shared<const RegistryHive>(Parse(ReadWholeFile(fileName_)));
+        cached.stamp = stamp;
+    }
+    return cached.hive;
+}
 
 void RegistryStore::Modify(const std::function<void(RegistryHive&)>& change) const {
     std::filesystem::path parent = std::filesystem::path(fileName_).parent_path();
     std::error_code ignored;
     if (!parent.empty()) std::filesystem::create_directories(parent, ignored);
     FileLock lock(fileName_);
-    RegistryHive hive = Load();
+    RegistryHive hive = Parse(ReadWholeFile(fileName_));
     change(hive);
     WriteAtomically(fileName_, Serialize(hive));
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,8 +39,9 @@ public:
     explicit RegistryStore(std::string fileName) : fileName_(std::move(fileName)) {}
 
     const std::string& FileName() const { return fileName_; }
-    // The hive as it is on disk now (empty when the file does not exist).
-    RegistryHive Load() const;
+    // The hive as it is on disk now (empty when the file does not exist). Unchanged files
+    // are not read again.
+    std::shared_ptr<const RegistryHive> Load() const;
     // Applies a change to the current contents atomically. Throws on I/O failure.
     void Modify(const std::function<void(RegistryHive&)>& change) const;
 

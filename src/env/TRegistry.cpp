@@ -35,8 +35,7 @@ std::string TRegistry::Resolve(const std::string& key) const {
 bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
     std::string path = Resolve(key);
     RegistryStore store = Store();
-    const RegistryHive hive = store.Load();
-    if (!hive.FindKey(path)) {
+    if (!store.Load()->FindKey(path)) {
         if (!canCreate) return false;
         try {
             store.Modify([&](RegistryHive& h) { h.CreateKey(path); });
@@ -60,11 +59,11 @@ void TRegistry::CloseKey() {
     readOnly_ = false;
 }
 
-bool TRegistry::KeyExists(const std::string& key) const { return Store().Load().FindKey(Resolve(key)) != nullptr; }
+bool TRegistry::KeyExists(const std::string& key) const { return Store().Load()->FindKey(Resolve(key)) != nullptr; }
 
 std::optional<RegistryValue> TRegistry::FindValue(const std::string& name) const {
-    const RegistryHive hive = Store().Load();
-    const RegistryKey* key = hive.FindKey(currentPath_);
+    const auto hive = Store().Load();
+    const RegistryKey* key = hive->FindKey(currentPath_);
     if (!key) return std::nullopt;
     auto it = key->values.find(UpperAscii(name));
     if (it == key->values.end()) return std::nullopt;
@@ -81,17 +80,17 @@ std::optional<RegistryDataType> TRegistry::GetDataType(const std::string& name) 
 
 std::vector<std::string> TRegistry::GetValueNames() const {
     std::vector<std::string> names;
-    const RegistryHive hive = Store().Load();
-    if (const RegistryKey* key = hive.FindKey(currentPath_))
+    const auto hive = Store().Load();
+    if (const RegistryKey* key = hive->FindKey(currentPath_))
         for (const auto& [upper, value] : key->values) names.push_back(value.name);
     return names;
 }
 
 std::vector<std::string> TRegistry::GetKeyNames() const {
     std::vector<std::string> names;
-    const RegistryHive hive = Store().Load();
+    const auto hive = Store().Load();
     std::string prefix = currentPath_.empty() ? "" : UpperAscii(currentPath_) + "\\";
-    for (const auto& [upper, key] : hive.keys) {
+    for (const auto& [upper, key] : hive->keys) {
         if (upper.size() <= prefix.size() || upper.compare(0, prefix.size(), prefix) != 0) continue;
         if (upper.find('\\', prefix.size()) != std::string::npos) continue;
         names.push_back(key.path.substr(prefix.size()));
