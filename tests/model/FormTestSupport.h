@@ -1,6 +1,7 @@
 #pragma once
 // Helpers of the form model tests: a dump of a whole tree for comparisons, corpus file lists.
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,6 +11,19 @@
 namespace localizer::testing {
 
 inline void DumpValue(std::string& out, const TCHValue& value, const std::string& indent);
+
+// A float text as its value (binary forms keep the number, not the digits of the text).
+inline std::string CanonicalFloat(const std::string& text) {
+    long double value = 0;
+    const auto parsed = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (parsed.ptr != text.data() + text.size()) return "unparsable " + text;
+    char buffer[64];
+    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+}
+
+inline std::string ValueText(const TCHValue& value, const std::string& text) {
+    return value.PropType == ptFloat ? CanonicalFloat(text) : text;
+}
 
 inline void DumpComponent(std::string& out, const TComponentHelper& c, const std::string& indent) {
     out += indent + "component kind=" + std::to_string(c.Kind) + " name=" + c.Name + " class=" + c.ClassName +
@@ -23,8 +37,8 @@ inline void DumpComponent(std::string& out, const TComponentHelper& c, const std
 
 inline void DumpValue(std::string& out, const TCHValue& value, const std::string& indent) {
     out += indent + "type=" + std::to_string(value.PropType) + " float=" + std::to_string(int(value.FloatType)) +
-           " state=" + std::to_string(value.State) + " original=[" + value.OriginalValue + "] translation=[" +
-           value.TranslatedValue + "]\n";
+           " state=" + std::to_string(value.State) + " original=[" + ValueText(value, value.OriginalValue) +
+           "] translation=[" + ValueText(value, value.TranslatedValue) + "]\n";
     for (const auto& e : value.Elements) DumpValue(out, *e, indent + "  ");
     for (const auto& item : value.CollectionItems) DumpComponent(out, *item, indent + "  ");
 }
@@ -33,6 +47,18 @@ inline std::string Dump(const TComponentHelper& root) {
     std::string out;
     DumpComponent(out, root, "");
     return out;
+}
+
+// "" when equal, else the first differing line of each text.
+inline std::string FirstDifference(const std::string& a, const std::string& b) {
+    if (a == b) return {};
+    size_t line = 1, start = 0, i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) {
+        if (a[i] == '\n') ++line, start = i + 1;
+        ++i;
+    }
+    auto lineAt = [&](const std::string& s) { return s.substr(start, s.find('\n', start) - start); };
+    return "line " + std::to_string(line) + ":\n  " + lineAt(a) + "\n  " + lineAt(b);
 }
 
 inline std::string CorpusDir() {

@@ -1,0 +1,42 @@
+#include "model/WriteTranslatedForm.h"
+
+#include <cstdio>
+
+#include "env/Application.h"
+#include "env/Format.h"
+#include "model/ObjectTextToResource.h"
+#include "model/TFormTextWriter.h"
+#include "model/TSymbolFileStream.h"
+
+namespace localizer {
+
+std::string TranslatedFormBytes(const TComponentHelper& root) {
+    TStringStream text(FormText(root));
+    std::string bytes;
+    ObjectTextToResource(text, bytes);
+    return bytes;
+}
+
+void WriteTranslatedForm(const TComponentHelper& root, const std::string& targetFileName) {
+    struct HintScope {
+        std::string saved = TheApplication().Hint();
+        ~HintScope() { TheApplication().SetHint(saved); }
+    } hint;
+    TheApplication().SetHint(Format(SWritingFile, {targetFileName}));
+    const std::string target = ModelFilePath(targetFileName);
+    const std::string tempName = ChangeFileExt(target, ".TMP");
+    const std::string bytes = TranslatedFormBytes(root);
+    try {
+        {
+            TSymbolFileStream temp(tempName, fmCreate);
+            temp.WriteText(bytes);
+        }
+        if (std::rename(tempName.c_str(), target.c_str()) != 0)
+            throw EFCreateError(Format("Cannot create file %s", {target}));
+    } catch (...) {
+        std::remove(tempName.c_str());
+        throw;
+    }
+}
+
+}  // namespace localizer
