@@ -293,8 +293,16 @@ std::vector<TStoreRow> TSqliteConnection::Select(const TStoreQuery& query) {
         position += term + ", ";
     }
     order += query.Backward ? "rowid DESC" : "rowid";
+    // SQLite reads a row-value range off an index only without collations; a bound on the first
+    // field lets it start the read at the position all the same.
+    const bool bounded = query.After && !query.OrderFields.empty() && query.OrderCaseInsensitive &&
+                         IsString(table, query.OrderFields[0]);
+    if (bounded) {
+        sql += query.Conditions.empty() ? " WHERE " : " AND ";
+        sql += Term(table, query.OrderFields[0], true) + (query.Backward ? " <= ?" : " >= ?");
+    }
     if (query.After) {
-        sql += query.Conditions.empty() ? " WHERE (" : " AND (";
+        sql += query.Conditions.empty() && !bounded ? " WHERE (" : " AND (";
         sql += position + "rowid) " + (query.Backward ? "<" : ">") + " (";
         for (size_t i = 0; i < query.OrderFields.size(); ++i) sql += "?, ";
         sql += "?)";
@@ -303,6 +311,7 @@ std::vector<TStoreRow> TSqliteConnection::Select(const TStoreQuery& query) {
 
     Statement statement(*this, sql);
     statement.BindConditions(query.Conditions);
+    if (bounded) statement.Bind(query.After->Values[query.OrderFields[0]]);
     if (query.After) {
         for (size_t field : query.OrderFields) statement.Bind(query.After->Values[field]);
         statement.BindId(query.After->Id);

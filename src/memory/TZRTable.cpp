@@ -55,7 +55,7 @@ void TZRTable::Open() {
 void TZRTable::Close() {
     if (!Active()) return;
     current_.reset();
-    ahead_.clear();
+    DropReadAhead();
     record_ = BlankRecord();
     modified_ = false;
     bof_ = eof_ = true;
@@ -154,7 +154,8 @@ std::optional<TStoreRow> TZRTable::NextRow(const TStoreRow* from, const std::vec
     if (!conditions) return std::nullopt;
     if (extra) conditions->insert(conditions->end(), extra->begin(), extra->end());
     const bool fromCurrent = !extra && from && current_ && from == &*current_;
-    if (!fromCurrent) ahead_.clear();
+    if (!fromCurrent) DropReadAhead();
+    if (fromCurrent && ahead_.empty() && aheadComplete_) return std::nullopt;
     std::optional<TStoreRow> position;
     if (from) position = *from;
     // A located row is usually the only one wanted; reading ahead serves walks.
@@ -163,15 +164,21 @@ std::optional<TStoreRow> TZRTable::NextRow(const TStoreRow* from, const std::vec
         if (ahead_.empty()) {
             std::vector<TStoreRow> rows = Read(*conditions, position ? &*position : nullptr, false, page);
             if (rows.empty()) return std::nullopt;
+            aheadComplete_ = rows.size() < page;
             ahead_.assign(std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
         }
         position = std::move(ahead_.front());
         ahead_.pop_front();
         if (Accept(*position)) {
-            if (!fromCurrent) ahead_.clear();
+            if (!fromCurrent) DropReadAhead();
             return position;
         }
     }
+}
+
+void TZRTable::DropReadAhead() {
+    ahead_.clear();
+    aheadComplete_ = false;
 }
 
 std::optional<TStoreRow> TZRTable::PriorRow(const TStoreRow* from) {
@@ -199,7 +206,7 @@ void TZRTable::SetCurrent(std::optional<TStoreRow> row) {
 void TZRTable::First() {
     CheckActive();
     CheckBrowseMode();
-    ahead_.clear();
+    DropReadAhead();
     std::optional<TStoreRow> row = NextRow(nullptr);
     eof_ = !row;
     bof_ = true;
@@ -209,7 +216,7 @@ void TZRTable::First() {
 void TZRTable::Last() {
     CheckActive();
     CheckBrowseMode();
-    ahead_.clear();
+    DropReadAhead();
     std::optional<TStoreRow> row = PriorRow(nullptr);
     bof_ = !row;
     eof_ = true;
@@ -231,7 +238,7 @@ void TZRTable::Next() {
 void TZRTable::Prior() {
     CheckActive();
     CheckBrowseMode();
-    ahead_.clear();
+    DropReadAhead();
     std::optional<TStoreRow> row = current_ ? PriorRow(&*current_) : std::nullopt;
     if (!row) {
         bof_ = true;
@@ -258,7 +265,7 @@ int64_t TZRTable::RecordCount() {
 
 // Back to the row where the current one stood: itself when it is still there, else the next.
 void TZRTable::Reposition() {
-    ahead_.clear();
+    DropReadAhead();
     if (!current_) {
         First();
         return;
@@ -297,8 +304,10 @@ TFieldValue TZRTable::Lookup(const std::vector<std::string>& keyFields, const st
     if (result < 0) throw EDatabaseError(Format("Field '%s' not found", {resultField}));
     const std::vector<TStoreCondition> conditions = FieldConditions(keyFields, keyValues, false);
     std::deque<TStoreRow> ahead = std::move(ahead_);
+    const bool complete = aheadComplete_;
     const std::optional<TStoreRow> row = NextRow(nullptr, &conditions);
     ahead_ = std::move(ahead);
+    aheadComplete_ = complete;
     return row ? row->Values[static_cast<size_t>(result)] : TFieldValue();
 }
 
@@ -345,7 +354,7 @@ void TZRTable::Append() {
     CheckCanModify();
     CheckBrowseMode();
     beforeInsert_ = current_;
-    ahead_.clear();
+    DropReadAhead();
     record_ = BlankRecord();
     if (master_ && master_->Active())
         for (size_t i = 0; i < masterFields_.size() && i < orderFields_.size(); ++i)
@@ -398,7 +407,7 @@ void TZRTable::Post() {
         database_.RowUpdated(definition_, row.Id, oldValues_);
     }
     current_ = std::move(row);
-    ahead_.clear();
+    DropReadAhead();
     modified_ = false;
     bof_ = eof_ = false;
     SetState(TDataSetState::dsBrowse);

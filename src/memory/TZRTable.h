@@ -125,6 +125,7 @@ private:
     // current row use the page read ahead.
     std::optional<TStoreRow> NextRow(const TStoreRow* from, const std::vector<TStoreCondition>* extra = nullptr);
     std::optional<TStoreRow> PriorRow(const TStoreRow* from);
+    void DropReadAhead();
     std::vector<TStoreRow> Read(const std::vector<TStoreCondition>& conditions, const TStoreRow* after,
                                 bool backward, size_t limit);
     std::vector<TFieldValue> BlankRecord() const;
@@ -143,6 +144,7 @@ private:
     std::vector<TFieldValue> oldValues_;
     std::optional<TStoreRow> beforeInsert_;
     std::deque<TStoreRow> ahead_;
+    bool aheadComplete_ = false;  // ahead_ holds every row left
     bool bof_ = true;
     bool eof_ = true;
     bool modified_ = false;

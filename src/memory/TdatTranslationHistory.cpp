@@ -1,0 +1,212 @@
+#include "memory/TdatTranslationHistory.h"
+
+#include <chrono>
+#include <cstdlib>
+
+#include "env/Application.h"
+#include "env/CodePage.h"
+#include "env/Escapes.h"
+#include "env/Format.h"
+#include "env/SystemCodePages.h"
+#include "env/UniqueId.h"
+#include "env/WideText.h"
+#include "memory/DatabaseTables.h"
+#include "memory/TdatCommon.h"
+
+namespace localizer {
+namespace {
+
+constexpr size_t kMaxEncodedLength = 255;
+constexpr int64_t kRefreshInterval = 10001;  // milliseconds
+constexpr const char* kResourceStringPrefix = ".ResourceString.";
+
+int64_t TickCount() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Shows a hint for the lifetime of the object and then the one before.
+class HintScope {
+public:
+    explicit HintScope(const std::string& hint) : previous_(TheApplication().Hint()) { TheApplication().SetHint(hint); }
+    ~HintScope() { TheApplication().SetHint(previous_); }
+    HintScope(const HintScope&) = delete;
+    HintScope& operator=(const HintScope&) = delete;
+
+private:
+    std::string previous_;
+};
+
+// Appends text unless the list holds it already, compared ignoring case as the user's locale does.
+void AddUnique(std::vector<std::string>& list, const std::string& text, unsigned codePage) {
+    const std::u16string wide = AnsiToWide(codePage, text);
+    for (const std::string& entry : list)
+        if (CompareWideText(AnsiToWide(codePage, entry), wide) == 0) return;
+    list.push_back(text);
+}
+
+}  // namespace
+
+TdatTranslationHistory::TdatTranslationHistory(TdatCommon& common)
+    : database_(common.Database()),
+      tblStrIdx_(database_, StrIdxTable()),
+      tblTrnsHist_(database_, TrnsHistTable()),
+      tblLangList_(database_, LangListTable()) {
+    tblTrnsHist_.SetIndexName("ByID");
+}
+
+void TdatTranslationHistory::OpenTables() {
+    tblStrIdx_.Open();
+    tblTrnsHist_.Open();
+}
+
+void TdatTranslationHistory::BeforeLanguageReload() {
+    tblLangList_.Close();
+    tblTrnsHist_.Close();
+    tblStrIdx_.Close();
+}
+
+void TdatTranslationHistory::RefreshTables(bool force) {
+    const int64_t now = TickCount();
+    if (!force && std::llabs(now - lastRefresh_) < kRefreshInterval) return;
+    if (tblStrIdx_.Active()) tblStrIdx_.Refresh();
+    if (tblTrnsHist_.Active()) tblTrnsHist_.Refresh();
+    lastRefresh_ = now;
+}
+
+std::string TdatTranslationHistory::FindStrID(const std::string& source) {
+    OpenTables();
+    RefreshTables(false);
+    if (!tblStrIdx_.Locate({"SourceString"}, {EncodeDbLiteral(source)}, true)) return {};
+    return tblStrIdx_.FieldByName("StrID").AsString();
+}
+
+// The look-up and the addition form one unit of work, so a source added by another process
+// meanwhile is found instead of added twice.
+std::string TdatTranslationHistory::GetStrID(const std::string& source) {
+    TStoreWork work(database_.Store());
+    std::string id = FindStrID(source);
+    if (id.empty()) {
+        id = NewUniqueID();
+        tblStrIdx_.Append();
+        try {
+            tblStrIdx_.FieldByName("SourceString").SetAsString(EncodeDbLiteral(source));
+            tblStrIdx_.FieldByName("StrID").SetAsString(id);
+            tblStrIdx_.Post();
+        } catch (...) {
+            tblStrIdx_.Cancel();
+            throw;
+        }
+    }
+    work.Commit();
+    return id;
+}
+
+void TdatTranslationHistory::AddTranslation(const std::string& source, const std::string& translation,
+                                            LangID langId) {
+    HintScope hint(Format("Adding to Dictionary: \"%s\"", {source}));
+    const std::string encodedSource = EncodeDbLiteral(source);
+    const std::string encodedTranslation = EncodeDbLiteral(translation);
+    if (encodedSource.size() >= kMaxEncodedLength || encodedTranslation.size() >= kMaxEncodedLength) return;
+    OpenTables();
+    RefreshTables(false);
+    TStoreWork work(database_.Store());
+    const std::string id = GetStrID(source);
+    const auto known = [&](LangID language) {
+        return tblTrnsHist_.Locate({"SourceStrID", "LangId", "Translation"},
+                                   {id, static_cast<int32_t>(language), encodedTranslation}, false);
+    };
+    if (!id.empty() && !known(langId) && (SubLangId(langId) == 0 || !known(PrimaryLangId(langId)))) {
+        tblTrnsHist_.Append();
+        try {
+            tblTrnsHist_.FieldByName("SourceStrID").SetAsString(id);
+            tblTrnsHist_.FieldByName("LangId").SetAsInteger(static_cast<int32_t>(langId));
+            tblTrnsHist_.FieldByName("Translation").SetAsString(encodedTranslation);
+            tblTrnsHist_.Post();
+        } catch (...) {
+            tblTrnsHist_.Cancel();
+            throw;
+        }
+    }
+    work.Commit();
+}
+
+void TdatTranslationHistory::GetTranslations(const std::string& source, LangID langId,
+                                             std::vector<std::string>& list) {
+    OpenTables();
+    RefreshTables(false);
+    list.clear();
+    const std::string id = FindStrID(source);
+    if (id.empty()) return;
+    const unsigned codePage = SystemAnsiCodePage();
+    tblTrnsHist_.SetRange({id});
+    struct RangeScope {
+        TZRTable& table;
+        ~RangeScope() {
+            try {
+                table.CancelRange();
+            } catch (...) {
+                table.Close();  // opened again, without the range, by the next operation
+            }
+        }
+    } range{tblTrnsHist_};
+    TField& language = tblTrnsHist_.FieldByName("LangId");
+    TField& text = tblTrnsHist_.FieldByName("Translation");
+    for (tblTrnsHist_.First(); !tblTrnsHist_.Eof(); tblTrnsHist_.Next())
+        if (static_cast<LangID>(language.AsInteger()) == langId) AddUnique(list, DecodeDbLiteral(text.AsString()), codePage);
+    for (tblTrnsHist_.First(); !tblTrnsHist_.Eof(); tblTrnsHist_.Next())
+        if (PrimaryLangId(static_cast<LangID>(language.AsInteger())) == PrimaryLangId(langId))
+            AddUnique(list, DecodeDbLiteral(text.AsString()), codePage);
+}
+
+void TdatTranslationHistory::StoreResStrTranslation(const std::string& name, LangID langId,
+                                                    const std::string& translation) {
+    const std::string encoded = EncodeDbLiteral(translation);
+    OpenTables();
+    TStoreWork work(database_.Store());
+    const std::string id = GetStrID(kResourceStringPrefix + name);
+    const bool found =
+        !id.empty() && tblTrnsHist_.Locate({"SourceStrID", "LangId"}, {id, static_cast<int32_t>(langId)}, true);
+    if (!id.empty() && !(found && tblTrnsHist_.FieldByName("Translation").AsString() == encoded)) {
+        if (found) tblTrnsHist_.Edit();
+        else tblTrnsHist_.Append();
+        try {
+            tblTrnsHist_.FieldByName("SourceStrID").SetAsString(id);
+            tblTrnsHist_.FieldByName("LangId").SetAsInteger(static_cast<int32_t>(langId));
+            tblTrnsHist_.FieldByName("Translation").SetAsString(encoded);
+            tblTrnsHist_.Post();
+        } catch (...) {
+            tblTrnsHist_.Cancel();
+            throw;
+        }
+    }
+    work.Commit();
+}
+
+bool TdatTranslationHistory::LocateResStr(const std::string& name, LangID langId) {
+    const std::string id = FindStrID(kResourceStringPrefix + name);
+    if (id.empty()) return false;
+    const auto locate = [&](LangID language) {
+        return tblTrnsHist_.Locate({"SourceStrID", "LangId"}, {id, static_cast<int32_t>(language)}, true);
+    };
+    return locate(langId) || locate(PrimaryLangId(langId));
+}
+
+bool TdatTranslationHistory::HasResStrTranslation(const std::string& name, LangID langId) {
+    try {
+        return LocateResStr(name, langId);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::string TdatTranslationHistory::GetResStrTranslation(const std::string& name, LangID langId) {
+    try {
+        if (!LocateResStr(name, langId)) return {};
+        return DecodeDbLiteral(tblTrnsHist_.FieldByName("Translation").AsString());
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+}  // namespace localizer

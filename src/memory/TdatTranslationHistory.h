@@ -1,0 +1,57 @@
+#pragma once
+// The translation memory: source strings (StrIdx) and their translations per language
+// (TrnsHist), both held in the translation-memory literal form. Resource strings shared by
+// name are entries whose source is ".ResourceString." followed by the name.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "env/LangId.h"
+#include "memory/TZRTable.h"
+
+namespace localizer {
+
+class TdatCommon;
+
+class TdatTranslationHistory {
+public:
+    explicit TdatTranslationHistory(TdatCommon& common);
+    TdatTranslationHistory(const TdatTranslationHistory&) = delete;
+    TdatTranslationHistory& operator=(const TdatTranslationHistory&) = delete;
+
+    // The identifier of a source text (compared ignoring the case of ASCII letters), or empty.
+    std::string FindStrID(const std::string& source);
+    // The same, adding the source text when it is missing.
+    std::string GetStrID(const std::string& source);
+    // Stores the pair unless either text is too long (encoded, 255 characters or more) or the
+    // translation is known for the language or its neutral form already. Another process
+    // adding the same pair at the same time is no error.
+    void AddTranslation(const std::string& source, const std::string& translation, LangID langId);
+    // The known translations: the exact language's first, then the other variants of the same
+    // primary language, each text once (ignoring case).
+    void GetTranslations(const std::string& source, LangID langId, std::vector<std::string>& list);
+    // Re-reads the tables at most every ten seconds unless forced.
+    void RefreshTables(bool force);
+    // The one translation per language of a resource string name, replaced when it differs.
+    void StoreResStrTranslation(const std::string& name, LangID langId, const std::string& translation);
+    // For the language, else its neutral form; false and empty on any error.
+    bool HasResStrTranslation(const std::string& name, LangID langId);
+    std::string GetResStrTranslation(const std::string& name, LangID langId);
+    // Adds the translations of an ITE XML translation table.
+    void ImportITEXMLFile(const std::string& fileName);
+
+    // Before a user-interface language reload; the next operation opens the tables again.
+    void BeforeLanguageReload();
+
+private:
+    void OpenTables();
+    bool LocateResStr(const std::string& name, LangID langId);
+
+    TZRDatabase& database_;
+    TZRTable tblStrIdx_;
+    TZRTable tblTrnsHist_;
+    TZRTable tblLangList_;
+    int64_t lastRefresh_ = 0;
+};
+
+}  // namespace localizer

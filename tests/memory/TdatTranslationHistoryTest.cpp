@@ -1,0 +1,127 @@
+#include "memory/TdatTranslationHistory.h"
+
+#include <gtest/gtest.h>
+
+#include "env/Application.h"
+#include "MemoryTestSupport.h"
+
+namespace localizer {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+constexpr LangID kGerman = 0x0007;
+constexpr LangID kGermanGermany = 0x0407;
+constexpr LangID kGermanSwitzerland = 0x0807;
+constexpr LangID kGermanAustria = 0x0C07;
+constexpr LangID kFrenchFrance = 0x040C;
+
+class TdatTranslationHistoryTest : public ::testing::Test, public testing::DatabaseFixture {
+protected:
+    void SetUp() override {
+        TheApplication().OnHint = [this](const std::string& hint) { hints.push_back(hint); };
+    }
+    void TearDown() override { TheApplication().OnHint = nullptr; }
+
+    Strings Translations(const std::string& source, LangID langId) {
+        Strings list{"stale entry"};
+        history.GetTranslations(source, langId, list);
+        return list;
+    }
+
+    TdatTranslationHistory history{*common};
+    Strings hints;
+};
+
+TEST_F(TdatTranslationHistoryTest, ListsTheExactLanguageFirstThenItsVariantsOnce) {
+    history.AddTranslation("File", "Datei", kGermanSwitzerland);
+    history.AddTranslation("File", "DATEI", kGermanGermany);
+    history.AddTranslation("File", "Fichier", kFrenchFrance);
+    history.AddTranslation("File", "Akte", kGerman);
+    history.AddTranslation("File", "Ablage", kGermanGermany);
+    EXPECT_EQ(RowCount(TrnsHistTable()), 5) << "case variants are different rows";
+    EXPECT_EQ(Translations("File", kGermanGermany), (Strings{"DATEI", "Ablage", "Akte"}));
+    EXPECT_EQ(Translations("file", kGermanAustria), (Strings{"Datei", "Akte", "Ablage"})) << "index order";
+    EXPECT_EQ(Translations("File", kGerman), (Strings{"Akte", "Datei", "Ablage"}));
+    EXPECT_EQ(Translations("Edit", kGermanGermany), Strings{});
+}
+
+TEST_F(TdatTranslationHistoryTest, NeutralTranslationIsNotRepeatedForASubLanguage) {
+    history.AddTranslation("Open", "\xD6" "ffnen", kGerman);
+    history.AddTranslation("Open", "\xD6" "ffnen", kGermanGermany);
+    EXPECT_EQ(RowCount(TrnsHistTable()), 1);
+    history.AddTranslation("Close", "Schlie\xDF" "en", kGermanGermany);
+    history.AddTranslation("Close", "Schlie\xDF" "en", kGerman);
+    history.AddTranslation("Close", "Schlie\xDF" "en", kGerman);
+    EXPECT_EQ(RowCount(TrnsHistTable()), 3);
+    EXPECT_EQ(RowCount(StrIdxTable()), 2);
+}
+
+TEST_F(TdatTranslationHistoryTest, SourceMatchesIgnoringTheCaseOfAsciiLettersOnly) {
+    const std::string id = history.GetStrID("\xDC" "bersicht Page");
+    EXPECT_EQ(id.size(), 39u);
+    EXPECT_EQ(history.GetStrID("\xDC" "bersicht Page"), id);
+    EXPECT_EQ(history.FindStrID("\xDC" "BERSICHT PAGE"), id);
+    EXPECT_EQ(history.FindStrID("\xFC" "bersicht page"), "") << "encoded as $DC and $FC";
+    EXPECT_EQ(history.FindStrID("unknown"), "");
+    EXPECT_EQ(Column(StrIdxTable(), "SourceString"), Strings{"$DC'bersicht Page'"});
+}
+
+TEST_F(TdatTranslationHistoryTest, KeepsOutTextsOfTwoHundredFiftyFiveEncodedCharacters) {
+    struct Case {
+        std::string source, translation;
+        bool stored;
+    };
+    const Case cases[] = {
+        {std::string(253, 's'), "t", false},
+        {std::string(252, 's'), "t", true},
+        {"s", std::string(253, 't'), false},
+        {"s", std::string(252, 't'), true},
+        {std::string(83, '\x01'), "t", true},   // 83 * 3 = 249
+        {std::string(85, '\x01'), "t", false},  // 255
+    };
+    for (const Case& c : cases) {
+        const int64_t before = RowCount(TrnsHistTable());
+        history.AddTranslation(c.source, c.translation, kGermanGermany);
+        EXPECT_EQ(RowCount(TrnsHistTable()) - before, c.stored ? 1 : 0) << c.source.size() << "/" << c.translation.size();
+    }
+    EXPECT_EQ(Translations(std::string(252, 's'), kGermanGermany), Strings{"t"});
+}
+
+TEST_F(TdatTranslationHistoryTest, ShowsItsHintWhileAddingAndRestoresTheOldOne) {
+    TheApplication().SetHint("Saving...");
+    hints.clear();
+    history.AddTranslation("Yes", "Ja", kGermanGermany);
+    history.AddTranslation(std::string(300, 'x'), "long", kGermanGermany);
+    EXPECT_EQ(hints, (Strings{"Adding to Dictionary: \"Yes\"", "Saving...",
+                              "Adding to Dictionary: \"" + std::string(300, 'x') + "\"", "Saving..."}));
+    TheApplication().SetHint("");
+}
+
+TEST_F(TdatTranslationHistoryTest, ResourceStringsKeepOneTranslationPerLanguage) {
+    EXPECT_FALSE(history.HasResStrTranslation("SOpen", kGermanGermany));
+    history.StoreResStrTranslation("SOpen", kGermanGermany, "\xD6" "ffnen");
+    history.StoreResStrTranslation("SOpen", kGermanGermany, "\xD6" "ffnen");
+    history.StoreResStrTranslation("SOpen", kGermanGermany, "Aufmachen");
+    history.StoreResStrTranslation("SOpen", kGerman, "\xD6" "ffne");
+    EXPECT_EQ(RowCount(TrnsHistTable()), 2);
+    EXPECT_EQ(Column(StrIdxTable(), "SourceString"), Strings{"'.ResourceString.SOpen'"});
+    EXPECT_EQ(history.GetResStrTranslation("SOpen", kGermanGermany), "Aufmachen");
+    EXPECT_TRUE(history.HasResStrTranslation("sopen", kGermanAustria)) << "the neutral form";
+    EXPECT_EQ(history.GetResStrTranslation("SOpen", kGermanAustria), "\xD6" "ffne");
+    EXPECT_FALSE(history.HasResStrTranslation("SOpen", kFrenchFrance));
+    EXPECT_EQ(history.GetResStrTranslation("SOpen", kFrenchFrance), "");
+}
+
+TEST_F(TdatTranslationHistoryTest, LookupsAfterAReloadOpenTheTablesAgain) {
+    history.AddTranslation("Yes", "Ja", kGermanGermany);
+    history.BeforeLanguageReload();
+    common->BeforeLanguageReload();
+    common->AfterLanguageReload();
+    EXPECT_EQ(Translations("Yes", kGermanGermany), Strings{"Ja"});
+    common->BeforeLanguageReload();
+    EXPECT_FALSE(history.HasResStrTranslation("x", kGermanGermany)) << "store errors answer not found";
+}
+
+}  // namespace
+}  // namespace localizer
