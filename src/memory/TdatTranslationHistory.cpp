@@ -11,6 +11,7 @@
 #include "env/UniqueId.h"
 #include "env/WideText.h"
 #include "memory/DatabaseTables.h"
+#include "memory/ITEXMLFile.h"
 #include "memory/TdatCommon.h"
 
 namespace localizer {
@@ -207,6 +208,13 @@ std::string TdatTranslationHistory::GetResStrTranslation(const std::string& name
     } catch (const std::exception&) {
         return {};
     }
+}
+
+// Each pair is added in a unit of work of its own: those added before an error stay.
+void TdatTranslationHistory::ImportITEXMLFile(const std::string& fileName) {
+    ReadITEXMLFile(fileName, [this](const std::string& original, const std::string& translation, LangID language) {
+        AddTranslation(original, translation, language);
+    });
 }
 
 }  // namespace localizer
