@@ -82,8 +82,8 @@ void TZRResResourceImage::Load32Bit(std::string_view bytes) {
         const uint32_t headerSize = file.DWord(offset + 4);
         offset += 8;
         if (headerSize == 0) break;
+        // The name follows the type directly; only the fixed fields start on a 4-byte boundary.
         std::u16string type = ReadKey(file, offset);
-        offset = AlignUp4(offset, file.Size());
         std::u16string name = ReadKey(file, offset);
         offset = AlignUp4(offset, file.Size());
         if (!file.Has(offset, kFixedFieldsSize)) break;

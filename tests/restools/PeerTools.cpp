@@ -54,6 +54,15 @@ bool PeResource::operator<(const PeResource& other) const {
     return std::tie(type, name, language, data) < std::tie(other.type, other.name, other.language, other.data);
 }
 
+void PrintTo(const PeResource& resource, std::ostream* out) {
+    static const char digits[] = "0123456789abcdef";
+    *out << resource.type << "/" << resource.name << "/" << resource.language << " " << resource.data.size() << " bytes ";
+    for (size_t i = 0; i < resource.data.size() && i < 24; ++i) {
+        const auto byte = static_cast<unsigned char>(resource.data[i]);
+        *out << digits[byte >> 4] << digits[byte & 15];
+    }
+}
+
 namespace {
 
 std::string HexToBytes(const std::string& hex) {
@@ -64,18 +73,21 @@ std::string HexToBytes(const std::string& hex) {
 
 }  // namespace
 
-PeDump PefileDump(const std::string& file) {
+std::vector<PeDump> PefileDumps(const std::vector<std::string>& files) {
+    std::string command = "/usr/bin/python3 " + ShellQuote(LOCALIZER_TEST_DATA "/pe_resources.py");
+    for (const std::string& file : files) command += " " + ShellQuote(file);
     std::string output;
-    const std::string command = "/usr/bin/python3 " + ShellQuote(LOCALIZER_TEST_DATA "/pe_resources.py") + " " +
-                                ShellQuote(file);
-    EXPECT_EQ(RunCommand(command, &output), 0) << "pefile refused " << file;
-    PeDump dump;
+    EXPECT_EQ(RunCommand(command + " 2>&1", &output), 0) << "pefile refused one of the files:\n" << output;
+    std::vector<PeDump> dumps;
     std::istringstream lines(output);
     std::string line;
     while (std::getline(lines, line)) {
         std::istringstream fields(line);
         std::string kind;
         fields >> kind >> std::hex;
+        if (kind == "file") dumps.emplace_back();
+        if (dumps.empty()) continue;
+        PeDump& dump = dumps.back();
         if (kind == "image") {
             fields >> dump.imageBase >> dump.sizeOfImage >> dump.sectionAlignment >> dump.fileAlignment >>
                 dump.checkSum >> dump.resourceRva >> dump.resourceSize;
@@ -92,9 +104,13 @@ PeDump PefileDump(const std::string& file) {
             dump.resources.push_back(resource);
         }
     }
-    std::sort(dump.resources.begin(), dump.resources.end());
-    return dump;
+    for (PeDump& dump : dumps) std::sort(dump.resources.begin(), dump.resources.end());
+    EXPECT_EQ(dumps.size(), files.size());
+    dumps.resize(files.size());
+    return dumps;
 }
+
+PeDump PefileDump(const std::string& file) { return PefileDumps({file})[0]; }
 
 std::string ObjdumpHeaders(const std::string& file) {
     std::string output;

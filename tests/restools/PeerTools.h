@@ -1,6 +1,7 @@
 #pragma once
 // The real tools the resource tests compare against: mingw-w64 binutils and python3-pefile.
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,9 @@ struct PeResource {
     bool operator<(const PeResource& other) const;
 };
 
+// For readable test failures: type, name, language, size and the first data bytes in hex.
+void PrintTo(const PeResource& resource, std::ostream* out);
+
 struct PeSection {
     std::string name;
     uint32_t virtualAddress, virtualSize, rawPointer, rawSize, characteristics;
@@ -41,6 +45,8 @@ struct PeDump {
 
 // What pefile reads from the file; fails the test when pefile refuses it.
 PeDump PefileDump(const std::string& file);
+// The same for several files in one run of pefile.
+std::vector<PeDump> PefileDumps(const std::vector<std::string>& files);
 // The text of objdump -p for the file.
 std::string ObjdumpHeaders(const std::string& file);
 

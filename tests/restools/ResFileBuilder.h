@@ -18,6 +18,7 @@ public:
         std::string header;
         Key(header, type);
         Key(header, name);
+        if (header.size() % 4) Word(header, 0);
         DWord(header, 0);        // DataVersion
         Word(header, 0x1030);    // MemoryFlags
         Word(header, language);
@@ -71,7 +72,6 @@ private:
         } else {
             for (char16_t unit : std::get<std::u16string>(key)) Word(out, unit);
             Word(out, 0);
-            if (out.size() % 4) Word(out, 0);
         }
     }
     void Align() {

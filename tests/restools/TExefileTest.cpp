@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "PeerTools.h"
+#include "TestHelpers.h"
 #include "ResFileBuilder.h"
 #include "restools/TPESection.h"
 #include "restools/TZRResResourceImage.h"
@@ -16,14 +17,8 @@ namespace {
 
 using testing::ResFileBuilder;
 
-void Put32(std::string& bytes, size_t at, uint32_t value) {
-    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
-}
-uint32_t Get32(const std::string& bytes, size_t at) {
-    uint32_t value = 0;
-    for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
-    return value;
-}
+using testing::GetDWord;
+using testing::PutDWord;
 
 constexpr size_t kNtHeaders = 0x40;
 constexpr size_t kSectionTable = kNtHeaders + 248;
@@ -41,16 +36,16 @@ std::string Module(const std::string& res, const char* sectionName = ".rsrc") {
     std::string bytes(kRawData, '\0');
     bytes[0] = 'M';
     bytes[1] = 'Z';
-    Put32(bytes, 0x3C, kNtHeaders);
+    PutDWord(bytes, 0x3C, kNtHeaders);
     bytes.replace(kNtHeaders, 4, std::string("PE\0\0", 4));
     bytes[kNtHeaders + 4] = '\x4C';
     bytes[kNtHeaders + 5] = '\x01';
     bytes[kNtHeaders + 6] = 1;  // NumberOfSections
     bytes.replace(kSectionTable, std::strlen(sectionName), sectionName);
-    Put32(bytes, kSectionTable + 8, static_cast<uint32_t>(section.Size()));
-    Put32(bytes, kSectionTable + 12, kSectionAddress);
-    Put32(bytes, kSectionTable + 16, static_cast<uint32_t>(section.Size()));
-    Put32(bytes, kSectionTable + 20, kRawData);
+    PutDWord(bytes, kSectionTable + 8, static_cast<uint32_t>(section.Size()));
+    PutDWord(bytes, kSectionTable + 12, kSectionAddress);
+    PutDWord(bytes, kSectionTable + 16, static_cast<uint32_t>(section.Size()));
+    PutDWord(bytes, kSectionTable + 20, kRawData);
     return bytes + std::string(section.Bytes());
 }
 
@@ -192,12 +187,7 @@ TEST_P(TExefileDamage, RaisesItsMessage) {
     std::string bytes = Module(SampleRes());
     GetParam().apply(bytes);
     const std::string path = Write(bytes);
-    try {
-        TExefile module(path);
-        FAIL() << "no error";
-    } catch (const Exception& error) {
-        EXPECT_EQ(error.Message(), GetParam().message);
-    }
+    EXPECT_EQ(testing::ErrorOf([&] { TExefile module(path); }), GetParam().message);
 }
 
 // The root's first entry (named type AVI) and the offset of the section's raw data.
@@ -209,59 +199,49 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"empty", [](std::string& b) { b.clear(); }, "Error creating file mapping!"},
         Damage{"no MZ", [](std::string& b) { b[1] = 'X'; }, "Invalid Dos Header!"},
         Damage{"DOS header cut", [](std::string& b) { b.resize(40); }, "Invalid Dos Header!"},
-        Damage{"NT headers past the end", [](std::string& b) { Put32(b, 0x3C, static_cast<uint32_t>(b.size()) - 100); },
+        Damage{"NT headers past the end", [](std::string& b) { PutDWord(b, 0x3C, static_cast<uint32_t>(b.size()) - 100); },
                "Invalid NT Header!"},
-        Damage{"NT offset huge", [](std::string& b) { Put32(b, 0x3C, 0xFFFFFFF0); }, "Invalid NT Header!"},
+        Damage{"NT offset huge", [](std::string& b) { PutDWord(b, 0x3C, 0xFFFFFFF0); }, "Invalid NT Header!"},
         Damage{"no PE signature", [](std::string& b) { b[kNtHeaders + 1] = 'X'; }, "Invalid NT Header!"},
         Damage{"section table past the end", [](std::string& b) { b[kNtHeaders + 7] = '\x7F'; }, "Invalid NT Header!"},
         Damage{"data outside the file",
                [](std::string& b) {
                    const size_t leaf = b.find("TPF0 form") - 16;
-                   Put32(b, leaf, Get32(b, leaf) + 0x100000);
+                   PutDWord(b, leaf, GetDWord(b, leaf) + 0x100000);
                },
                "Invalid Pointer to Resource Data!"},
         Damage{"data below the section",
-               [](std::string& b) { Put32(b, b.find("TPF0 form") - 16, kSectionAddress - 0x300); },
+               [](std::string& b) { PutDWord(b, b.find("TPF0 form") - 16, kSectionAddress - 0x300); },
                "Invalid Pointer to Resource Data!"},
         Damage{"data size past the end",
-               [](std::string& b) { Put32(b, b.find("TPF0 form") - 12, 0x7FFFFFFF); },
+               [](std::string& b) { PutDWord(b, b.find("TPF0 form") - 12, 0x7FFFFFFF); },
                "Invalid Pointer to Resource Data!"},
-        Damage{"raw data pointer past the end", [](std::string& b) { Put32(b, kSectionTable + 20, 0x7FFF0000); },
+        Damage{"raw data pointer past the end", [](std::string& b) { PutDWord(b, kSectionTable + 20, 0x7FFF0000); },
                "Invalid Pointer to Resource Data!"},
         Damage{"entry count past the end", [](std::string& b) { b[kRawData + 14] = '\xFF'; b[kRawData + 15] = '\xFF'; },
                "Invalid Pointer to Resource Data!"},
-        Damage{"name string past the end", [](std::string& b) { Put32(b, kRootEntry, 0xFFFFFF00); },
+        Damage{"name string past the end", [](std::string& b) { PutDWord(b, kRootEntry, 0xFFFFFF00); },
                "Invalid Pointer to Resource Data!"},
         Damage{"name string longer than the file",
-               [](std::string& b) { b[kRawData + (Get32(b, kRootEntry) & 0x7FFFFFFF) + 1] = '\x7F'; },
+               [](std::string& b) { b[kRawData + (GetDWord(b, kRootEntry) & 0x7FFFFFFF) + 1] = '\x7F'; },
                "Invalid Pointer to Resource Data!"},
-        Damage{"directory loop", [](std::string& b) { Put32(b, kRootEntry + 4, 0x80000000); },
+        Damage{"directory loop", [](std::string& b) { PutDWord(b, kRootEntry + 4, 0x80000000); },
                "Invalid Pointer to Resource Data!"},
         Damage{"shared directory",
-               [](std::string& b) { Put32(b, kRootEntry + 12, Get32(b, kRootEntry + 4)); },
+               [](std::string& b) { PutDWord(b, kRootEntry + 12, GetDWord(b, kRootEntry + 4)); },
                "Invalid Pointer to Resource Data!"},
         Damage{"directory below the language level",
                [](std::string& b) {
-                   const size_t nameDirectory = kRawData + (Get32(b, kRootEntry + 4) & 0x7FFFFFFF);
-                   const size_t languageDirectory = kRawData + (Get32(b, nameDirectory + 16 + 4) & 0x7FFFFFFF);
-                   Put32(b, languageDirectory + 16 + 4, 0x80000000 | static_cast<uint32_t>(b.size() - kRawData - 16));
+                   const size_t nameDirectory = kRawData + (GetDWord(b, kRootEntry + 4) & 0x7FFFFFFF);
+                   const size_t languageDirectory = kRawData + (GetDWord(b, nameDirectory + 16 + 4) & 0x7FFFFFFF);
+                   PutDWord(b, languageDirectory + 16 + 4, 0x80000000 | static_cast<uint32_t>(b.size() - kRawData - 16));
                },
                "Invalid Pointer to Resource Data!"}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-        return name;
-    });
+    [](const auto& info) { return testing::CaseName(info.param.what); });
 
 TEST_F(TExefileTest, MissingFileCannotBeOpened) {
     const std::string path = registry_.Dir().File("missing.dll");
-    try {
-        TExefile module(path);
-        FAIL() << "no error";
-    } catch (const Exception& error) {
-        EXPECT_EQ(error.Message(), "Error opening " + path);
-    }
+    EXPECT_EQ(testing::ErrorOf([&] { TExefile module(path); }), "Error opening " + path);
 }
 
 TEST_F(TExefileTest, ReadsWhatBinutilsLinked) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PeerTools.h"
+#include "TestHelpers.h"
 #include "ResFileBuilder.h"
 #include "restools/ByteReader.h"
 #include "restools/TZRResourceImageIconGroupItem.h"
@@ -51,7 +52,7 @@ TEST(TZRResResourceImage, ReadsEveryResourceWindresCompiled) {
     }
     std::sort(ours.begin(), ours.end());
     const auto linked = testing::PefileDump(dll).resources;
-    ASSERT_EQ(ours.size(), 12u);
+    ASSERT_EQ(ours.size(), 13u);
     EXPECT_EQ(ours, linked);
 
     // The typed views.
@@ -235,12 +236,7 @@ TEST_P(TZRResResourceImageBadFiles, FailOrStopAsTheyShould) {
     files.Add(ResFileBuilder().Entry(uint16_t{10}, u"GOOD", 0, "good").Bytes());
     files.Add(GetParam().bytes);
     if (GetParam().error) {
-        try {
-            files.Load();
-            FAIL() << "no error";
-        } catch (const Exception& error) {
-            EXPECT_STREQ(error.what(), GetParam().error);
-        }
+        EXPECT_EQ(testing::ErrorOf([&] { files.Load(); }), GetParam().error);
     } else {
         auto image = files.Load();
         EXPECT_EQ(image.Items().Count(), 1 + GetParam().itemCount);
@@ -278,12 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"form without size", std::string("\xFF\x0A\x00TFORM1\0\x30", 10), "Invalid resource file", 0},
         BadFile{"form data cut", ResFileBuilder::FormFile("TFORM1", "TPF0").substr(0, 17), "Invalid resource file", 0},
         BadFile{"form name runs to the end", std::string("\xFF\x0A\x00TFORM1", 9), "Invalid resource file", 0}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-        return name;
-    });
+    [](const auto& info) { return testing::CaseName(info.param.what); });
 
 TEST(TZRResResourceImage, LongNamesAreCutTo255Units) {
     ImageOnFiles files;
@@ -301,12 +292,8 @@ TEST(TZRResResourceImage, MissingFileRaisesOpenErrorAndLoadsOnce) {
     ImageOnFiles files;
     files.Add(ResFileBuilder().Entry(uint16_t{10}, u"A", 0, "a").Bytes());
     files.files.push_back(files.registry.Dir().File("missing.res"));
-    try {
-        files.Load();
-        FAIL() << "no error";
-    } catch (const EFOpenError& error) {
-        EXPECT_EQ(error.Message(), "Cannot open file " + files.files.back());
-    }
+    EXPECT_THROW(files.Load(), EFOpenError);
+    EXPECT_EQ(testing::ErrorOf([&] { files.Load(); }), "Cannot open file " + files.files.back());
     files.files.pop_back();
     auto image = files.Load();
     image.SetFileNames({});
