@@ -79,11 +79,19 @@ void SaveComponent(TIniFile& settings, const std::string& file, const TComponent
 
 }  // namespace
 
-std::unique_ptr<TComponentHelper> ReadFormText(std::string_view text, TModuleHelper* module) {
-    TStringStream stream{std::string(text)};
+namespace {
+
+std::unique_ptr<TComponentHelper> ReadFormStream(TStream& stream, TModuleHelper* module) {
     TParser parser(stream);
     TFormReader reader(parser);
     return reader.ReadRoot(module);
+}
+
+}  // namespace
+
+std::unique_ptr<TComponentHelper> ReadFormText(std::string_view text, TModuleHelper* module) {
+    TStringStream stream{std::string(text)};
+    return ReadFormStream(stream, module);
 }
 
 std::unique_ptr<TComponentHelper> ReadFormFile(const std::string& fileName, TModuleHelper* module, double* fileDate) {
@@ -111,7 +119,8 @@ std::unique_ptr<TComponentHelper> ReadFormFile(const std::string& fileName, TMod
             temp.WriteText(text);
         } catch (const EFileError&) {
         }
-        return ReadFormText(text, module);
+        TStringStream stream(std::move(text));
+        return ReadFormStream(stream, module);
     } catch (const std::exception& error) {
         // The same error class with the prefixed message.
         const std::string message = Format(SErrorReadingFiles, {path + " / " + tempName}) + "\r\r" + error.what();

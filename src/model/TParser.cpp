@@ -22,7 +22,8 @@ inline unsigned char UpperAscii(unsigned char c) { return c >= 'a' && c <= 'z' ?
 }  // namespace
 
 TParser::TParser(TStream& stream) : stream_(stream) {
-    buffer_ = new char[kBufferSize + 1];
+    storage_ = std::make_unique<char[]>(kBufferSize + 1);
+    buffer_ = storage_.get();
     buffer_[0] = 0;
     bufPtr_ = buffer_;
     bufEnd_ = buffer_ + kBufferSize;
@@ -33,7 +34,6 @@ TParser::TParser(TStream& stream) : stream_(stream) {
 TParser::~TParser() {
     if (buffer_) {
         stream_.Seek(tokenPtr_ - bufPtr_, TSeekOrigin::soCurrent);
-        delete[] buffer_;
     }
 }
 

@@ -2,6 +2,7 @@
 // The tokenizer of form text and project sources (Part 1.3). It reads the source stream through a
 // fixed 4096-byte buffer, decodes narrow strings in place and never holds more of the file.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -82,6 +83,7 @@ private:
     void ReadHex(Sink&& sink);
 
     TStream& stream_;
+    std::unique_ptr<char[]> storage_;  // freed also when the constructor's first token fails
     char* buffer_;
     char* bufPtr_;
     char* bufEnd_;

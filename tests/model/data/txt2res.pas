@@ -1,14 +1,15 @@
 { The peer of the form converter: Free Pascal's Classes.ObjectTextToResource.
   Usage: txt2res <list file> [repeat count]
   The list file holds pairs of lines: a form text file and the resource form to write.
-  With a repeat count the conversions run that many times (in memory) and the time is printed. }
+  The inputs are loaded into memory first. With a repeat count the conversions run that many
+  times in memory, nothing is written, and the bytes converted and the milliseconds are printed. }
 program txt2res;
 {$mode objfpc}{$H+}
 uses Classes, SysUtils, DateUtils;
 var
   List: TStringList;
-  I, Round, Rounds: Integer;
-  Input: TMemoryStream;
+  Inputs: array of TMemoryStream;
+  I, Round, Rounds, Count: Integer;
   Output: TMemoryStream;
   Start: TDateTime;
   Bytes: Int64;
@@ -17,25 +18,29 @@ begin
   List.LoadFromFile(ParamStr(1));
   Rounds := 1;
   if ParamCount >= 2 then Rounds := StrToInt(ParamStr(2));
+  Count := List.Count div 2;
+  SetLength(Inputs, Count);
+  for I := 0 to Count - 1 do
+  begin
+    Inputs[I] := TMemoryStream.Create;
+    Inputs[I].LoadFromFile(List[2 * I]);
+  end;
   Bytes := 0;
   Start := Now;
   for Round := 1 to Rounds do
-    for I := 0 to List.Count div 2 - 1 do
+    for I := 0 to Count - 1 do
     begin
-      Input := TMemoryStream.Create;
+      Inputs[I].Position := 0;
       Output := TMemoryStream.Create;
-      Input.LoadFromFile(List[2 * I]);
-      Input.Position := 0;
       try
-        ObjectTextToResource(Input, Output);
+        ObjectTextToResource(Inputs[I], Output);
         if Rounds = 1 then Output.SaveToFile(List[2 * I + 1]);
       except
         on E: Exception do
           if Rounds = 1 then WriteLn(List[2 * I], ': ', E.ClassName, ': ', E.Message);
       end;
-      Inc(Bytes, Input.Size);
-      Input.Free;
       Output.Free;
+      Inc(Bytes, Inputs[I].Size);
     end;
   if Rounds > 1 then
     WriteLn('bytes ', Bytes, ' ms ', MilliSecondsBetween(Now, Start));
