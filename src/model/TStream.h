@@ -7,13 +7,12 @@
 #include <string_view>
 
 #include "env/Exception.h"
+#include "restools/StreamErrors.h"
 
 namespace localizer {
 
-// "Stream read error" / "Stream write error" of the class library. The same declarations as in
-// restools/TMemoryStream.h (identical definitions; to be moved to one shared header).
-LOCALIZER_DECLARE_ERROR(EReadError, EFileError);
-LOCALIZER_DECLARE_ERROR(EWriteError, EFileError);
+// EReadError ("Stream read error"), EWriteError ("Stream write error"), EFOpenError and
+// EFCreateError of the class library are declared once, in restools/StreamErrors.h.
 
 enum class TSeekOrigin { soBeginning, soCurrent, soEnd };
 

@@ -9,10 +9,8 @@
 
 namespace localizer {
 
-// "Cannot open file %s" / "Cannot create file %s" of the class library (declared identically in
-// restools/TMemoryStream.h; to be moved to one shared header).
-LOCALIZER_DECLARE_ERROR(EFOpenError, EFileError);
-LOCALIZER_DECLARE_ERROR(EFCreateError, EFileError);
+// Raises EFOpenError "Cannot open file %s" / EFCreateError "Cannot create file %s" (declared in
+// restools/StreamErrors.h, included through model/TStream.h).
 
 // Open modes of the class library.
 constexpr unsigned fmOpenRead = 0x0000;
