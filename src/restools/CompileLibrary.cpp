@@ -3,14 +3,13 @@
 #include <filesystem>
 #include <vector>
 
-#include "env/AnsiCase.h"
 #include "env/Exception.h"
 #include "env/ProgramPath.h"
 #include "env/TextUtils.h"
 #include "env/WindowsPath.h"
+#include "restools/LibrarySource.h"
 #include "restools/LoadLibraryAsDataFile.h"
 #include "restools/TPEPatcher.h"
-#include "restools/TZRParser.h"
 #include "restools/TZRResResourceImage.h"
 
 namespace localizer {
@@ -18,11 +17,6 @@ namespace {
 
 constexpr uint32_t kSectionAddress = 0x10000;
 constexpr uint32_t kSectionFlags = 0x50000040;  // initialised data, shared, readable
-
-struct LibrarySource {
-    std::string extension = "DLL";
-    std::vector<std::string> resourceFiles;
-};
 
 // The absolute form of a path, relative ones against the current directory, in host form and
 // looked up without regard to case.
@@ -32,45 +26,6 @@ std::string ExpandFileName(const std::string& path) {
     std::error_code ignored;
     if (host.is_relative()) host = std::filesystem::current_path(ignored) / host;
     return ResolvePath(host.lexically_normal().string());
-}
-
-// The text after the opener's next token, up to the closer: {$E ext}, {$R name} or {$R 'name'}.
-LibrarySource ReadLibrarySource(std::string_view text) {
-    LibrarySource source;
-    TZRParser parser(text);
-    while (parser.TokenKind() != tkEndOfInput) {
-        if (parser.Token() != "(*" && parser.Token() != "{") {
-            parser.NextToken();
-            continue;
-        }
-        const std::string closer = parser.Token() == "(*" ? "*)" : "}";
-        parser.NextToken();
-        if (parser.Token() == "$") {
-            parser.NextToken();
-            const std::string directive = UpperCaseAscii(parser.Token());
-            if (directive == "E") {
-                parser.NextToken();
-                source.extension = parser.Token();
-            } else if (directive == "R") {
-                parser.NextToken();
-                std::string name;
-                if (parser.Token() != "'") {
-                    name = parser.Token();
-                } else {
-                    parser.SetKeepBlanks(true);
-                    parser.NextToken();
-                    while (parser.Token() != "'" && parser.TokenKind() != tkEndOfInput) {
-                        name += parser.Token();
-                        parser.NextToken();
-                    }
-                    parser.SetKeepBlanks(false);
-                }
-                source.resourceFiles.push_back(name);
-            }
-        }
-        while (parser.Token() != closer && parser.TokenKind() != tkEndOfInput) parser.NextToken();
-    }
-    return source;
 }
 
 // The file name part of a path with its extension replaced.
@@ -100,7 +55,7 @@ bool CompileLibrary(const std::string& SourceFile, const std::string& OutputDir,
         LibrarySource source = ReadLibrarySource(sourceText.Bytes());
 
         bool missing = false;
-        for (std::string& file : source.resourceFiles) {
+        for (std::string& file : source.ResourceFiles) {
             file = ExpandFileName(file);
             if (!FileExistsNoCase(file)) {
                 report("Error: File " + file + " not found");
@@ -109,7 +64,7 @@ bool CompileLibrary(const std::string& SourceFile, const std::string& OutputDir,
         }
         if (!missing) {
             report("Linking resources");
-            TZRResResourceImage image(source.resourceFiles);
+            TZRResResourceImage image(source.ResourceFiles);
             TMemoryStream section;
             image.WriteResourceSection(kSectionAddress, section);
             TPESectionData sectionData;
@@ -122,7 +77,7 @@ bool CompileLibrary(const std::string& SourceFile, const std::string& OutputDir,
             TPEPatcher(library).ReplaceSection(".rsrc", kSectionAddress, sectionData);
 
             const std::string output =
-                ExpandFileName(AppendToPath(OutputDir, LibraryFileName(SourceFile, source.extension)));
+                ExpandFileName(AppendToPath(OutputDir, LibraryFileName(SourceFile, source.Extension)));
             report("Writing " + output + "...");
             library.SaveToFile(output);
 

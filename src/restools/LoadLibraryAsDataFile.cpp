@@ -97,7 +97,10 @@ private:
     std::unordered_set<uint32_t> directories_;
 };
 
-uint32_t ValidateImage(const ByteReader& file) {
+}  // namespace
+
+uint32_t ValidateDataFileImage(std::string_view bytes) {
+    const ByteReader file(bytes);
     if (file.Size() == 0) return ERROR_FILE_INVALID;
     if (!file.Has(0, 64) || file.Word(0) != 0x5A4D) return ERROR_BAD_EXE_FORMAT;
     const uint32_t ntHeaders = file.DWord(60);
@@ -153,6 +156,8 @@ uint32_t ValidateImage(const ByteReader& file) {
     return ERROR_BAD_EXE_FORMAT;
 }
 
+namespace {
+
 uint32_t OpenError(int error) {
     switch (error) {
         case ENOENT: return ERROR_FILE_NOT_FOUND;
@@ -184,7 +189,7 @@ uint32_t LoadLibraryAsDataFile(const std::string& fileName) {
     }
     ::close(fd);
     if (got != bytes.size()) return ERROR_READ_FAULT;
-    return ValidateImage(ByteReader(bytes.data(), bytes.size()));
+    return ValidateDataFileImage(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace localizer

@@ -4,6 +4,7 @@
 // every section, and the resource tree, which must lie inside its section.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace localizer {
 
@@ -17,5 +18,7 @@ constexpr uint32_t ERROR_FILE_INVALID = 1006;
 // 0 when the file loads; otherwise the Windows error code (ERROR_BAD_EXE_FORMAT for a damaged image,
 // ERROR_FILE_INVALID for an empty file).
 uint32_t LoadLibraryAsDataFile(const std::string& fileName);
+// The same checks on the bytes of a file.
+uint32_t ValidateDataFileImage(std::string_view bytes);
 
 }  // namespace localizer

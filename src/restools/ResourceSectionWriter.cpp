@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "env/Exception.h"
-#include "env/WideText.h"
 #include "restools/ResourceKey.h"
 #include "restools/TZRStreamExtender.h"
 
@@ -20,19 +19,11 @@ constexpr size_t kDirectorySize = 16;
 constexpr size_t kEntrySize = 8;
 constexpr size_t kDataEntrySize = 16;
 
-struct CollationLess {
-    bool operator()(const std::u16string& a, const std::u16string& b) const { return CompareWideText(a, b) < 0; }
-};
-
-// The order of named entries that the Windows loader's binary search expects.
-bool UpperCaseLess(const std::u16string& a, const std::u16string& b) {
-    const size_t common = std::min(a.size(), b.size());
-    for (size_t i = 0; i < common; ++i) {
-        const auto upperA = u_toupper(a[i]);
-        const auto upperB = u_toupper(b[i]);
-        if (upperA != upperB) return upperA < upperB;
-    }
-    return a.size() < b.size();
+// Names as the Windows loader compares them: unit by unit in upper case.
+std::u16string UpperCase(std::u16string_view text) {
+    std::u16string upper(text);
+    for (char16_t& unit : upper) unit = static_cast<char16_t>(u_toupper(unit));
+    return upper;
 }
 
 uint32_t SectionOffset(size_t offset) {
@@ -45,17 +36,19 @@ uint32_t SectionOffset(size_t offset) {
 // One key of a directory level with what lies below it.
 struct ResourceSectionWriter::Node {
     std::u16string text;
+    std::u16string upper;  // of a name
     std::optional<uint16_t> ordinal;
     const TZRResourceImageItem* item = nullptr;
     std::vector<Node> children;
     std::map<uint16_t, size_t> byOrdinal;
-    std::map<std::u16string, size_t, CollationLess> byName;
+    std::map<std::u16string, size_t> byName;  // by upper-case name
 
     Node& Child(const std::u16string& key) {
         const auto ordinal = KeyOrdinal(key);
+        std::u16string upper = ordinal ? std::u16string() : UpperCase(key);
         const size_t index = ordinal ? byOrdinal.emplace(*ordinal, children.size()).first->second
-                                     : byName.emplace(key, children.size()).first->second;
-        if (index == children.size()) children.push_back(Node{key, ordinal, nullptr, {}, {}, {}});
+                                     : byName.emplace(upper, children.size()).first->second;
+        if (index == children.size()) children.push_back(Node{key, std::move(upper), ordinal, nullptr, {}, {}, {}});
         return children[index];
     }
 
@@ -65,7 +58,7 @@ struct ResourceSectionWriter::Node {
         auto firstOrdinal = std::stable_partition(children.begin(), children.end(),
                                                   [](const Node& node) { return !node.ordinal; });
         std::stable_sort(children.begin(), firstOrdinal,
-                         [](const Node& a, const Node& b) { return UpperCaseLess(a.text, b.text); });
+                         [](const Node& a, const Node& b) { return a.upper < b.upper; });
         std::stable_sort(firstOrdinal, children.end(),
                          [](const Node& a, const Node& b) { return *a.ordinal < *b.ordinal; });
         for (Node& child : children) child.Order();

@@ -14,10 +14,11 @@ public:
     ResourceSectionWriter(const TZRResourceImageItems& items, uint32_t sectionAddress)
         : items_(items), sectionAddress_(sectionAddress) {}
 
-    // Empties the stream and writes the section from offset 0. Of items with the same type, name
-    // and language the last one is written. Each entry table lists the named entries first, in the
-    // order of their upper-case names (as the Windows loader searches them), then the identifier
-    // entries in ascending order.
+    // Empties the stream and writes the section from offset 0. Keys are told apart as the Windows
+    // loader does: names by their upper-case form, digits-only keys up to 65535 as identifiers. Of
+    // items with the same type, name and language the last one is written, under the key text of the
+    // first. Each entry table lists the named entries first, in the order of their upper-case names
+    // (the order the loader searches), then the identifier entries in ascending order.
     void Write(TMemoryStream& stream);
 
 private:

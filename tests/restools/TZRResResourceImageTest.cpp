@@ -169,6 +169,50 @@ TEST(TZRResResourceImage, SectionListsNamedTypesBeforeNumberedOnes) {
     EXPECT_EQ(section.DWord(form - 12), 4u);
 }
 
+// The entries of the directory at offset: names as text, identifiers as "#n", and where each points.
+std::vector<std::pair<std::string, uint32_t>> Entries(const ByteReader& section, uint32_t offset) {
+    std::vector<std::pair<std::string, uint32_t>> entries;
+    const size_t count = size_t{section.Word(offset + 12)} + section.Word(offset + 14);
+    for (size_t i = 0; i < count; ++i) {
+        const uint32_t name = section.DWord(offset + 16 + i * 8);
+        std::string text = "#" + std::to_string(name);
+        if (name & 0x80000000) {
+            text.clear();
+            const uint32_t at = name & 0x7FFFFFFF;
+            for (size_t unit = 0; unit < section.Word(at); ++unit) text += static_cast<char>(section.Word(at + 2 + unit * 2));
+        }
+        entries.emplace_back(text, section.DWord(offset + 16 + i * 8 + 4) & 0x7FFFFFFF);
+    }
+    return entries;
+}
+
+// Windows finds resources by binary search: names in upper-case order, identifiers ascending.
+TEST(TZRResResourceImage, SectionOrdersEntriesAsTheLoaderSearchesThem) {
+    ImageOnFiles files;
+    files.Add(ResFileBuilder()
+                  .Entry(uint16_t{10}, u"TFORM_A", 0, "underscore")
+                  .Entry(uint16_t{10}, u"TFORMA", 0, "first")
+                  .Entry(uint16_t{10}, u"TForm1", 1031, "german")
+                  .Entry(uint16_t{10}, u"TForm1", 9, "english")
+                  .Entry(uint16_t{10}, u"TForm1", 1033, "american")
+                  .Entry(uint16_t{10}, u"tforma", 0, "second")
+                  .Bytes());
+    auto image = files.Load();
+    const std::string bytes = Section(image);
+    const ByteReader section(bytes);
+    const auto types = Entries(section, 0);
+    ASSERT_EQ(types.size(), 1u);
+    const auto names = Entries(section, types[0].second);
+    std::vector<std::string> nameTexts;
+    for (const auto& name : names) nameTexts.push_back(name.first);
+    EXPECT_EQ(nameTexts, (std::vector<std::string>{"TForm1", "TFORMA", "TFORM_A"}));
+    std::vector<std::string> languages;
+    for (const auto& language : Entries(section, names[0].second)) languages.push_back(language.first);
+    EXPECT_EQ(languages, (std::vector<std::string>{"#9", "#1031", "#1033"}));
+    const uint32_t tformaData = Entries(section, names[1].second)[0].second;
+    EXPECT_EQ(section.Slice(tformaData + 16, 6), "second") << "the later of two names the loader cannot tell apart";
+}
+
 TEST(TZRResResourceImage, EmptyResourceFileGivesAnEmptyRootDirectory) {
     ImageOnFiles files;
     files.Add(ResFileBuilder().Bytes());
