@@ -83,4 +83,12 @@ std::string UpperCaseAscii(std::string_view text) {
     return result;
 }
 
+bool AnsiSameText(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && AnsiUpperCase(a) == AnsiUpperCase(b);
+}
+
+bool SameText(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && UpperCaseAscii(a) == UpperCaseAscii(b);
+}
+
 }  // namespace localizer

@@ -15,4 +15,9 @@ std::string AnsiLowerCaseIn(unsigned codePage, std::string_view text);
 // Only a-z become A-Z (Delphi's UpperCase, the folding of CompareText).
 std::string UpperCaseAscii(std::string_view text);
 
+// Equal ignoring case in the system ANSI code page (Delphi's AnsiSameText).
+bool AnsiSameText(std::string_view a, std::string_view b);
+// Equal ignoring the case of a-z only (Delphi's SameText).
+bool SameText(std::string_view a, std::string_view b);
+
 }  // namespace localizer

@@ -13,6 +13,7 @@
 #include <mutex>
 #include <sstream>
 
+#include "env/AtomicFile.h"
 #include "env/Exception.h"
 
 namespace localizer {
@@ -126,26 +127,6 @@ public:
 private:
     int fd_;
 };
-
-void WriteAtomically(const std::string& fileName, const std::string& text) {
-    std::string temp = fileName + ".XXXXXX";
-    int fd = ::mkstemp(temp.data());
-    if (fd < 0) throw EFileError("Cannot write " + fileName + ": " + std::strerror(errno));
-    size_t written = 0;
-    while (written < text.size()) {
-        ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        written += static_cast<size_t>(n);
-    }
-    bool ok = written == text.size() && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok || ::rename(temp.c_str(), fileName.c_str()) != 0) {
-        int error = errno;
-        ::unlink(temp.c_str());
-        throw EFileError("Cannot write " + fileName + ": " + std::strerror(error));
-    }
-}
 
 }  // namespace
 
@@ -267,7 +248,7 @@ void RegistryStore::Modify(const std::function<void(RegistryHive&)>& change) con
     FileLock lock(fileName_);
     RegistryHive hive = Parse(ReadWholeFile(fileName_));
     change(hive);
-    WriteAtomically(fileName_, Serialize(hive));
+    WriteFileAtomically(fileName_, Serialize(hive));
 }
 
 }  // namespace localizer

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "env/AnsiCase.h"
 #include "env/Exception.h"
 
 namespace localizer {
@@ -60,8 +61,6 @@ inline constexpr const char* SErrorReadingFiles = "Error reading and parsing fil
 inline constexpr const char* SUnknownPropertyType = "Unknown property type";
 inline constexpr const char* SUserDefinedPropertiesSection = "vorlane.Translator.UserDefinedProperties";
 
-// Blanks-free ASCII case-insensitive comparison (the class library's CompareText = 0).
-bool SameText(std::string_view a, std::string_view b);
 // The file name without its directory ('/' or '\' separated).
 std::string ExtractFileName(std::string_view path);
 // The extension of the name with its dot ("" when none).

@@ -32,10 +32,8 @@ std::string_view TrimSpaces(std::string_view text) {
     return start == std::string_view::npos ? std::string_view() : TrimRightSpaces(text.substr(start));
 }
 
-bool SameTextAscii(std::string_view a, std::string_view b) { return UpperCaseAscii(a) == UpperCaseAscii(b); }
-
 bool StartsWithTextAscii(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && SameTextAscii(text.substr(0, prefix.size()), prefix);
+    return text.size() >= prefix.size() && SameText(text.substr(0, prefix.size()), prefix);
 }
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
@@ -73,7 +71,7 @@ TResourceStrListItem& TResourceStringsHelper::AddItem(int32_t identifier, const 
 
 TResourceStrListItem* TResourceStringsHelper::FindItem(int32_t identifier, const std::string& name) {
     for (auto& item : items_) {
-        bool match = name.empty() ? item->Identifier() == identifier : SameTextAscii(item->Name(), name);
+        bool match = name.empty() ? item->Identifier() == identifier : SameText(item->Name(), name);
         if (match) return item.get();
     }
     return nullptr;
@@ -91,8 +89,8 @@ void TResourceStringsHelper::ReadDrcText(const std::string& text) {
     for (size_t i = 0; i < lines.size(); ++i) {
         std::string_view line = TrimLeftBlanksAndTabs(lines[i]);
         if (!inTable) {
-            if (SameTextAscii(line, "STRINGTABLE")) {
-                if (++i < lines.size() && SameTextAscii(lines[i], "BEGIN")) inTable = true;
+            if (SameText(line, "STRINGTABLE")) {
+                if (++i < lines.size() && SameText(lines[i], "BEGIN")) inTable = true;
             } else if (StartsWithTextAscii(line, "#DEFINE")) {
                 std::string_view declaration = TrimLeftBlanksAndTabs(line.substr(std::min<size_t>(8, line.size())));
                 size_t space = declaration.find(' ');
@@ -102,7 +100,7 @@ void TResourceStringsHelper::ReadDrcText(const std::string& text) {
             }
             continue;
         }
-        if (SameTextAscii(TrimRightSpaces(line), "END")) {
+        if (SameText(TrimRightSpaces(line), "END")) {
             inTable = false;
             continue;
         }
