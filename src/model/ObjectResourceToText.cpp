@@ -170,7 +170,8 @@ private:
     }
 
     void WriteWide(std::u16string_view wide, int indent) {
-        WriteString(WideToAnsi(SystemAnsiCodePage(), wide), indent);
+        if (codePage_ == 0) codePage_ = SystemAnsiCodePage();  // once per form
+        WriteString(WideToAnsi(codePage_, wide), indent);
     }
 
     void ConvertValue(int indent) {
@@ -277,6 +278,7 @@ private:
 
     std::string_view data_;
     std::string& out_;
+    unsigned codePage_ = 0;
 };
 
 }  // namespace

@@ -109,7 +109,8 @@ void TFormReader::ReadValue(TCHValue& value) {
                 parser_.RequireToken(toWString);
                 text += parser_.TokenWideText();
             }
-            value.SetRead(ptString, WideToAnsi(SystemAnsiCodePage(), text));
+            if (codePage_ == 0) codePage_ = SystemAnsiCodePage();
+            value.SetRead(ptString, WideToAnsi(codePage_, text));
             return;
         }
         case toInteger:

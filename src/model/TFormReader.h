@@ -27,6 +27,7 @@ private:
 
     TParser& parser_;
     int depth_ = 0;
+    unsigned codePage_ = 0;  // the system ANSI code page, read once per form
 };
 
 }  // namespace localizer

@@ -95,7 +95,7 @@ std::unique_ptr<TComponentHelper> ReadFormText(std::string_view text, TModuleHel
 }
 
 std::unique_ptr<TComponentHelper> ReadFormFile(const std::string& fileName, TModuleHelper* module, double* fileDate) {
-    const std::string expanded = ExpandDelphiMacros(fileName);
+    const std::string expanded = ExpandModelMacros(fileName);
     HintScope hint(Format(SReadingFile, {expanded}));
     const std::string path = ModelFilePath(fileName);
     const std::string tempName = ChangeFileExt(path, ".TMP");
@@ -115,8 +115,9 @@ std::unique_ptr<TComponentHelper> ReadFormFile(const std::string& fileName, TMod
         // The form text goes to the temporary file beside the form, which stays. A directory that
         // cannot take it (read-only media) does not stop the reading: the text is parsed from memory.
         try {
-            TSymbolFileStream temp(tempName, fmCreate);
+            TSymbolFileStream temp(tempName, fmRewrite);
             temp.WriteText(text);
+            temp.Truncate();
         } catch (const EFileError&) {
         }
         TStringStream stream(std::move(text));

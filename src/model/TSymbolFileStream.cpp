@@ -11,17 +11,18 @@
 
 namespace localizer {
 
-std::string ModelFilePath(const std::string& fileName) {
+std::string ExpandModelMacros(const std::string& fileName) {
     // Without a macro or a doubled backslash the expansion changes nothing: spare the settings reads.
-    if (fileName.find('%') == std::string::npos && fileName.find("\\\\") == std::string::npos)
-        return ResolvePath(fileName);
-    return ResolvePath(ExpandDelphiMacros(fileName));
+    if (fileName.find('%') == std::string::npos && fileName.find("\\\\") == std::string::npos) return fileName;
+    return ExpandDelphiMacros(fileName);
 }
+
+std::string ModelFilePath(const std::string& fileName) { return ResolvePath(ExpandModelMacros(fileName)); }
 
 TSymbolFileStream::TSymbolFileStream(const std::string& fileName, unsigned mode)
     : fileName_(ModelFilePath(fileName)) {
-    if (mode == fmCreate) {
-        handle_ = ::open(fileName_.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (mode == fmCreate || mode == fmRewrite) {
+        handle_ = ::open(fileName_.c_str(), O_RDWR | O_CREAT | (mode == fmCreate ? O_TRUNC : 0) | O_CLOEXEC, 0666);
         if (handle_ < 0) throw EFCreateError(Format("Cannot create file %s", {fileName_}));
         return;
     }
@@ -56,6 +57,11 @@ size_t TSymbolFileStream::Write(const void* buffer, size_t count) {
         done += static_cast<size_t>(n);
     }
     return done;
+}
+
+void TSymbolFileStream::Truncate() {
+    const off_t position = ::lseek(handle_, 0, SEEK_CUR);
+    if (position < 0 || ::ftruncate(handle_, position) != 0) throw EWriteError("Stream write error");
 }
 
 int64_t TSymbolFileStream::Seek(int64_t offset, TSeekOrigin origin) {
