@@ -7,6 +7,7 @@ program txt2res;
 {$mode objfpc}{$H+}
 uses Classes, SysUtils, DateUtils;
 var
+  Timing: Boolean;
   List: TStringList;
   Inputs: array of TMemoryStream;
   I, Round, Rounds, Count: Integer;
@@ -17,7 +18,8 @@ begin
   List := TStringList.Create;
   List.LoadFromFile(ParamStr(1));
   Rounds := 1;
-  if ParamCount >= 2 then Rounds := StrToInt(ParamStr(2));
+  Timing := ParamCount >= 2;
+  if Timing then Rounds := StrToInt(ParamStr(2));
   Count := List.Count div 2;
   SetLength(Inputs, Count);
   for I := 0 to Count - 1 do
@@ -34,14 +36,14 @@ begin
       Output := TMemoryStream.Create;
       try
         ObjectTextToResource(Inputs[I], Output);
-        if Rounds = 1 then Output.SaveToFile(List[2 * I + 1]);
+        if not Timing then Output.SaveToFile(List[2 * I + 1]);
       except
         on E: Exception do
-          if Rounds = 1 then WriteLn(List[2 * I], ': ', E.ClassName, ': ', E.Message);
+          if not Timing then WriteLn(List[2 * I], ': ', E.ClassName, ': ', E.Message);
       end;
       Output.Free;
       Inc(Bytes, Inputs[I].Size);
     end;
-  if Rounds > 1 then
+  if Timing then
     WriteLn('bytes ', Bytes, ' ms ', MilliSecondsBetween(Now, Start));
 end.
