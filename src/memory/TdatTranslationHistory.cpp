@@ -40,6 +40,10 @@ private:
 
 // Appends text unless the list holds it already, compared ignoring case as the user's locale does.
 void AddUnique(std::vector<std::string>& list, const std::string& text, unsigned codePage) {
+    if (list.empty()) {
+        list.push_back(text);
+        return;
+    }
     const std::u16string wide = AnsiToWide(codePage, text);
     for (const std::string& entry : list)
         if (CompareWideText(AnsiToWide(codePage, entry), wide) == 0) return;
@@ -52,17 +56,21 @@ TdatTranslationHistory::TdatTranslationHistory(TdatCommon& common)
     : database_(common.Database()),
       tblStrIdx_(database_, StrIdxTable()),
       tblTrnsHist_(database_, TrnsHistTable()),
+      tblTranslations_(database_, TrnsHistTable()),
       tblLangList_(database_, LangListTable()) {
     tblTrnsHist_.SetIndexName("ByID");
+    tblTranslations_.SetIndexName("ByID");
 }
 
 void TdatTranslationHistory::OpenTables() {
     tblStrIdx_.Open();
     tblTrnsHist_.Open();
+    tblTranslations_.Open();
 }
 
 void TdatTranslationHistory::BeforeLanguageReload() {
     tblLangList_.Close();
+    tblTranslations_.Close();
     tblTrnsHist_.Close();
     tblStrIdx_.Close();
 }
@@ -139,25 +147,18 @@ void TdatTranslationHistory::GetTranslations(const std::string& source, LangID l
     list.clear();
     const std::string id = FindStrID(source);
     if (id.empty()) return;
-    const unsigned codePage = SystemAnsiCodePage();
-    tblTrnsHist_.SetRange({id});
-    struct RangeScope {
-        TZRTable& table;
-        ~RangeScope() {
-            try {
-                table.CancelRange();
-            } catch (...) {
-                table.Close();  // opened again, without the range, by the next operation
-            }
-        }
-    } range{tblTrnsHist_};
-    TField& language = tblTrnsHist_.FieldByName("LangId");
-    TField& text = tblTrnsHist_.FieldByName("Translation");
-    for (tblTrnsHist_.First(); !tblTrnsHist_.Eof(); tblTrnsHist_.Next())
-        if (static_cast<LangID>(language.AsInteger()) == langId) AddUnique(list, DecodeDbLiteral(text.AsString()), codePage);
-    for (tblTrnsHist_.First(); !tblTrnsHist_.Eof(); tblTrnsHist_.Next())
-        if (PrimaryLangId(static_cast<LangID>(language.AsInteger())) == PrimaryLangId(langId))
-            AddUnique(list, DecodeDbLiteral(text.AsString()), codePage);
+    // The rows of the identifier, read once as a key range, then passed over twice.
+    std::vector<std::pair<LangID, std::string>> rows;
+    tblTranslations_.SetRange({id});
+    TField& language = tblTranslations_.FieldByName("LangId");
+    TField& text = tblTranslations_.FieldByName("Translation");
+    for (; !tblTranslations_.Eof(); tblTranslations_.Next())
+        rows.emplace_back(static_cast<LangID>(language.AsInteger()), text.AsString());
+    const unsigned codePage = rows.size() > 1 ? SystemAnsiCodePage() : 0;
+    for (const auto& [language, translation] : rows)
+        if (language == langId) AddUnique(list, DecodeDbLiteral(translation), codePage);
+    for (const auto& [language, translation] : rows)
+        if (PrimaryLangId(language) == PrimaryLangId(langId)) AddUnique(list, DecodeDbLiteral(translation), codePage);
 }
 
 void TdatTranslationHistory::StoreResStrTranslation(const std::string& name, LangID langId,

@@ -50,6 +50,7 @@ private:
     TZRDatabase& database_;
     TZRTable tblStrIdx_;
     TZRTable tblTrnsHist_;
+    TZRTable tblTranslations_;  // TrnsHist limited to the translations of one source
     TZRTable tblLangList_;
     int64_t lastRefresh_ = 0;
 };
