@@ -42,6 +42,13 @@ void RaiseListIndexError(int64_t index) {
     throw EListError(Format("List index out of bounds (%d)", {static_cast<long long>(index)}));
 }
 
+std::string Enclosed(char open, long long number, char close) {
+    std::string text(1, open);
+    text += std::to_string(number);
+    text += close;
+    return text;
+}
+
 std::string ExtractFileName(std::string_view path) {
     const size_t cut = path.find_last_of("/\\");
     return std::string(cut == std::string_view::npos ? path : path.substr(cut + 1));

@@ -61,6 +61,8 @@ inline constexpr const char* SErrorReadingFiles = "Error reading and parsing fil
 inline constexpr const char* SUnknownPropertyType = "Unknown property type";
 inline constexpr const char* SUserDefinedPropertiesSection = "vorlane.Translator.UserDefinedProperties";
 
+// open, the decimal number and close ("[3]", "{1}").
+std::string Enclosed(char open, long long number, char close);
 // The file name without its directory ('/' or '\' separated).
 std::string ExtractFileName(std::string_view path);
 // The extension of the name with its dot ("" when none).

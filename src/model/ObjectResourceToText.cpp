@@ -160,7 +160,8 @@ private:
                     ++length;
                 } else {
                     if (quoted) out_ += '\'', quoted = false, ++length;
-                    const std::string code = "#" + std::to_string(c);
+                    std::string code(1, '#');
+                    code += std::to_string(c);
                     out_ += code;
                     length += code.size();
                 }
@@ -261,7 +262,7 @@ private:
                     Indent(indent);
                     out_ += "item";
                     const uint8_t next = Peek();
-                    if (next == vaInt8 || next == vaInt16 || next == vaInt32) out_ += " [" + std::to_string(Integer()) + "]";
+                    if (next == vaInt8 || next == vaInt16 || next == vaInt32) out_ += ' ', out_ += Enclosed('[', Integer(), ']');
                     if (Byte() != vaList) InvalidValue();
                     NewLine();
                     while (Peek() != 0) ConvertProperty(indent + 2);

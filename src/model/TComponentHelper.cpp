@@ -46,13 +46,13 @@ void AddValuePaths(std::vector<std::string>& paths, const std::string& path, con
         case ptCollection:
             for (size_t i = 0; i < value.CollectionItems.size(); ++i) {
                 const TComponentHelper& item = *value.CollectionItems[i];
-                const std::string prefix = path + "[" + std::to_string(i) + "].";
+                const std::string prefix = path + Enclosed('[', i, ']') + ".";
                 for (const auto& property : item.Properties) AddValuePaths(paths, prefix + property->Name, *property);
             }
             break;
         case ptList:
             for (size_t i = 0; i < value.Elements.size(); ++i)
-                AddValuePaths(paths, path + "[" + std::to_string(i) + "]", *value.Elements[i]);
+                AddValuePaths(paths, path + Enclosed('[', i, ']'), *value.Elements[i]);
             break;
         default: paths.push_back(path);
     }
@@ -73,7 +73,7 @@ void TComponentHelper::AddItemPaths(std::vector<std::string>& paths, const std::
     }
     for (size_t i = 0; i < Children.size(); ++i) {
         const TComponentHelper& child = *Children[i];
-        child.AddItemPaths(paths, child.Name.empty() ? Name + "{" + std::to_string(i) + "}" : child.Name);
+        child.AddItemPaths(paths, child.Name.empty() ? Name + Enclosed('{', i, '}') : child.Name);
     }
 }
 

@@ -38,7 +38,7 @@ void TFormTextWriter::WriteObject(const TComponentHelper& component) {
         Write(": ");
     }
     Write(component.ClassName);
-    if (component.OrderIndex != -1) Write("[" + std::to_string(component.OrderIndex) + "]");
+    if (component.OrderIndex != -1) Write(Enclosed('[', component.OrderIndex, ']'));
     NewLine(indent + 2);
     for (const auto& property : component.Properties) WriteProperty(*property);
     for (const auto& child : component.Children) WriteObject(*child);
@@ -114,7 +114,7 @@ void TFormTextWriter::WriteValue(const TCHValue& value) {
                 const TComponentHelper& item = *value.CollectionItems[i];
                 if (i > 0) NewLine(indent_);
                 Write("item");
-                if (item.CollectionIndex != -1) Write("[" + std::to_string(item.CollectionIndex) + "]");
+                if (item.CollectionIndex != -1) Write(Enclosed('[', item.CollectionIndex, ']'));
                 NewLine(indent + 4);
                 for (const auto& property : item.Properties) WriteProperty(*property);
                 indent_ -= 2;

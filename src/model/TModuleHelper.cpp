@@ -59,7 +59,7 @@ void SaveComponent(TIniFile& settings, const std::string& file, const TComponent
         if (property->PropType == ptCollection) {
             for (size_t i = 0; i < property->CollectionItems.size(); ++i) {
                 const TComponentHelper& item = *property->CollectionItems[i];
-                const std::string index = "[" + std::to_string(i) + "]";
+                const std::string index = Enclosed('[', i, ']');
                 if (item.UserAdded) write(file + ";" + propertyPath + ";" + index + ";");
                 SaveComponent(settings, file, item, propertyPath + index);
             }
@@ -73,7 +73,7 @@ void SaveComponent(TIniFile& settings, const std::string& file, const TComponent
     }
     for (size_t i = 0; i < component.Children.size(); ++i) {
         const TComponentHelper& child = *component.Children[i];
-        SaveComponent(settings, file, child, child.Name.empty() ? path + "{" + std::to_string(i) + "}" : child.Name);
+        SaveComponent(settings, file, child, child.Name.empty() ? path + Enclosed('{', i, '}') : child.Name);
     }
 }
 
