@@ -1,26 +1,101 @@
 #pragma once
-// The project model: one object per open project.
+// The project model: one object per open project, shared by both programs.
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "env/LangId.h"
+#include "model/TCustomResources.h"
+#include "model/TResourceStringsHelper.h"
+#include "model/TVersionInfo.h"
 
 namespace localizer {
+
+class TIniFile;
+class TModuleHelper;
+
+struct TLanguageListItem {
+    std::string DisplayName;
+    LangID LanguageID = 0;
+};
+
+struct TModuleListEntry {
+    std::string Path;  // as added; may hold path macros
+    std::unique_ptr<TModuleHelper> Module;
+};
+
+inline constexpr const char* kTranslationDirectory = "<TranslationDirectory>";
+inline constexpr const char* kProjectOutputDirectory = "<ProjectOutputDirectory>";
 
 class TProjectData {
 public:
     using MessageEvent = std::function<void(TProjectData& sender, const std::string& text)>;
 
-    // Opens a project source (.dpr, .dpk) or a compiled module (.exe, .dll, .bpl, .dpl).
+    TProjectData();
+    ~TProjectData();
+    TProjectData(const TProjectData&) = delete;
+    TProjectData& operator=(const TProjectData&) = delete;
+
+    // Opens a project source (.dpr, .dpk) or a compiled module (.exe, .dll, .bpl, .dpl). Strict
+    // opening fails on listed files that are missing; otherwise they are reported as warnings.
     // A failed open leaves the project empty and passes the error on.
     void Open(const std::string& fileName, bool strict);
     void Clear();
+    // Writes the project settings file.
+    void Save();
+
+    void AddLanguage(LangID id);
+    void RemoveLanguage(LangID id);
+    bool HasLanguage(LangID id) const;
+    const std::vector<TLanguageListItem>& Languages() const { return languages_; }
+
+    // The last module whose path, or the file name part of it, equals the name (ignoring case).
+    TModuleHelper* FindModule(const std::string& name);
+    void AddModule(const std::string& path, bool listed);
+    void RemoveModule(const std::string& path);
+    void AddProjectFile(const std::string& path, bool listed);
+    std::vector<TModuleListEntry>& Modules() { return modules_; }
+
+    void SetOutputDir(const std::string& outputDir) { OutputDir = outputDir; }
+    std::string OutputDirectory(LangID id, bool raw) const;
+    std::string LanguageDirectory(const std::string& file, LangID id) const;
+    std::string LanguageFileName(const std::string& file, LangID id) const;
+    void ForceFileDirectory(const std::string& path) const;
+
+    void DoMessage(const std::string& text);
+    // Converts OEM text (console output of other programs) to ANSI first.
+    void DoOemMessage(const std::string& text);
 
     const std::string& FileName() const { return fileName_; }
-    void DoMessage(const std::string& text);
+    bool UseInternalCompiler() const { return useInternalCompiler_; }
+    TIniFile* SettingsFile() const { return settingsFile_.get(); }
+    TIniFile* OptionsFile() const { return optionsFile_.get(); }
 
+    std::string ProjectSource;
+    TResourceStringsHelper ResourceStrings;
+    TVersionInfo VersionInfo;
+    std::string ProjectOutputDir;
+    std::string OutputDir = kTranslationDirectory;
+    double DrcFileTime = 0;
+    TCustomResources CustomResources;
     MessageEvent OnMessage;
+    bool GlobalExclusion = false;
+    bool WriteTRDFiles = true;
+    bool WriteTRSFiles = true;
 
 private:
+    void ReadSettings(bool strict);
+    void AddListedFiles(const char* section, bool strict, const std::function<void(const std::string&)>& add,
+                        bool asForm);
+    void SaveExclusions();
+
     std::string fileName_;
+    std::vector<TLanguageListItem> languages_;
+    std::vector<TModuleListEntry> modules_;
+    std::unique_ptr<TIniFile> settingsFile_;
+    std::unique_ptr<TIniFile> optionsFile_;
+    bool useInternalCompiler_ = false;
 };
 
 }  // namespace localizer

@@ -44,6 +44,7 @@ TEST(LocalizerCli, ExitStatusTellsUsageErrorsFromOtherErrors) {
     testing::ScopedRegistry registry;
     testing::TempDir dir;
     testing::WriteFile(dir.File("App.dpr"), "program App;\n");
+    testing::WriteFile(dir.File("App.drc"), "");
     EXPECT_EQ(RunCli("-X").status, 2);
     EXPECT_EQ(RunCli(dir.File("App.dpr") + " -LXQZ").status, 2);
     Result missing = RunCli(dir.File("Missing.dpr") + " -LDEU");

@@ -33,7 +33,10 @@ const char* const kUsage =
 
 class CommandLine : public ::testing::Test {
 protected:
-    CommandLine() : project_(dir_.File("App.dpr")) { testing::WriteFile(project_, "program App;\nbegin\nend.\n"); }
+    CommandLine() : project_(dir_.File("App.dpr")) {
+        testing::WriteFile(project_, "program App;\nbegin\nend.\n");
+        testing::WriteFile(dir_.File("App.drc"), "");
+    }
 
     // Runs the application without a banner; returns the exit status.
     int Run(const std::vector<std::string>& arguments) {
@@ -157,6 +160,32 @@ TEST(ProgressText, EachNewNonEmptyHintIsPrintedOnceWhileTheApplicationLives) {
     EXPECT_EQ(output.str(), "Generating Translation...\nWriting 'a.dfm'...\nGenerating Translation...\n");
     TheApplication().SetHint("after");
     EXPECT_EQ(output.str().find("after"), std::string::npos) << "unbound when the application is freed";
+}
+
+}  // namespace
+}  // namespace localizer
+
+namespace localizer {
+namespace {
+
+TEST(CommandLineStrictOpen, AMissingDrcOrListedModuleIsAnError) {
+    testing::ScopedRegistry registry;
+    testing::TempDir dir;
+    testing::WriteFile(dir.File("App.dpr"), "program App;\nbegin\nend.\n");
+    std::ostringstream output;
+    TCGApplication app(output, "localizer-cli");
+    EXPECT_EQ(app.Main({dir.File("App.dpr"), "-LDEU"}), TCGApplication::Failure);
+    EXPECT_NE(output.str().find(dir.File("App.DRC") +
+                                " does not exist! Please recompile the project in Delphi with detailed map files "
+                                "enabled!\n\nlocalizer-cli <filename>"),
+              std::string::npos)
+        << output.str();
+
+    testing::WriteFile(dir.File("App.drc"), "");
+    testing::WriteFile(dir.File("App.TRI"), "[vorlane.Translator.Modules]\r\nModule0=C:\\Proj\\Gone.pas\r\n");
+    output.str("");
+    EXPECT_EQ(app.Main({dir.File("App.dpr"), "-LDEU"}), TCGApplication::Failure);
+    EXPECT_NE(output.str().find("File C:\\Proj\\Gone.DFM not found!\n"), std::string::npos) << output.str();
 }
 
 }  // namespace
