@@ -202,9 +202,11 @@ bool TProjectData::HasLanguage(LangID id) const {
 }
 
 TModuleHelper* TProjectData::FindModule(const std::string& name) {
+    // Modules are told apart by their file name alone, so a form of the same name elsewhere is the same module.
     TModuleHelper* found = nullptr;
+    const std::string fileName = ExtractFileName(name);
     for (auto& entry : modules_)
-        if (AnsiSameText(entry.Path, name) || AnsiSameText(ExtractFileName(entry.Path), name)) found = entry.Module.get();
+        if (AnsiSameText(entry.Path, name) || AnsiSameText(ExtractFileName(entry.Path), fileName)) found = entry.Module.get();
     return found;
 }
 
@@ -241,8 +243,8 @@ std::string TProjectData::OutputDirectory(LangID id, bool raw) const {
     if (SameText(OutputDir, kTranslationDirectory)) return LanguageDirectory(fileName_, id);
     if (SameText(OutputDir, kProjectOutputDirectory)) {
         if (ProjectOutputDir.empty()) return DirectoryOf(fileName_);
-        if (ProjectOutputDir[0] == '.') return JoinPath(DirectoryOf(fileName_), ProjectOutputDir);
-        return ProjectOutputDir;
+        if (ProjectOutputDir[0] == '.') return JoinPath(DirectoryOf(fileName_), HostPath(ProjectOutputDir));
+        return HostPath(ProjectOutputDir);
     }
     return OutputDir;
 }

@@ -1,0 +1,3 @@
+object Form4: TForm4
+  Caption = 'Hidden'
+end
