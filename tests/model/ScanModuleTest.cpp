@@ -1,6 +1,7 @@
 // A compiled module built with binutils is opened as a project.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -80,6 +81,24 @@ TEST_F(ScanModuleTest, ContributesStringsFormsOtherResourcesAndVersion) {
     EXPECT_EQ(rc.find("TFORM1"), std::string::npos) << "forms stay out";
     EXPECT_EQ(rc.find("VERSIONINFO"), std::string::npos) << "the version is translated separately";
     EXPECT_EQ(rc.find("STRINGTABLE"), std::string::npos);
+}
+
+TEST_F(ScanModuleTest, ResourceNamesNeverLeaveTheModulesDirectory) {
+    WriteFile(dir_.File("evil.rc"), "\"../../EVIL\" RCDATA form.bin\n\"A\\\\B\" RCDATA form.bin\n");
+    ASSERT_EQ(std::system(("cd " + dir_.Path().string() +
+                           " && i686-w64-mingw32-windres --preprocessor=cpp evil.rc -o evil.o"
+                           " && i686-w64-mingw32-ld -shared -e 0 -o Evil.dll evil.o")
+                              .c_str()),
+              0);
+    WriteFile(dir_.File("Evil.drc"), "");
+    project_.Open(dir_.File("Evil.dll"), true);
+    std::vector<std::string> forms;
+    for (const auto& entry : fs::directory_iterator(dir_.Path()))
+        if (entry.path().filename().string()[0] == '~' && entry.path().extension() == ".DFM")
+            forms.push_back(entry.path().filename().string());
+    std::sort(forms.begin(), forms.end());
+    EXPECT_EQ(forms, (std::vector<std::string>{"~.._.._EVIL.DFM", "~A_B.DFM"}));
+    EXPECT_EQ(project_.Modules().size(), 2u);
 }
 
 TEST_F(ScanModuleTest, ModuleWithoutVersionResourceLeavesVersionAbsent) {
