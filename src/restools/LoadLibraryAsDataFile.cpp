@@ -1,6 +1,7 @@
 #include "restools/LoadLibraryAsDataFile.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -175,21 +176,15 @@ uint32_t LoadLibraryAsDataFile(const std::string& fileName) {
     const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return OpenError(errno);
     struct stat status {};
-    if (::fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
-        ::close(fd);
-        return ERROR_ACCESS_DENIED;
-    }
-    std::vector<uint8_t> bytes(static_cast<size_t>(status.st_size));
-    size_t got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        got += static_cast<size_t>(n);
-    }
+    const bool isFile = ::fstat(fd, &status) == 0 && !S_ISDIR(status.st_mode);
+    const size_t size = isFile ? static_cast<size_t>(status.st_size) : 0;
+    void* view = size ? ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0) : nullptr;
     ::close(fd);
-    if (got != bytes.size()) return ERROR_READ_FAULT;
-    return ValidateDataFileImage(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    if (!isFile) return ERROR_ACCESS_DENIED;
+    if (view == MAP_FAILED) return ERROR_READ_FAULT;
+    const uint32_t result = ValidateDataFileImage(std::string_view(static_cast<const char*>(view), size));
+    if (view) ::munmap(view, size);
+    return result;
 }
 
 }  // namespace localizer

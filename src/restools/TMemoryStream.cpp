@@ -69,7 +69,7 @@ void TMemoryStream::Clear() {
 size_t TMemoryStream::Read(void* buffer, size_t count) {
     if (position_ >= bytes_.size()) return 0;
     const size_t available = std::min(count, bytes_.size() - position_);
-    std::memcpy(buffer, bytes_.data() + position_, available);
+    if (available) std::memcpy(buffer, bytes_.data() + position_, available);
     position_ += available;
     return available;
 }
@@ -80,8 +80,11 @@ void TMemoryStream::ReadBuffer(void* buffer, size_t count) {
 
 void TMemoryStream::Write(const void* buffer, size_t count) {
     if (count == 0) return;
-    if (position_ + count > bytes_.size()) bytes_.resize(position_ + count);
-    std::memcpy(bytes_.data() + position_, buffer, count);
+    const auto* bytes = static_cast<const uint8_t*>(buffer);
+    if (position_ > bytes_.size()) bytes_.resize(position_);
+    const size_t overwritten = std::min(count, bytes_.size() - position_);
+    if (overwritten) std::memcpy(bytes_.data() + position_, bytes, overwritten);
+    bytes_.insert(bytes_.end(), bytes + overwritten, bytes + count);
     position_ += count;
 }
 
@@ -100,7 +103,7 @@ void TMemoryStream::LoadFromFile(const std::string& fileName) {
     struct stat status {};
     if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0 || S_ISDIR(status.st_mode))
         throw EFOpenError(Format("Cannot open file %s", {fileName}));
-    std::vector<uint8_t> bytes(static_cast<size_t>(status.st_size) + 1);
+    ByteBuffer bytes(static_cast<size_t>(status.st_size) + 1);
     size_t size = 0;
     for (;;) {
         if (size == bytes.size()) bytes.resize(bytes.size() * 2);

@@ -4,8 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
-
+#include "restools/LargeBuffers.h"
 #include "restools/StreamErrors.h"
 
 namespace localizer {
@@ -40,7 +39,7 @@ public:
     void SaveToFile(const std::string& fileName) const;
 
 private:
-    std::vector<uint8_t> bytes_;
+    ByteBuffer bytes_;
     size_t position_ = 0;
 };
 

@@ -13,6 +13,8 @@ void TPESectionData::SetData(const void* buffer, uint32_t size) {
 void TPESectionData::LoadFromStream(const TMemoryStream& stream) {
     const uint64_t size = (stream.Size() / 4096 + 1) * uint64_t{4096};
     if (size > UINT32_MAX) throw Exception("Resource section too large");
+    Data.clear();
+    Data.reserve(size);
     Data.assign(stream.Memory(), stream.Memory() + stream.Size());
     Data.resize(size);
     Size = static_cast<uint32_t>(size);

@@ -2,8 +2,7 @@
 // The contents and flags of a section to put into an image.
 #include <cstdint>
 #include <string>
-#include <vector>
-
+#include "restools/LargeBuffers.h"
 #include "restools/TMemoryStream.h"
 
 namespace localizer {
@@ -17,7 +16,7 @@ public:
     void LoadFromStream(const TMemoryStream& stream);
 
     std::string SectionName;
-    std::vector<uint8_t> Data;
+    ByteBuffer Data;
     uint32_t Size = 0;
     uint32_t Characteristics = 0;
 };

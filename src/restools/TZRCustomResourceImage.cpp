@@ -2,6 +2,7 @@
 
 #include "env/CodePage.h"
 #include "env/StrToInt.h"
+#include "restools/ResourceKey.h"
 #include "restools/ResourceSectionWriter.h"
 #include "restools/TZRResourceImageIconGroupItem.h"
 #include "restools/TZRResourceImageStringListItem.h"
@@ -15,7 +16,11 @@ void TZRCustomResourceImage::SetFileNames(std::vector<std::string> fileNames) {
 
 TZRResourceImageItemClass TZRCustomResourceImage::GetItemClass(std::u16string_view typeText) const {
     int type = 0;
-    if (!TryStrToInt(WideToAnsi(0, typeText), type)) type = 0;
+    if (const auto value = KeyValue(typeText)) {
+        type = *value;
+    } else if (!TryStrToInt(WideToAnsi(0, typeText), type)) {
+        type = 0;
+    }
     switch (type) {
         case 6:
             return &TZRResourceImageStringListItem::Create;

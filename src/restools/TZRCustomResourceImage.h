@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "restools/LargeBuffers.h"
 #include "restools/TMemoryStream.h"
 #include "restools/TZRResourceImageItems.h"
 
@@ -23,6 +24,8 @@ public:
     TZRResourceImageItems& Items() { return items_; }
     const TZRResourceImageItems& Items() const { return items_; }
     bool Loaded() const { return loaded_; }
+    // Where the items keep their data; freed with the image.
+    ByteArena& DataArena() { return dataArena_; }
 
     virtual void BeginLoad() { loaded_ = false; }
     // Reads every file of FileNames into Items.
@@ -40,6 +43,7 @@ public:
 
 private:
     std::vector<std::string> fileNames_;
+    ByteArena dataArena_;
     TZRResourceImageItems items_;
     bool loaded_ = false;
 };

@@ -1,6 +1,9 @@
 #include "restools/TZRResourceImageItem.h"
 
+#include <cstring>
+
 #include "restools/ResourceKey.h"
+#include "restools/TZRCustomResourceImage.h"
 
 namespace localizer {
 
@@ -14,7 +17,15 @@ void TZRResourceImageItem::SetResType(std::u16string resType) { resType_ = PadOr
 
 void TZRResourceImageItem::SetData(const void* buffer, uint32_t size) {
     const auto* bytes = static_cast<const uint8_t*>(buffer);
-    data_.assign(bytes, bytes + size);
+    if (image_) {
+        uint8_t* copy = image_->DataArena().Allocate(size);
+        if (size) std::memcpy(copy, bytes, size);
+        data_ = copy;
+    } else {
+        ownData_.assign(bytes, bytes + size);
+        data_ = ownData_.data();
+    }
+    dataSize_ = size;
 }
 
 void TZRResourceImageItem::Assign(const TZRResourceImageItem& source) {

@@ -28,9 +28,9 @@ public:
     void SetName(std::u16string name);
     const std::u16string& ResType() const { return resType_; }
     void SetResType(std::u16string resType);
-    uint32_t DataSize() const { return static_cast<uint32_t>(data_.size()); }
-    const uint8_t* Data() const { return data_.data(); }
-    std::string_view Bytes() const { return {reinterpret_cast<const char*>(data_.data()), data_.size()}; }
+    uint32_t DataSize() const { return dataSize_; }
+    const uint8_t* Data() const { return data_; }
+    std::string_view Bytes() const { return {reinterpret_cast<const char*>(data_), dataSize_}; }
     TZRCustomResourceImage* Image() const { return image_; }
     // The decimal digits of the language identifier, unpadded.
     const std::u16string& Language() const { return language_; }
@@ -47,7 +47,10 @@ public:
 private:
     std::u16string name_;
     std::u16string resType_;
-    std::vector<uint8_t> data_;
+    // In the image's data arena, or in ownData_ for an item without image.
+    const uint8_t* data_ = nullptr;
+    uint32_t dataSize_ = 0;
+    std::vector<uint8_t> ownData_;
     TZRCustomResourceImage* image_;
     std::u16string language_;
 };
