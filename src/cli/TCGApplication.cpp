@@ -10,6 +10,8 @@
 #include "env/ProgramPath.h"
 #include "env/SystemCodePages.h"
 #include "env/VersionInfoQuery.h"
+#include "memory/TdatCommon.h"
+#include "memory/TdatTranslationHistory.h"
 #include "uilang/AbbreviationToLangId.h"
 
 namespace localizer {
@@ -49,11 +51,14 @@ TCGApplication::~TCGApplication() {
     TheApplication().OnHint = nullptr;
     project_->OnMessage = nullptr;
     project_.reset();
+    translationHistory_.reset();
+    common_.reset();
 }
 
 int TCGApplication::Main(const std::vector<std::string>& arguments) {
     try {
         ShowBanner(ProgramVersionResource());
+        OpenDatabase();
         Run(arguments);
         return Success;
     } catch (const EUsageError& e) {
@@ -63,6 +68,13 @@ int TCGApplication::Main(const std::vector<std::string>& arguments) {
         ReportError(e.what());
         return Failure;
     }
+}
+
+void TCGApplication::OpenDatabase() {
+    translationHistory_.reset();
+    common_.reset();
+    common_ = std::make_unique<TdatCommon>([this](const std::string& message) { out_.Line(message); });
+    translationHistory_ = std::make_unique<TdatTranslationHistory>(*common_);
 }
 
 void TCGApplication::ReportError(const std::string& message) {

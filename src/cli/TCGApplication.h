@@ -9,6 +9,11 @@
 #include "model/TProjectData.h"
 
 namespace localizer {
+class TdatCommon;
+class TdatTranslationHistory;
+}  // namespace localizer
+
+namespace localizer {
 
 class TCGApplication {
 public:
@@ -33,6 +38,7 @@ public:
 private:
     void ParseArguments(const std::vector<std::string>& arguments);
     void ReportError(const std::string& message);
+    void OpenDatabase();
 
     ConsoleOutput out_;
     std::string programFileName_;
@@ -40,6 +46,8 @@ private:
     std::string languageCode_;
     LangID language_ = 0;
     std::unique_ptr<TProjectData> project_;
+    std::unique_ptr<TdatCommon> common_;
+    std::unique_ptr<TdatTranslationHistory> translationHistory_;
     bool generate_ = false;
     bool compile_ = false;
 };

@@ -7,6 +7,7 @@
 #include "env/Busy.h"
 #include "env/Application.h"
 #include "env/VersionInfoBuilder.h"
+#include "memory/DatabaseLocation.h"
 #include "support/TestEnvironment.h"
 
 namespace localizer {
@@ -186,6 +187,32 @@ TEST(CommandLineStrictOpen, AMissingDrcOrListedModuleIsAnError) {
     output.str("");
     EXPECT_EQ(app.Main({dir.File("App.dpr"), "-LDEU"}), TCGApplication::Failure);
     EXPECT_NE(output.str().find("File C:\\Proj\\Gone.DFM not found!\n"), std::string::npos) << output.str();
+}
+
+}  // namespace
+}  // namespace localizer
+
+namespace localizer {
+namespace {
+
+TEST(CommandLineDatabase, ADatabaseThatCannotBeOpenedIsReportedWithTheStoresMessage) {
+    testing::ScopedRegistry registry;
+    testing::TempDir dir;
+    WriteAlias(kDatabaseAlias, dir.File("no/such/directory"));
+    std::ostringstream output;
+    TCGApplication app(output, "localizer-cli");
+    EXPECT_EQ(app.Main({dir.File("App.dpr"), "-LDEU"}), TCGApplication::Failure);
+    EXPECT_NE(output.str().find("Cannot open database \"" + dir.File("no/such/directory")), std::string::npos)
+        << output.str();
+    EXPECT_NE(output.str().find("\n\nlocalizer-cli <filename>"), std::string::npos) << "followed by the usage text";
+}
+
+TEST(CommandLineDatabase, AFreshMachineGetsItsDatabaseCreated) {
+    testing::ScopedRegistry registry;
+    std::ostringstream output;
+    TCGApplication app(output, "localizer-cli");
+    app.Main({});
+    EXPECT_TRUE(std::filesystem::exists(DefaultDatabaseDirectory())) << output.str();
 }
 
 }  // namespace

@@ -29,17 +29,25 @@ private:
     std::filesystem::path path_;
 };
 
-// Points both registry roots at fresh files for the lifetime of the object.
+// Points both registry roots and the per-user data directory (where the shared database lies
+// by default) at fresh places for the lifetime of the object.
 class ScopedRegistry {
 public:
     ScopedRegistry()
         : userFile_(dir_.File("user.registry")), machineFile_(dir_.File("machine.registry")) {
         ::setenv("LOCALIZER_REGISTRY", userFile_.c_str(), 1);
         ::setenv("LOCALIZER_MACHINE_REGISTRY", machineFile_.c_str(), 1);
+        if (const char* data = std::getenv("XDG_DATA_HOME")) previousDataHome_ = data;
+        ::setenv("XDG_DATA_HOME", dir_.File("data").c_str(), 1);
     }
     ~ScopedRegistry() {
         ::unsetenv("LOCALIZER_REGISTRY");
         ::unsetenv("LOCALIZER_MACHINE_REGISTRY");
+        if (previousDataHome_.empty()) {
+            ::unsetenv("XDG_DATA_HOME");
+        } else {
+            ::setenv("XDG_DATA_HOME", previousDataHome_.c_str(), 1);
+        }
     }
 
     const std::string& UserFile() const { return userFile_; }
@@ -50,6 +58,7 @@ private:
     TempDir dir_;
     std::string userFile_;
     std::string machineFile_;
+    std::string previousDataHome_;
 };
 
 inline std::string ReadFile(const std::string& path) {
