@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
+#include "env/Format.h"
 #include "env/TIniFile.h"
+#include "env/TRegistry.h"
 #include "env/UserNotices.h"
 #include "model/ProjectScanning.h"
 #include "model/TModuleHelper.h"
@@ -16,6 +19,17 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ReadFile;
 using testing::WriteFile;
+
+// Every non-empty section with its "key=value" lines.
+std::map<std::string, std::vector<std::string>> SettingsOf(const std::string& file) {
+    TIniFile ini(file);
+    std::map<std::string, std::vector<std::string>> settings;
+    for (const std::string& section : ini.ReadSections()) {
+        auto values = ini.ReadSectionValues(section);
+        if (!values.empty()) settings[section] = values;
+    }
+    return settings;
+}
 
 class ProjectTest : public ::testing::Test {
 protected:
@@ -102,6 +116,33 @@ TEST_F(ProjectTest, SaveRewritesTheSettingsInTheirCanonicalForm) {
     EXPECT_EQ(saved.ReadString("Ancestors", "Unit2.dfm", "?"), "");
     EXPECT_EQ(saved.ReadString("Compiler", "UseInternalCompiler", ""), "1");
     EXPECT_NE(ReadFile(File("App.TRI")).find("\r\n"), std::string::npos);
+}
+
+TEST_F(ProjectTest, SavingAnUnchangedProjectOnlyNormalisesTheLanguageList) {
+    const std::string settings =
+        "[Compiler]\r\nUseInternalCompiler=1\r\n"
+        "[Directories]\r\nOutputDir=<ProjectOutputDirectory>\r\n"
+        "[vorlane.Translator.Languages]\r\nLanguageList=%s\r\n"
+        "[Options]\r\nGlobalExclusion=0\r\nWriteTRDFiles=1\r\nWriteTRSFiles=0\r\n"
+        "[vorlane.Translator.Modules]\r\nModule3=Unit4.DFM\r\n"
+        "[vorlane.Translator.UserDefinedProperties]\r\n"
+        "[Ancestors]\r\nUnit1.DFM=\r\nUnit2.DFM=\r\nUNIT3.DFM=Unit1.dfm\r\nUnit4.DFM=\r\n"
+        "[vorlane.Translator.CustomResources]\r\nRes0=%%DelphiRootDir%%\\lib\\extra.res\r\n"
+        "[Excluded.Modules.Unit1.DFM]\r\n[Excluded.Modules.Unit2.DFM]\r\n[Excluded.Modules.UNIT3.DFM]\r\n"
+        "[Excluded.Modules.Unit4.DFM]\r\n[Excluded.ResStrings]\r\n"
+        "[Somebody.Else]\r\nKept=yes\r\n";
+    TRegistry machine;
+    machine.RootKey = RegistryRoot::LocalMachine;
+    ASSERT_TRUE(machine.OpenKey("\\SOFTWARE\\Borland\\Delphi\\5.0", true));
+    machine.WriteString("RootDir", dir_.Path().string());
+    fs::create_directory(File("lib"));
+    WriteFile(File("lib/extra.res"), "");
+    WriteFile(File("App.TRI"), Format(settings, {"1031; $40C"}));
+    project_.Open(File("App.dpr"), true);
+    project_.Save();
+    WriteFile(File("expected.ini"), Format(settings, {"$0407;$040C"}));
+    EXPECT_EQ(SettingsOf(File("App.TRI")), SettingsOf(File("expected.ini")))
+        << "rewritten sections move to the end and empty ones go, as with the Windows profile functions";
 }
 
 TEST_F(ProjectTest, MissingListedFilesAreErrorsWhenStrictAndWarningsOtherwise) {
