@@ -57,7 +57,8 @@ bool CompileLibrary(const std::string& SourceFile, const std::string& OutputDir,
         bool missing = false;
         for (std::string& file : source.ResourceFiles) {
             file = ExpandFileName(file);
-            if (!FileExistsNoCase(file)) {
+            std::error_code error;
+            if (!std::filesystem::is_regular_file(file, error)) {
                 report("Error: File " + file + " not found");
                 missing = true;
             }

@@ -6,10 +6,13 @@
 
 namespace localizer {
 
+// One string of the block, a view into the item's data (valid until its next SetData).
 struct TZRResourceImageString {
     uint16_t ID = 0;
     uint16_t Length = 0;
-    std::u16string Text;
+    const uint8_t* Units = nullptr;  // Length little-endian UTF-16 units
+
+    std::u16string Text() const;
 };
 
 class TZRResourceImageStringListItem : public TZRResourceImageItem {

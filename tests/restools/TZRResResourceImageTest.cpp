@@ -61,15 +61,15 @@ TEST(TZRResResourceImage, ReadsEveryResourceWindresCompiled) {
     EXPECT_EQ(block1->ResType(), u"0000006");
     EXPECT_EQ(block1->Name(), u"0000001");
     EXPECT_EQ(block1->Strings()[0].ID, 0);
-    EXPECT_EQ(block1->Strings()[0].Text, u"Null");
+    EXPECT_EQ(block1->Strings()[0].Text(), u"Null");
     EXPECT_EQ(block1->Strings()[15].ID, 15);
-    EXPECT_EQ(block1->Strings()[15].Text, u"F\u00FCnfzehn");
+    EXPECT_EQ(block1->Strings()[15].Text(), u"F\u00FCnfzehn");
     EXPECT_EQ(block1->Strings()[15].Length, 8);
     auto* block4096 = dynamic_cast<TZRResourceImageStringListItem*>(image.Items().Find(u"6", u"4096", u"1033"));
     ASSERT_TRUE(block4096);
     EXPECT_EQ(block4096->Strings()[0].ID, 65520);
     EXPECT_EQ(block4096->Strings()[15].ID, 65535);
-    EXPECT_EQ(block4096->Strings()[15].Text, u"Last");
+    EXPECT_EQ(block4096->Strings()[15].Text(), u"Last");
     for (const auto& [groupType, memberType, name] :
          {std::tuple{u"14", u"3", u"MAINICON"}, std::tuple{u"12", u"1", u"5"}}) {
         auto* group = dynamic_cast<TZRResourceImageIconGroupItem*>(image.Items().Find(groupType, name, u"0"));
@@ -233,16 +233,16 @@ TEST(TZRResResourceImage, StringBlocksViewTheirSixteenStrings) {
     auto image = files.Load();
     const auto& full = dynamic_cast<TZRResourceImageStringListItem&>(image.Items()[0]).Strings();
     EXPECT_EQ(full[0].ID, 65520);
-    EXPECT_EQ(full[0].Text, u"first");
+    EXPECT_EQ(full[0].Text(), u"first");
     EXPECT_EQ(full[15].ID, 65535);
-    EXPECT_EQ(full[15].Text, u"last");
+    EXPECT_EQ(full[15].Text(), u"last");
     const auto& cut = dynamic_cast<TZRResourceImageStringListItem&>(image.Items()[1]).Strings();
     EXPECT_EQ(cut[0].ID, 16);
-    EXPECT_EQ(cut[0].Text, u"fi");
+    EXPECT_EQ(cut[0].Text(), u"fi");
     EXPECT_EQ(cut[1].ID, 17);
-    EXPECT_EQ(cut[1].Text, u"");
+    EXPECT_EQ(cut[1].Text(), u"");
     const auto& named = dynamic_cast<TZRResourceImageStringListItem&>(image.Items()[2]).Strings();
-    EXPECT_EQ(named[15].Text, u"") << "a named block is not parsed";
+    EXPECT_EQ(named[15].Text(), u"") << "a named block is not parsed";
 }
 
 TEST(TZRResResourceImage, IconGroupFindsOnlyMembersOfItsLanguageAndStaysInsideItsData) {
