@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the binary-form reader (resource header + "TPF0" stream, converted to
 // form text and read into the component model). Inputs starting with 0xFF are taken as whole
 // files; any other input is the binary form after a fixed resource header and signature, so the
-// fuzzer spends its time in the value layout. Bad input may only raise the Parts' errors.
+// fuzzer spends its time in the value layout. Bad input may only raise the reader's own errors.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

@@ -1,5 +1,5 @@
-// Feeds arbitrary bytes to the form-text reader (Part 1.4 grammar over the Part 1.3 tokenizer).
-// Bad input may only raise the Parts' errors (Exception and its subclasses); a form that reads is
+// Feeds arbitrary bytes to the form-text reader (form grammar over the form-text tokenizer).
+// Bad input may only raise the reader's own errors (Exception and its subclasses); a form that reads is
 // walked (item paths, lookups), written as form text and converted to a binary resource form, and
 // that binary form is read back through its form text.
 #include <cstddef>

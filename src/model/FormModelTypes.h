@@ -1,5 +1,5 @@
 #pragma once
-// Property types, property classes and translation states of the form component model (Part 1.4),
+// Property types, property classes and translation states of the form component model,
 // and the errors of its lookups.
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 // Converts a binary form in resource format (a 16-bit resource header of type 10 followed by the
-// binary form "TPF0...", layout in Part 1.10) into form text that the reader of Part 1.4 accepts.
+// binary form "TPF0...", the binary form layout) into form text that the form reader accepts.
 #include <string>
 #include <string_view>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The class library's conversion of form text into a binary form ("TPF0", layout in Part 1.10),
+// The class library's conversion of form text into a binary form ("TPF0", the binary form layout),
 // and into a binary form in resource format (the 16-bit resource header: 255, 10, 0, the root's
 // class name in upper case and a 0 byte, the memory flags 0x1030, the 32-bit size of the form).
 #include <string>

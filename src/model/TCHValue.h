@@ -1,5 +1,5 @@
 #pragma once
-// A typed value of the form component model (Part 1.4): a leaf item with original, translation,
+// A typed value of the form component model: a leaf item with original, translation,
 // state and modified flag, or a container (list elements, collection items).
 #include <cstdint>
 #include <memory>
@@ -21,7 +21,7 @@ public:
     TCHValue(const TCHValue&) = delete;
     TCHValue& operator=(const TCHValue&) = delete;
 
-    // Fields in the order of the Part.
+    // Fields in their declaration order.
     uint8_t Modified = 0;
     uint16_t StoredChecksum = 0;
     int32_t State = tsUntranslated;
@@ -51,7 +51,7 @@ public:
 
     TCHValue& AddElement();
     TComponentHelper& AddCollectionItem();
-    // The element or collection value that "[i]..." names; see Part 1.4.
+    // The element or collection value that "[i]..." names.
     TCHValue* FindSub(std::string_view text);
     // Resets this value, its elements and the properties of its collection items, recursively.
     void ResetAll();

@@ -1,5 +1,5 @@
 #pragma once
-// A component of a form (Part 1.4): an object of the form file with its properties and children,
+// A component of a form: an object of the form file with its properties and children,
 // or a collection item.
 #include <cstdint>
 #include <memory>
@@ -22,7 +22,7 @@ public:
     TComponentHelper(const TComponentHelper&) = delete;
     TComponentHelper& operator=(const TComponentHelper&) = delete;
 
-    // Fields in the order of the Part.
+    // Fields in their declaration order.
     TComponentHelper* Parent = nullptr;
     std::string Name;
     std::string ClassName;

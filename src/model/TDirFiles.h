@@ -1,5 +1,5 @@
 #pragma once
-// The files that match a wildcard pattern (Part 1.3), used when a module group adds many form
+// The files that match a wildcard pattern, used when a module group adds many form
 // files at once.
 #include <cstdint>
 #include <string>

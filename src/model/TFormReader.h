@@ -1,5 +1,5 @@
 #pragma once
-// Reads form text (the grammar of Part 1.4) from a TParser into a component tree.
+// Reads form text (the form grammar) from a TParser into a component tree.
 #include <memory>
 
 #include "model/TComponentHelper.h"
@@ -9,7 +9,7 @@ namespace localizer {
 
 class TFormReader {
 public:
-    // Objects and values nested deeper than this raise "Invalid property value" (the Parts set no
+    // Objects and values nested deeper than this raise "Invalid property value" (no format sets a
     // limit; real forms nest a few dozen levels, and unbounded recursion would exhaust the stack).
     static constexpr int kMaxDepth = 500;
 

@@ -1,5 +1,5 @@
 #pragma once
-// Writes a component tree as form text with every item's effective value (Part 1.10): lazy
+// Writes a component tree as form text with every item's effective value: lazy
 // indentation, strings in pieces of at most 64 characters, quotes as #39, CRLF line ends.
 #include <string>
 

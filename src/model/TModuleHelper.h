@@ -1,5 +1,5 @@
 #pragma once
-// A form module of the project (Part 1.4): the form file read into a component tree.
+// A form module of the project: the form file read into a component tree.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,12 +19,12 @@ public:
     TModuleHelper(const TModuleHelper&) = delete;
     TModuleHelper& operator=(const TModuleHelper&) = delete;
 
-    // Fields in the order of the Part.
+    // Fields in their declaration order.
     uint8_t Listed = 0;
     std::unique_ptr<TComponentHelper> Root;
     std::string FileName;          // as given; may contain path macros
     double FileDate = 0;           // TDateTime of the form file when it was read
-    std::string AncestorFileName;  // Part 1.1
+    std::string AncestorFileName;
     TProjectData* Project = nullptr;
 
     // Frees the tree and reads the file again.
@@ -40,7 +40,7 @@ private:
     void ReadForm();
 };
 
-// Adds a user-defined property, element or collection item (Part 1.4); errors go to the
+// Adds a user-defined property, element or collection item; errors go to the
 // application's exception handler.
 void AddUserDefined(TComponentHelper& root, const std::string& path, const std::string& name, int type);
 

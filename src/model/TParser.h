@@ -1,5 +1,5 @@
 #pragma once
-// The tokenizer of form text and project sources (Part 1.3). It reads the source stream through a
+// The tokenizer of form text and project sources. It reads the source stream through a
 // fixed 4096-byte buffer, decodes narrow strings in place and never holds more of the file.
 #include <cstdint>
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-// A file stream whose file name may contain the path macros of Part 3.1. The constructor expands
+// A file stream whose file name may contain the path macros of the Delphi settings. The constructor expands
 // the macros (ExpandDelphiMacros), turns the Windows path into a host path and finds the file
 // without regard to case (ResolvePath), then opens it with the mode.
 #include <string>

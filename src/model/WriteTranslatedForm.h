@@ -1,6 +1,6 @@
 #pragma once
 // Writes a form's component tree with every item's effective value as a binary form in resource
-// format (Part 1.10).
+// format.
 #include <string>
 
 #include "model/TComponentHelper.h"

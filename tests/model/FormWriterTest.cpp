@@ -98,7 +98,7 @@ TEST_F(FormWriterTest, UserDefinedPropertiesAppearOnceTranslated) {
 }
 
 TEST_F(FormWriterTest, BinaryLayoutOfEveryValue) {
-    // Text -> binary, value by value, against the layout of Part 1.10.
+    // Text -> binary, value by value, against the binary form layout.
     struct Case {
         const char* value;
         std::string bytes;

@@ -160,24 +160,23 @@ private:
 };
 
 // Known, justified differences between FPC 3.2.2's ObjectTextToResource and ours (the Delphi 5
-// class library's, as the Parts describe it). Everything else must match byte for byte:
-// 1. A float with the type letter s: FPC writes it as extended (tag 5, 10 bytes); the Parts and
-//    Delphi's TWriter.WriteSingle write a single (tag 15, 4 bytes). Equal when FPC's extended,
-//    rounded to single, is our single.
-// 2. A float with the type letter d: FPC writes it as extended too; the Parts and Delphi's
-//    TWriter.WriteDate write a double (tag 17, 8 bytes). Equal when FPC's extended, rounded to
-//    double, is our double.
+// class library's). Everything else must match byte for byte:
+// 1. A float with the type letter s: FPC writes it as extended (tag 5, 10 bytes); Delphi's
+//    TWriter.WriteSingle writes a single (tag 15, 4 bytes). Equal when FPC's extended, rounded to
+//    single, is our single.
+// 2. A float with the type letter d: FPC writes it as extended too; Delphi's TWriter.WriteDate
+//    writes a double (tag 17, 8 bytes). Equal when FPC's extended, rounded to double, is ours.
 // 3. A float with the type letter c: FPC writes it as extended, the value as written; Delphi
-//    (TWriter.WriteCurrency of the value / 10000) and the Parts write a currency (tag 16), the
-//    64-bit integer that holds the currency times 10000, which is the written value rounded.
-// 4. A hexadecimal integer above $7FFFFFFF: FPC reads it as a 64-bit integer (tag 19); the
-//    Parts' integers are 32-bit, and Delphi's StrToInt wraps $FFFFFFFF to -1 (tags 2 to 4).
-// 5. The symbol Null: FPC writes it as an identifier (tag 7); the Parts and Delphi's
-//    TWriter.WriteIdent write the tag 0 (vaNull).
+//    (TWriter.WriteCurrency of the value / 10000) writes a currency (tag 16), the 64-bit integer
+//    that holds the currency times 10000, which is the written value rounded.
+// 4. A hexadecimal integer above $7FFFFFFF: FPC reads it as a 64-bit integer (tag 19); form
+//    integers are 32-bit, and Delphi's StrToInt wraps $FFFFFFFF to -1 (tags 2 to 4).
+// 5. The symbol Null: FPC writes it as an identifier (tag 7); Delphi's TWriter.WriteIdent writes
+//    the tag 0 (vaNull).
 // 6. A narrow string token holding bytes of 128 and above (raw ANSI text in the quoted runs, as
 //    Delphi 5 text forms have it): FPC reads each byte as a Latin-1 character and writes a wide
-//    string (tag 18, UTF-16); Delphi 5 and the Parts keep the bytes as an 8-bit string (tags 6 and
-//    12), in the form's code page. Equal when every UTF-16 unit of FPC's string is our byte.
+//    string (tag 18, UTF-16); Delphi 5 keeps the bytes as an 8-bit string (tags 6 and 12), in the
+//    form's code page. Equal when every UTF-16 unit of FPC's string is our byte.
 bool EquivalentToken(const std::string& ours, const std::string& theirs) {
     if (ours == theirs) return true;
     if (ours.size() == 5 && ours[0] == 15 && theirs.size() == 11 && theirs[0] == 5) {
