@@ -1,12 +1,14 @@
 program DemoApp;
 
 uses
-  Forms;
+  Forms,
+  Main in 'Main.pas' {MainForm};
 
 {$R *.RES}
 
 begin
   Application.Initialize;
   Application.Title := 'Demo Application';
+  Application.CreateForm(TMainForm, MainForm);
   Application.Run;
 end.
