@@ -37,11 +37,9 @@ std::optional<uint16_t> KeyOrdinal(std::u16string_view key) {
 }
 
 bool SameResourceKey(std::u16string_view a, std::u16string_view b) {
-    if (IsDigitsOnly(a) && IsDigitsOnly(b)) {
-        const auto valueA = KeyValue(a);
-        const auto valueB = KeyValue(b);
-        return valueA && valueB && *valueA == *valueB;
-    }
+    const auto valueA = KeyValue(a);
+    const auto valueB = KeyValue(b);
+    if (valueA && valueB) return *valueA == *valueB;
     return CompareWideText(a, b) == 0;
 }
 

@@ -12,8 +12,8 @@ bool IsDigitsOnly(std::u16string_view text);
 // Digits-only text gets zeros in front up to seven characters; other text stays.
 std::u16string PadOrdinal(std::u16string text);
 std::u16string DecimalText(uint32_t value);
-// Two keys name the same resource part: both digits only and of equal integer value (a value
-// out of the integer range matches nothing, empty counts as 0), or equal by CompareWideText.
+// Two keys name the same resource part: both digits only and of equal integer value (empty counts
+// as 0), or else equal by CompareWideText (so digits beyond the integer range match themselves).
 bool SameResourceKey(std::u16string_view a, std::u16string_view b);
 // The integer value of a digits-only key (empty is 0); nothing when it is not one or out of range.
 std::optional<int32_t> KeyValue(std::u16string_view key);

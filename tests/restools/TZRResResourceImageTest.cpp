@@ -123,6 +123,15 @@ TEST(TZRResResourceImage, KeyListsAreSortedWithoutDuplicates) {
     EXPECT_EQ(image.Items().GetNames(u"10"), (std::vector<std::u16string>{u"0000010", u"0000011", u"0000012"}));
     EXPECT_EQ(image.Items().GetLanguages(u"0000010", u"11"), (std::vector<std::u16string>{u"1033", u"9"}));
     EXPECT_EQ(image.Items().Find(u"10", u"13", u"0"), nullptr);
+    EXPECT_NE(image.Items().Find(u"6", u"000001", u"0"), nullptr) << "digits compare by value";
+    EXPECT_NE(image.Items().Find(u"avi", u"1", u"0"), nullptr) << "names ignore case";
+
+    // Digits beyond the integer range still name their own resource.
+    ImageOnFiles more;
+    more.Add(ResFileBuilder::FormFile("123456789012345", "x"));
+    auto big = more.Load();
+    EXPECT_EQ(big.Items().Find(u"10", u"123456789012345", u"0"), &big.Items()[0]);
+    EXPECT_EQ(big.Items().Find(u"10", u"123456789012346", u"0"), nullptr);
 }
 
 TEST(TZRResResourceImage, SortIsStableByTypeThenName) {
