@@ -2,6 +2,7 @@
 // the internal compiler, and the same resources with the binutils toolchain (windres turning the
 // compiled resources into an object, ld linking a resource-only library).
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -76,6 +77,13 @@ int CountResources(const std::string& library) {
     return count;
 }
 
+double ChildrenProcessorSeconds() {
+    rusage usage{};
+    ::getrusage(RUSAGE_CHILDREN, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 void BM_CompileLibrary(benchmark::State& state) {
     ResourceSet& set = Resources();
     const std::string out = set.dir.File("internal");
@@ -101,12 +109,16 @@ void BM_WindresAndLd(benchmark::State& state) {
     const std::string library = set.dir.File("Big.dll");
     const std::string command = "i686-w64-mingw32-windres -J res -O coff '" + set.combined + "' -o '" + object +
                                 "' && i686-w64-mingw32-ld -shared -e 0 -o '" + library + "' '" + object + "'";
+    const double before = ChildrenProcessorSeconds();
     for (auto _ : state) {
         if (std::system(command.c_str()) != 0) {
             state.SkipWithError("windres or ld failed");
             return;
         }
     }
+    // The toolchain's own processor time; the benchmark's CPU column counts only this process.
+    state.counters["tool_cpu_ms"] =
+        benchmark::Counter((ChildrenProcessorSeconds() - before) * 1000, benchmark::Counter::kAvgIterations);
     state.counters["resources"] = CountResources(library);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * set.bytes));
 }

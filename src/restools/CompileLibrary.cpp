@@ -65,13 +65,14 @@ bool CompileLibrary(const std::string& SourceFile, const std::string& OutputDir,
         }
         if (!missing) {
             report("Linking resources");
-            TZRResResourceImage image(source.ResourceFiles);
-            TMemoryStream section;
-            image.WriteResourceSection(kSectionAddress, section);
             TPESectionData sectionData;
             sectionData.Characteristics = kSectionFlags;
-            sectionData.LoadFromStream(section);
-            section.Clear();
+            {  // the image and the section stream are freed before the library is built
+                TZRResResourceImage image(source.ResourceFiles);
+                TMemoryStream section;
+                image.WriteResourceSection(kSectionAddress, section);
+                sectionData.LoadFromStream(section);
+            }
 
             TMemoryStream library;
             library.LoadFromFile(TemplateFileName());

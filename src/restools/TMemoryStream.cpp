@@ -62,7 +62,7 @@ void TMemoryStream::SetSize(size_t size) {
 }
 
 void TMemoryStream::Clear() {
-    bytes_.clear();
+    ByteBuffer().swap(bytes_);
     position_ = 0;
 }
 

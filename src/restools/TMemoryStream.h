@@ -17,6 +17,7 @@ public:
     size_t Position() const { return position_; }
     // Any position is allowed; reading there gives nothing, writing fills the gap with zeros.
     void SetPosition(size_t position) { position_ = position; }
+    // Empties the stream and releases its memory.
     void Clear();
     void Reserve(size_t capacity) { bytes_.reserve(capacity); }
 
