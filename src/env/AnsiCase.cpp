@@ -69,26 +69,49 @@ std::string MapText(unsigned codePage, Case which, std::string_view text) {
     return result;
 }
 
+bool IsAscii(std::string_view text) {
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 }  // namespace
 
-std::string AnsiUpperCase(std::string_view text) { return MapText(0, Case::Upper, text); }
-std::string AnsiLowerCase(std::string_view text) { return MapText(0, Case::Lower, text); }
+// Every Windows code page keeps ASCII in the bytes below 0x80, so pure ASCII text needs no
+// code page (and no settings read).
+std::string AnsiUpperCase(std::string_view text) {
+    return IsAscii(text) ? UpperCaseAscii(text) : MapText(0, Case::Upper, text);
+}
+
+std::string AnsiLowerCase(std::string_view text) {
+    if (!IsAscii(text)) return MapText(0, Case::Lower, text);
+    std::string result(text);
+    for (char& c : result) c = LowerAscii(c);
+    return result;
+}
 std::string AnsiUpperCaseIn(unsigned codePage, std::string_view text) { return MapText(codePage, Case::Upper, text); }
 std::string AnsiLowerCaseIn(unsigned codePage, std::string_view text) { return MapText(codePage, Case::Lower, text); }
 
 std::string UpperCaseAscii(std::string_view text) {
     std::string result(text);
-    for (char& c : result)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    for (char& c : result) c = UpperAscii(c);
     return result;
 }
 
-bool AnsiSameText(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && AnsiUpperCase(a) == AnsiUpperCase(b);
+bool SameText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (UpperAscii(a[i]) != UpperAscii(b[i])) return false;
+    return true;
 }
 
-bool SameText(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && UpperCaseAscii(a) == UpperCaseAscii(b);
+bool AnsiSameText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    if (IsAscii(a) && IsAscii(b)) return SameText(a, b);
+    return AnsiUpperCase(a) == AnsiUpperCase(b);
 }
 
 }  // namespace localizer

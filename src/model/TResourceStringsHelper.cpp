@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <unordered_map>
 
 #include "env/AnsiCase.h"
 #include "env/Escapes.h"
@@ -85,6 +86,14 @@ void TResourceStringsHelper::Sort() {
 
 void TResourceStringsHelper::ReadDrcText(const std::string& text) {
     const std::vector<std::string_view> lines = SplitLines(text);
+    // FindItem by name, without a linear search per table line: the first item of each name.
+    std::unordered_map<std::string, TResourceStrListItem*> byName;
+    for (auto& item : items_) byName.emplace(UpperCaseAscii(item->Name()), item.get());
+    auto add = [&](int32_t identifier, const std::string& name) -> TResourceStrListItem& {
+        TResourceStrListItem& item = AddItem(identifier, name);
+        byName.emplace(UpperCaseAscii(name), &item);
+        return item;
+    };
     bool inTable = false;
     for (size_t i = 0; i < lines.size(); ++i) {
         std::string_view line = TrimLeftBlanksAndTabs(lines[i]);
@@ -96,7 +105,7 @@ void TResourceStringsHelper::ReadDrcText(const std::string& text) {
                 size_t space = declaration.find(' ');
                 std::string_view name = space == std::string_view::npos ? std::string_view() : declaration.substr(0, space);
                 std::string_view number = space == std::string_view::npos ? declaration : declaration.substr(space + 1);
-                AddItem(StrToInt(TrimSpaces(number)), std::string(TrimSpaces(name)));
+                add(StrToInt(TrimSpaces(number)), std::string(TrimSpaces(name)));
             }
             continue;
         }
@@ -107,10 +116,11 @@ void TResourceStringsHelper::ReadDrcText(const std::string& text) {
         size_t comma = line.find(',');
         if (comma == std::string_view::npos) continue;
         const std::string name(line.substr(0, comma));
-        TResourceStrListItem* item = FindItem(0, name);
+        auto found = byName.find(UpperCaseAscii(name));
+        TResourceStrListItem* item = name.empty() ? FindItem(0, name) : found == byName.end() ? nullptr : found->second;
         if (!item && IsDigitsOnly(name)) {
             int32_t identifier = StrToInt(name);
-            item = &AddItem(identifier, Format("#%8.8d", {identifier}));
+            item = &add(identifier, Format("#%8.8d", {identifier}));
         }
         if (!item) continue;
         item->SetOriginal(ReduceEscapes(TableText(line.substr(comma + 1))));
