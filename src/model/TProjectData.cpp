@@ -1,5 +1,6 @@
 #include "model/TProjectData.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "env/AnsiCase.h"
@@ -76,6 +77,7 @@ TProjectData::~TProjectData() = default;
 void TProjectData::Clear() {
     languages_.clear();
     modules_.clear();
+    ReindexModules();
     CustomResources.Clear();
     VersionInfo.Clear();
     ResourceStrings.Clear();
@@ -203,21 +205,36 @@ bool TProjectData::HasLanguage(LangID id) const {
 
 TModuleHelper* TProjectData::FindModule(const std::string& name) {
     // Modules are told apart by their file name alone, so a form of the same name elsewhere is the same module.
-    TModuleHelper* found = nullptr;
-    const std::string fileName = ExtractFileName(name);
-    for (auto& entry : modules_)
-        if (AnsiSameText(entry.Path, name) || AnsiSameText(ExtractFileName(entry.Path), fileName)) found = entry.Module.get();
-    return found;
+    auto byPath = moduleByPath_.find(AnsiUpperCase(name));
+    auto byFileName = moduleByFileName_.find(AnsiUpperCase(ExtractFileName(name)));
+    const bool inPaths = byPath != moduleByPath_.end(), inFileNames = byFileName != moduleByFileName_.end();
+    if (!inPaths && !inFileNames) return nullptr;
+    size_t last = inPaths && inFileNames ? std::max(byPath->second, byFileName->second)
+                                         : (inPaths ? byPath->second : byFileName->second);
+    return modules_[last].Module.get();
+}
+
+void TProjectData::IndexModule(size_t index) {
+    moduleByPath_[AnsiUpperCase(modules_[index].Path)] = index;
+    moduleByFileName_[AnsiUpperCase(ExtractFileName(modules_[index].Path))] = index;
+}
+
+void TProjectData::ReindexModules() {
+    moduleByPath_.clear();
+    moduleByFileName_.clear();
+    for (size_t i = 0; i < modules_.size(); ++i) IndexModule(i);
 }
 
 void TProjectData::AddModule(const std::string& path, bool listed) {
     if (FindModule(path)) return;
     auto module = std::make_unique<TModuleHelper>(path, this, listed);
     modules_.push_back({path, std::move(module)});
+    IndexModule(modules_.size() - 1);
 }
 
 void TProjectData::RemoveModule(const std::string& path) {
     std::erase_if(modules_, [&](const TModuleListEntry& entry) { return AnsiSameText(entry.Path, path); });
+    ReindexModules();
 }
 
 void TProjectData::AddProjectFile(const std::string& path, bool listed) {

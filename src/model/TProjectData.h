@@ -1,6 +1,7 @@
 #pragma once
 // The project model: one object per open project, shared by both programs.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,10 +90,15 @@ private:
     void AddListedFiles(const char* section, bool strict, const std::function<void(const std::string&)>& add,
                         bool asForm);
     void SaveExclusions();
+    void IndexModule(size_t index);
+    void ReindexModules();
 
     std::string fileName_;
     std::vector<TLanguageListItem> languages_;
     std::vector<TModuleListEntry> modules_;
+    // The last module index of each upper-case path and file name, for FindModule.
+    std::map<std::string, size_t> moduleByPath_;
+    std::map<std::string, size_t> moduleByFileName_;
     std::unique_ptr<TIniFile> settingsFile_;
     std::unique_ptr<TIniFile> optionsFile_;
     bool useInternalCompiler_ = false;
