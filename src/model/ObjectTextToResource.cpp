@@ -187,16 +187,7 @@ private:
     }
 
     void ConvertProperty() {
-        parser_.RequireToken(toSymbol);
-        std::string name = parser_.TokenText();
-        parser_.NextToken();
-        while (parser_.Token() == '.') {
-            parser_.NextToken();
-            parser_.RequireToken(toSymbol);
-            name += '.';
-            name.append(parser_.TokenView());
-            parser_.NextToken();
-        }
+        const std::string name = parser_.ReadPropertyName();
         WriteShortString(name);
         parser_.RequireToken('=');
         parser_.NextToken();

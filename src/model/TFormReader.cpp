@@ -64,16 +64,7 @@ void TFormReader::ReadObject(TComponentHelper& component) {
 }
 
 void TFormReader::ReadProperty(TComponentHelper& component) {
-    parser_.RequireToken(toSymbol);
-    std::string name = parser_.TokenText();
-    parser_.NextToken();
-    while (parser_.Token() == '.') {
-        parser_.NextToken();
-        parser_.RequireToken(toSymbol);
-        name += '.';
-        name.append(parser_.TokenView());
-        parser_.NextToken();
-    }
+    const std::string name = parser_.ReadPropertyName();
     parser_.RequireToken('=');
     parser_.NextToken();
     TCHPropertyItem& property = component.FindOrAddProperty(name, ptUnknown, false);

@@ -232,6 +232,20 @@ std::string_view TParser::TokenFloatText() const {
 
 int TParser::TokenInteger() const { return StrToInt(TokenView()); }
 
+std::string TParser::ReadPropertyName() {
+    RequireToken(toSymbol);
+    std::string name = TokenText();
+    NextToken();
+    while (Token() == '.') {
+        NextToken();
+        RequireToken(toSymbol);
+        name += '.';
+        name.append(TokenView());
+        NextToken();
+    }
+    return name;
+}
+
 std::string TParser::ReadComponentIdent() {
     RequireToken(toSymbol);
     char* p = sourcePtr_;

@@ -64,6 +64,9 @@ public:
     char FloatType() const { return floatType_; }
     // The dotted name A.B.C starting at the current symbol.
     std::string ReadComponentIdent();
+    // A property name "A.B.C" (blanks allowed around the dots) starting at the current symbol;
+    // the next token follows it.
+    std::string ReadPropertyName();
     // Reads the body of a {...} binary value (the current token is '{') into the target, then the
     // next token.
     void ReadHexBlock(TStream& target);
