@@ -31,4 +31,16 @@ private:
 
 Application& TheApplication();
 
+// Shows a hint for the lifetime of the object and restores the previous one afterwards.
+class HintScope {
+public:
+    explicit HintScope(std::string_view hint) : saved_(TheApplication().Hint()) { TheApplication().SetHint(hint); }
+    ~HintScope() { TheApplication().SetHint(saved_); }
+    HintScope(const HintScope&) = delete;
+    HintScope& operator=(const HintScope&) = delete;
+
+private:
+    std::string saved_;
+};
+
 }  // namespace localizer

@@ -26,18 +26,6 @@ int64_t TickCount() {
         .count();
 }
 
-// Shows a hint for the lifetime of the object and then the one before.
-class HintScope {
-public:
-    explicit HintScope(const std::string& hint) : previous_(TheApplication().Hint()) { TheApplication().SetHint(hint); }
-    ~HintScope() { TheApplication().SetHint(previous_); }
-    HintScope(const HintScope&) = delete;
-    HintScope& operator=(const HintScope&) = delete;
-
-private:
-    std::string previous_;
-};
-
 // Appends text unless the list holds it already, compared ignoring case as the user's locale does.
 void AddUnique(std::vector<std::string>& list, const std::string& text, unsigned codePage) {
     if (list.empty()) {

@@ -17,16 +17,6 @@
 namespace localizer {
 namespace {
 
-// Restores the application hint at the end of a scope.
-class HintScope {
-public:
-    explicit HintScope(const std::string& hint) : saved_(TheApplication().Hint()) { TheApplication().SetHint(hint); }
-    ~HintScope() { TheApplication().SetHint(saved_); }
-
-private:
-    std::string saved_;
-};
-
 // The digits of a text as an index; -1 when it has none.
 int IndexOfName(const std::string& name) {
     std::string digits;

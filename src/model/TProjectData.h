@@ -13,8 +13,10 @@
 
 namespace localizer {
 
+class TComponentHelper;
 class TIniFile;
 class TModuleHelper;
+class TdatTranslationHistory;
 
 struct TLanguageListItem {
     std::string DisplayName;
@@ -64,6 +66,31 @@ public:
     std::string LanguageFileName(const std::string& file, LangID id) const;
     void ForceFileDirectory(const std::string& path) const;
 
+    // Per-language translation files. The legacy file names (".TRD", ".TRS") are given; the
+    // record files (".t5f", ".t5s") lie beside them.
+    void LoadModuleTranslations(TComponentHelper& root, const std::string& legacyFile);
+    void SaveModuleTranslations(TComponentHelper& root, const std::string& legacyFile, LangID id);
+    // Rewrites the settings-file section of the module's protected items (kept only when keep is set).
+    void SaveModuleExclusions(const TModuleHelper& module, bool keep);
+    void LoadResourceStringTranslations(TResourceStringsHelper& strings, const std::string& legacyFile, LangID id);
+    void SaveResourceStringTranslations(TResourceStringsHelper& strings, const std::string& legacyFile, LangID id);
+    void SaveResourceStringExclusions(const TResourceStringsHelper& strings, bool keep);
+    void LoadCustomResourceTranslations(TCustomResources& resources, LangID id);
+    void SaveCustomResourceTranslations(const TCustomResources& resources, LangID id);
+    void LoadVersionTranslations(TVersionInfo& info, LangID id);
+    void SaveVersionTranslations(const TVersionInfo& info, LangID id);
+    // Loads every translation file of the language: modules, resource strings, custom resources,
+    // version information.
+    void LoadLanguage(LangID id);
+
+    // Generation and library build.
+    // Writes the translated forms, string and version resources and the library source.
+    void GenerateLanguage(LangID id);
+    // Compiler choice: 0 by the registry, 1 by the project, 2 internal, anything else external.
+    void BuildLibrary(LangID id, int compilerChoice);
+    void WriteStringResource(const std::string& fileName, LangID id);
+    std::string CompilerCommandLine(LangID id) const;
+
     void DoMessage(const std::string& text);
     // Converts OEM text (console output of other programs) to ANSI first.
     void DoOemMessage(const std::string& text);
@@ -81,6 +108,8 @@ public:
     double DrcFileTime = 0;
     TCustomResources CustomResources;
     MessageEvent OnMessage;
+    // The translation memory that saving feeds and loading consults; none when null.
+    TdatTranslationHistory* TranslationMemory = nullptr;
     bool GlobalExclusion = false;
     bool WriteTRDFiles = true;
     bool WriteTRSFiles = true;

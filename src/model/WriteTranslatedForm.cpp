@@ -18,11 +18,7 @@ std::string TranslatedFormBytes(const TComponentHelper& root) {
 }
 
 void WriteTranslatedForm(const TComponentHelper& root, const std::string& targetFileName) {
-    struct HintScope {
-        std::string saved = TheApplication().Hint();
-        ~HintScope() { TheApplication().SetHint(saved); }
-    } hint;
-    TheApplication().SetHint(Format(SWritingFile, {targetFileName}));
+    HintScope hint(Format(SWritingFile, {targetFileName}));
     const std::string target = ModelFilePath(targetFileName);
     const std::string tempName = ChangeFileExt(target, ".TMP");
     const std::string bytes = TranslatedFormBytes(root);
