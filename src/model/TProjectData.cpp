@@ -29,8 +29,6 @@ constexpr const char* kLanguagesSection = "vorlane.Translator.Languages";
 constexpr const char* kModulesSection = "vorlane.Translator.Modules";
 constexpr const char* kCustomResourcesSection = "vorlane.Translator.CustomResources";
 constexpr const char* kAncestorsSection = "Ancestors";
-constexpr const char* kExcludedResStrings = "Excluded.ResStrings";
-constexpr const char* kExcludedModulesPrefix = "Excluded.Modules.";
 
 std::string UpperExtension(const std::string& fileName) {
     return UpperCaseAscii(std::filesystem::path(HostPath(fileName)).extension().string());
@@ -161,28 +159,9 @@ void TProjectData::Save() {
     settings.EraseSection(kCustomResourcesSection);
     for (size_t i = 0; i < CustomResources.Count(); ++i)
         settings.WriteString(kCustomResourcesSection, Format("Res%d", {i}), CustomResources.Item(i).FileName);
-    SaveExclusions();
+    for (const auto& entry : modules_) SaveModuleExclusions(*entry.Module, GlobalExclusion);
+    SaveResourceStringExclusions(ResourceStrings, GlobalExclusion);
     settings.UpdateFile();
-}
-
-void TProjectData::SaveExclusions() {
-    TIniFile& settings = *settingsFile_;
-    for (const auto& entry : modules_) {
-        const std::string section = kExcludedModulesPrefix + ExtractFileName(entry.Path);
-        settings.EraseSection(section);
-        if (!GlobalExclusion || !entry.Module->Root) continue;
-        std::vector<std::string> paths;
-        entry.Module->Root->ItemPaths(paths);
-        for (const std::string& path : paths) {
-            const TCHValue* value = entry.Module->Root->FindValue(path);
-            if (value && value->State == tsProtected) settings.WriteString(section, path, "1");
-        }
-    }
-    settings.EraseSection(kExcludedResStrings);
-    if (!GlobalExclusion) return;
-    for (size_t i = 0; i < ResourceStrings.Count(); ++i)
-        if (ResourceStrings.Item(i).State() == tsProtected)
-            settings.WriteString(kExcludedResStrings, ResourceStrings.Item(i).Name(), "1");
 }
 
 void TProjectData::AddLanguage(LangID id) {

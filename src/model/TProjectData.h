@@ -118,7 +118,6 @@ private:
     void ReadSettings(bool strict);
     void AddListedFiles(const char* section, bool strict, const std::function<void(const std::string&)>& add,
                         bool asForm);
-    void SaveExclusions();
     void IndexModule(size_t index);
     void ReindexModules();
 

@@ -6,6 +6,7 @@ namespace localizer {
 
 // "Stream read error"
 LOCALIZER_DECLARE_ERROR(EReadError, EFileError);
+inline constexpr const char* SReadError = "Stream read error";
 // "Stream write error"
 LOCALIZER_DECLARE_ERROR(EWriteError, EFileError);
 // "Cannot open file %s"

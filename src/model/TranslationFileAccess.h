@@ -1,0 +1,25 @@
+#pragma once
+// File access shared by the per-language translation files. Names may hold path macros and are
+// found without regard to case.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "env/LangId.h"
+
+namespace localizer {
+
+class TdatTranslationHistory;
+
+// The file's bytes, or nothing when it does not exist.
+std::optional<std::string> ReadTranslationFile(const std::string& fileName);
+// Creates missing directories and replaces the file as a whole.
+void WriteTranslationFile(const std::string& fileName, std::string_view bytes);
+void DeleteTranslationFile(const std::string& fileName);
+// The "QuickSave" setting: send only modified items to the translation memory.
+bool QuickSave();
+// Sends a pair to the translation memory, when there is one.
+void RememberTranslation(TdatTranslationHistory* memory, const std::string& original, const std::string& translation,
+                         LangID langId);
+
+}  // namespace localizer
