@@ -1,0 +1,39 @@
+#pragma once
+// Writing an exchange file: the items of one language as tab-separated text for an outside
+// translator, one section for the resource strings and one per form.
+#include <string>
+
+#include "env/CharSet.h"
+#include "env/LangId.h"
+
+namespace localizer {
+
+class TProjectData;
+
+// Bits of the property classes to write (the write dialog's property types).
+inline constexpr unsigned kStringProperties = 1;
+inline constexpr unsigned kNumericProperties = 2;
+inline constexpr unsigned kSymbolProperties = 4;
+
+// The options of a write; the defaults are the dialog's.
+struct TExchangeWriteOptions {
+    unsigned PropertyClasses = kStringProperties;
+    bool IncludeOriginal = true;
+    bool IncludeProtected = false;
+    // CESC encoding, else QUOTED.
+    bool UseCEsc = true;
+    // Characters CESC writes as hexadecimal escapes (only double quote, single quote and vertical
+    // line are offered); QUOTED has none.
+    CharSet Forced = {'"', '|'};
+};
+
+// The file's text: system code page, CRLF line ends.
+std::string ExchangeFileText(TProjectData& project, LangID id, const TExchangeWriteOptions& options);
+// Creates the file's directory and replaces the file as a whole.
+void WriteExchangeFile(TProjectData& project, const std::string& fileName, LangID id,
+                       const TExchangeWriteOptions& options);
+// The language file name of the project file without extension, "_", the language's abbreviation
+// and "_trx.txt" (C:\Proj\DEU\Proj_DEU_trx.txt).
+std::string DefaultExchangeFileName(const TProjectData& project, LangID id);
+
+}  // namespace localizer
