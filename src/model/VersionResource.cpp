@@ -6,11 +6,11 @@
 #include "env/Escapes.h"
 #include "env/Exception.h"
 #include "env/Format.h"
-#include "env/StrToInt.h"
 #include "env/SystemCodePages.h"
 #include "env/TranslatorRegistry.h"
 #include "env/WindowsPath.h"
-#include "uilang/LocaleText.h"
+#include "model/ResourceFileWriter.h"
+#include "uilang/LanguageCodePage.h"
 
 namespace localizer {
 namespace {
@@ -98,32 +98,12 @@ void ReadVersionResource(TVersionInfo& info, std::string_view resource) {
 
 namespace {
 
-class ResourceWriter {
+// The version block tree on top of the resource file bytes.
+class ResourceWriter : public ResourceFileWriter {
 public:
-    size_t Size() const { return bytes_.size(); }
-    const std::string& Bytes() const { return bytes_; }
-
-    void Word(uint32_t value) {
-        bytes_ += static_cast<char>(value & 0xFF);
-        bytes_ += static_cast<char>((value >> 8) & 0xFF);
-    }
-    void DWord(uint32_t value) {
-        Word(value & 0xFFFF);
-        Word(value >> 16);
-    }
     void Units(const std::u16string& text) {
         for (char16_t unit : text) Word(unit);
         Word(0);
-    }
-    void Pad() { bytes_.resize(Align4(bytes_.size()), '\0'); }
-    void PadTo(size_t start, size_t length) { bytes_.resize(start + length, '\0'); }
-    void PatchWord(size_t offset, uint32_t value) {
-        bytes_[offset] = static_cast<char>(value & 0xFF);
-        bytes_[offset + 1] = static_cast<char>((value >> 8) & 0xFF);
-    }
-    void PatchDWord(size_t offset, uint32_t value) {
-        PatchWord(offset, value & 0xFFFF);
-        PatchWord(offset + 2, value >> 16);
     }
     // A block header with the key; its total length is patched later.
     size_t Block(uint16_t valueLength, uint16_t type, const std::u16string& key) {
@@ -136,31 +116,7 @@ public:
         return start;
     }
     void CloseBlock(size_t start) { PatchWord(start, static_cast<uint32_t>(Size() - start)); }
-
-    // Data size, header size, type and name as ordinals, data version, flags, language, version, characteristics.
-    void ResourceEntry(uint32_t dataSize, uint16_t type, uint16_t name, uint16_t flags, uint16_t language) {
-        DWord(dataSize);
-        DWord(32);
-        Word(0xFFFF);
-        Word(type);
-        Word(0xFFFF);
-        Word(name);
-        DWord(0);
-        Word(flags);
-        Word(language);
-        DWord(0);
-        DWord(0);
-    }
-
-private:
-    std::string bytes_;
 };
-
-unsigned VersionCodePage(LangID language) {
-    int codePage = 0;
-    TryStrToInt(LocaleText(language, LocaleInfo::DefaultAnsiCodePage, LocaleTextCopy::General), codePage);
-    return codePage > 0 ? static_cast<unsigned>(codePage) : 1252;
-}
 
 std::u16string LimitedText(unsigned codePage, const std::string& text) {
     std::u16string wide = AnsiToWide(codePage, text);
@@ -194,11 +150,10 @@ void WriteLabel(ResourceWriter& out, unsigned codePage, const TVersionInfoLabel&
 }  // namespace
 
 void WriteVersionResource(const TVersionInfo& info, const std::string& fileName, LangID language) {
-    const unsigned codePage = VersionCodePage(language);
+    const unsigned codePage = LanguageAnsiCodePage(language);
     ResourceWriter out;
-    out.ResourceEntry(0, 0, 0, 0, 0);
-    const size_t entry = out.Size();
-    out.ResourceEntry(0, 16, 1, 0x30, static_cast<uint16_t>(language));
+    out.EmptyEntry();
+    const size_t entry = out.ResourceEntry(0, 16, 1, 0x30, static_cast<uint16_t>(language));
 
     const size_t root = out.Block(52, 0, u"VS_VERSION_INFO");
     WriteFixedFileInfo(out, info);

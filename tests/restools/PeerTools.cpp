@@ -10,29 +10,12 @@
 
 namespace localizer::testing {
 
-int RunCommand(const std::string& command, std::string* output) {
-    FILE* pipe = ::popen((command + (output ? "" : " >/dev/null")).c_str(), "r");
-    if (!pipe) return -1;
-    char buffer[65536];
-    size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        if (output) output->append(buffer, got);
-    const int status = ::pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 bool HaveBinutils() {
     return RunCommand("command -v i686-w64-mingw32-windres && command -v i686-w64-mingw32-ld && "
                       "command -v i686-w64-mingw32-objdump && command -v cpp") == 0;
 }
 
 bool HavePefile() { return RunCommand("/usr/bin/python3 -c 'import pefile' 2>/dev/null") == 0; }
-
-std::string ShellQuote(const std::string& text) {
-    std::string quoted = "'";
-    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
 
 void CompileRc(const std::string& rcFile, const std::string& resFile) {
     const std::string directory = rcFile.substr(0, rcFile.find_last_of('/'));
@@ -74,7 +57,7 @@ std::string HexToBytes(const std::string& hex) {
 }  // namespace
 
 std::vector<PeDump> PefileDumps(const std::vector<std::string>& files) {
-    std::string command = "/usr/bin/python3 " + ShellQuote(LOCALIZER_TEST_DATA "/pe_resources.py");
+    std::string command = "/usr/bin/python3 " + ShellQuote(LOCALIZER_SOURCE_DIR "/tests/restools/data/pe_resources.py");
     for (const std::string& file : files) command += " " + ShellQuote(file);
     std::string output;
     EXPECT_EQ(RunCommand(command + " 2>&1", &output), 0) << "pefile refused one of the files:\n" << output;

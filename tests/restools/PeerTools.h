@@ -6,13 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "support/RunCommand.h"
+
 namespace localizer::testing {
 
-// Runs a shell command; returns its exit status and, when asked, its standard output.
-int RunCommand(const std::string& command, std::string* output = nullptr);
 bool HaveBinutils();
 bool HavePefile();
-std::string ShellQuote(const std::string& text);
 
 // windres: compiles rcFile (looked up with its directory as include path) into resFile.
 void CompileRc(const std::string& rcFile, const std::string& resFile);
