@@ -44,17 +44,19 @@ std::string TProjectData::CompilerCommandLine(LangID id) const {
            Quoted(LanguageDirectory(FileName(), id)) + " " + Quoted(ChangeFileExt(LanguageFileName(FileName(), id), ".dpr"));
 }
 
-void TProjectData::BuildLibrary(LangID id, int compilerChoice) {
+bool TProjectData::BuildLibrary(LangID id, int compilerChoice) {
     const std::string source = ChangeFileExt(LanguageFileName(FileName(), id), ".DPR");
     const auto registryCompiler = [] { return CompilerSettings().ReadIntegerDef("Compiler", 1); };
     if (UseInternalCompilerFor(compilerChoice, UseInternalCompiler(), registryCompiler)) {
         const auto report = [this](void*, const std::string& text) { DoMessage(text); };
-        if (!CompileLibrary(source, OutputDirectory(id, false), report, this)) DoMessage(SErrorCreatingLibrary);
-        return;
+        if (CompileLibrary(source, OutputDirectory(id, false), report, this)) return true;
+        DoMessage(SErrorCreatingLibrary);
+        return false;
     }
     BusyScope busy(SCompiling);
     ForceFileDirectory(source);
     RunExternalCompiler(CompilerCommandLine(id), CompileTimeLimit(), [this](const std::string& chunk) { DoOemMessage(chunk); });
+    return true;
 }
 
 }  // namespace localizer

@@ -87,7 +87,9 @@ public:
     // Writes the translated forms, string and version resources and the library source.
     void GenerateLanguage(LangID id);
     // Compiler choice: 0 by the registry, 1 by the project, 2 internal, anything else external.
-    void BuildLibrary(LangID id, int compilerChoice);
+    // False when the internal compiler could not create the library (reported as a message); the
+    // external compiler's own errors are only its messages.
+    bool BuildLibrary(LangID id, int compilerChoice);
     void WriteStringResource(const std::string& fileName, LangID id);
     std::string CompilerCommandLine(LangID id) const;
 

@@ -1,5 +1,7 @@
 #include "model/TranslationFileFormat.h"
 
+#include <utility>
+
 namespace localizer {
 namespace {
 
@@ -54,7 +56,8 @@ std::string TPairFileWriter::Finish() {
     return writer_.Bytes();
 }
 
-TRecordFileReader::TRecordFileReader(std::string_view bytes) : reader_(bytes), header_(reader_.ReadString()) {}
+TRecordFileReader::TRecordFileReader(std::string bytes)
+    : bytes_(std::move(bytes)), reader_(bytes_), header_(reader_.ReadString()) {}
 
 bool TRecordFileReader::Next(TTranslationRecord& record) {
     if (!NextInList(reader_, inList_)) return false;
@@ -73,7 +76,8 @@ bool TRecordFileReader::Next(TTranslationRecord& record) {
     return true;
 }
 
-TPairFileReader::TPairFileReader(std::string_view bytes) : reader_(bytes), header_(reader_.ReadString()) {}
+TPairFileReader::TPairFileReader(std::string bytes)
+    : bytes_(std::move(bytes)), reader_(bytes_), header_(reader_.ReadString()) {}
 
 bool TPairFileReader::Next(std::string& identifier, std::string& text) {
     if (!NextInList(reader_, inList_)) return false;

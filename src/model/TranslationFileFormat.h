@@ -43,17 +43,18 @@ private:
     TTaggedValueWriter writer_;
 };
 
-// Reads the header on construction; Next reads the list start first. A record lacking the state
+// Keeps the bytes and reads the header on construction; Next reads the list start first. A record lacking the state
 // counts as state 1, one lacking the checksum as checksum 0. Keys other than 1 to 4 are not
 // skipped: the value after them is read as the next key.
 class TRecordFileReader {
 public:
-    explicit TRecordFileReader(std::string_view bytes);
+    explicit TRecordFileReader(std::string bytes);
     const std::string& Header() const { return header_; }
     // False at the list end.
     bool Next(TTranslationRecord& record);
 
 private:
+    std::string bytes_;
     TTaggedValueReader reader_;
     std::string header_;
     bool inList_ = false;
@@ -61,11 +62,12 @@ private:
 
 class TPairFileReader {
 public:
-    explicit TPairFileReader(std::string_view bytes);
+    explicit TPairFileReader(std::string bytes);
     const std::string& Header() const { return header_; }
     bool Next(std::string& identifier, std::string& text);
 
 private:
+    std::string bytes_;
     TTaggedValueReader reader_;
     std::string header_;
     bool inList_ = false;

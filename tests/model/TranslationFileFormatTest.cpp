@@ -50,7 +50,8 @@ TEST(TaggedValuesTest, StringsLongerThan255BytesTakeTheLongForm) {
 }
 
 TEST(TaggedValuesTest, ReadersAcceptEveryIntegerFormAndRejectOtherKinds) {
-    TTaggedValueReader reader(Bytes({4, 5, 0, 0, 0, 3, 6, 0, 6, 1, 'x'}));
+    const std::string bytes = Bytes({4, 5, 0, 0, 0, 3, 6, 0, 6, 1, 'x'});
+    TTaggedValueReader reader(bytes);
     EXPECT_EQ(reader.ReadInteger(), 5);
     EXPECT_EQ(reader.ReadInteger(), 6);
     try {
