@@ -3,13 +3,10 @@
 #include <filesystem>
 
 #include "cli/CliMessages.h"
+#include "cli/ProgramBanner.h"
 #include "env/Application.h"
-#include "env/CodePage.h"
 #include "env/Exception.h"
-#include "env/Format.h"
 #include "env/ProgramPath.h"
-#include "env/SystemCodePages.h"
-#include "env/VersionInfoQuery.h"
 #include "memory/TdatCommon.h"
 #include "memory/TdatTranslationHistory.h"
 #include "uilang/AbbreviationToLangId.h"
@@ -29,12 +26,6 @@ bool StartsWith(const std::string& text, const char* prefix) { return text.rfind
 
 std::string FullPath(const std::string& name) {
     return std::filesystem::absolute(name).lexically_normal().string();
-}
-
-std::u16string ReplaceCopyrightSign(std::u16string text) {
-    for (size_t pos = text.find(u'\u00A9'); pos != std::u16string::npos; pos = text.find(u'\u00A9', pos + 3))
-        text.replace(pos, 1, u"(c)");
-    return text;
 }
 
 }  // namespace
@@ -82,25 +73,7 @@ void TCGApplication::ReportError(const std::string& message) {
     ShowUsage();
 }
 
-void TCGApplication::ShowBanner(std::string_view versionResource) {
-    if (!versionResource.empty()) {
-        VersionInfoQuery query(versionResource);
-        auto translations = query.Translations();
-        if (!translations.empty()) {
-            const std::string key =
-                Format("%8.8x", {static_cast<unsigned>(translations[0].language) * 65536u + translations[0].codePage});
-            for (const char* name : {"FileDescription", "LegalCopyright"}) {
-                auto text = query.QueryString("\\StringFileInfo\\" + key + "\\" + name);
-                out_.Line(WideToAnsi(SystemAnsiCodePage(), ReplaceCopyrightSign(text.value_or(u""))));
-            }
-        }
-        if (auto fixed = query.Fixed()) {
-            out_.Line(Format("Version %d.%d.%d.%d", {fixed->fileVersionMS >> 16, fixed->fileVersionMS & 0xFFFF,
-                                                      fixed->fileVersionLS >> 16, fixed->fileVersionLS & 0xFFFF}));
-        }
-    }
-    out_.Line();
-}
+void TCGApplication::ShowBanner(std::string_view versionResource) { ShowProgramBanner(out_, versionResource); }
 
 void TCGApplication::ParseArguments(const std::vector<std::string>& arguments) {
     for (const std::string& argument : arguments) {

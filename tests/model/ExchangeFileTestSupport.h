@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -67,14 +68,16 @@ private:
     std::vector<std::string> asked_;
 };
 
+// Opening a project makes its directory current; the fixture gives the previous one back.
 class ExchangeProject : public ::testing::Test {
 protected:
-    ExchangeProject() {
+    ExchangeProject() : previousDirectory_(std::filesystem::current_path()) {
         WriteFile(File("Trans.dpr"), "program Trans;\r\nuses\r\n  Main in 'Main.pas' {MainForm};\r\nbegin\r\nend.\r\n");
         WriteFile(File("Main.dfm"), kExchangeForm);
         WriteFile(File("Trans.drc"), kExchangeDrc);
         WriteFile(File("Trans.TRI"), "[vorlane.Translator.Languages]\r\nLanguageList=$0407\r\n");
     }
+    ~ExchangeProject() override { std::filesystem::current_path(previousDirectory_); }
 
     std::string File(const std::string& name) const { return dir_.File(name); }
     // Opens the project and loads the German translations, as the programs do before an exchange.
@@ -97,6 +100,7 @@ protected:
         return *item;
     }
 
+    std::filesystem::path previousDirectory_;
     ScopedRegistry registry_;
     TempDir dir_;
     TProjectData project_;

@@ -1,0 +1,177 @@
+#include "cli/TXchgApplication.h"
+
+#include <filesystem>
+
+#include "cli/CliMessages.h"
+#include "cli/XchgMessages.h"
+#include "env/AnsiCase.h"
+#include "env/Format.h"
+#include "model/ExchangeFileReader.h"
+#include "model/FormModelTypes.h"
+#include "uilang/AbbreviationToLangId.h"
+
+namespace localizer {
+namespace {
+
+std::string FullPath(const std::string& name) { return std::filesystem::absolute(name).lexically_normal().string(); }
+
+unsigned PropertyClasses(const std::string& letters) {
+    if (letters.empty()) throw EUsageError(SInvalidPropertyClasses);
+    unsigned classes = 0;
+    for (char letter : UpperCaseAscii(letters)) {
+        switch (letter) {
+            case 'S': classes |= kStringProperties; break;
+            case 'N': classes |= kNumericProperties; break;
+            case 'Y': classes |= kSymbolProperties; break;
+            default: throw EUsageError(SInvalidPropertyClasses);
+        }
+    }
+    return classes;
+}
+
+CharSet ForcedCharacters(const std::string& characters) {
+    CharSet forced;
+    for (char c : characters) {
+        if (c != '"' && c != '\'' && c != '|') throw EUsageError(SInvalidForcedCharacters);
+        forced.Include(static_cast<unsigned char>(c));
+    }
+    return forced;
+}
+
+TAnswerPolicy AnswerPolicy(const std::string& name) {
+    if (SameText(name, "yes")) return TAnswerPolicy::apYes;
+    if (SameText(name, "no")) return TAnswerPolicy::apNo;
+    if (SameText(name, "cancel")) return TAnswerPolicy::apCancel;
+    throw EUsageError(SInvalidAnswerPolicy);
+}
+
+}  // namespace
+
+void TXchgApplication::Reset() {
+    projectFileName_.clear();
+    languageCode_.clear();
+    language_ = 0;
+    operation_ = TOperation::opNone;
+    bothOperations_ = false;
+    exchangeFileName_.clear();
+    writeOptions_ = {};
+    writeOption_.clear();
+    policyGiven_ = false;
+    policy_ = TAnswerPolicy::apCancel;
+}
+
+void TXchgApplication::ParseArguments(const std::vector<std::string>& arguments) {
+    for (const std::string& argument : arguments) {
+        if (!argument.starts_with('-')) {
+            if (projectFileName_.empty()) projectFileName_ = FullPath(argument);
+        } else {
+            ParseOption(argument);
+        }
+    }
+    CheckCombination();
+}
+
+void TXchgApplication::ParseOption(const std::string& argument) {
+    const std::string option = UpperCaseAscii(argument.substr(0, 2));
+    const std::string value = argument.size() > 2 ? argument.substr(2) : std::string();
+    const bool writing = option == "-P" || option == "-N" || option == "-X" || option == "-Q" || option == "-F";
+    if (writing && writeOption_.empty()) writeOption_ = option;
+    if (option == "-L") {
+        languageCode_ = value;
+        language_ = value.empty() ? 0 : LangIdFromAbbreviation(value);
+        if (!value.empty() && language_ == 0) throw EUsageError(SUnknownLanguage);
+    } else if (option == "-W") {
+        SetOperation(TOperation::opWrite, value);
+    } else if (option == "-R") {
+        SetOperation(TOperation::opRead, value);
+    } else if (option == "-P") {
+        writeOptions_.PropertyClasses = PropertyClasses(value);
+    } else if (option == "-N") {
+        writeOptions_.IncludeOriginal = false;
+    } else if (option == "-X") {
+        writeOptions_.IncludeProtected = true;
+    } else if (option == "-Q") {
+        writeOptions_.UseCEsc = false;
+    } else if (option == "-F") {
+        writeOptions_.Forced = ForcedCharacters(value);
+    } else if (option == "-A") {
+        policy_ = AnswerPolicy(value);
+        policyGiven_ = true;
+    } else {
+        throw EUsageError(SInvalidOption);
+    }
+}
+
+void TXchgApplication::SetOperation(TOperation operation, const std::string& fileName) {
+    if (operation_ != TOperation::opNone && operation_ != operation) bothOperations_ = true;
+    operation_ = operation;
+    exchangeFileName_ = fileName.empty() ? std::string() : FullPath(fileName);
+}
+
+void TXchgApplication::CheckCombination() const {
+    if (projectFileName_.empty()) throw EUsageError(SNoProjectSpecified);
+    if (languageCode_.empty()) throw EUsageError(SNoLanguageSpecified);
+    if (operation_ == TOperation::opNone) throw EUsageError(SNoExchangeOperation);
+    if (bothOperations_) throw EUsageError(SBothExchangeOperations);
+    if (operation_ == TOperation::opRead && !writeOption_.empty())
+        throw EUsageError(Format(SOptionOnlyForWriting, {writeOption_}));
+    if (operation_ == TOperation::opWrite && policyGiven_) throw EUsageError(Format(SOptionOnlyForReading, {"-A"}));
+    if (operation_ == TOperation::opRead && !policyGiven_) throw EUsageError(SNoAnswerPolicy);
+}
+
+void TXchgApplication::Run(const std::vector<std::string>& arguments) {
+    Reset();
+    ParseArguments(arguments);
+    project_->Open(projectFileName_, true);
+    project_->LoadLanguage(language_);
+    const std::string fileName =
+        exchangeFileName_.empty() ? DefaultExchangeFileName(*project_, language_) : exchangeFileName_;
+    out_.Line(Format(SExchangeFile, {fileName}));
+    if (operation_ == TOperation::opWrite) {
+        WriteExchangeFile(*project_, fileName, language_, writeOptions_);
+    } else {
+        ReadExchange(fileName);
+    }
+}
+
+// The merged resource strings are saved here: this program has no later language change that
+// would save them.
+void TXchgApplication::ReadExchange(const std::string& fileName) {
+    TPolicyQuestions questions(out_, policy_);
+    ReadExchangeFile(*project_, fileName, language_, questions);
+    project_->SaveResourceStringTranslations(
+        project_->ResourceStrings, ChangeFileExt(project_->LanguageFileName(project_->FileName(), language_), ".TRS"),
+        language_);
+}
+
+void TXchgApplication::ShowUsage() {
+    const std::string program = std::filesystem::path(programFileName_).filename().string();
+    const std::initializer_list<std::string> lines = {
+        "",
+        program + " <filename> -L<language> -W[<exchange file>] [-P<classes>] [-N] [-X] [-Q] [-F<chars>]",
+        program + " <filename> -L<language> -R[<exchange file>] -A<policy>",
+        "",
+        "filename: file name of the project to translate",
+        "",
+        "Options:",
+        "  -L<language>: language of the translations, e.g. -LDEU for German (Germany)",
+        "  -W<file>:     write the exchange file; without a name <language dir>\\<project>_<LANG>_trx.txt",
+        "  -R<file>:     read the exchange file into the language's translation files",
+        "  -P<classes>:  property classes to write: S string, N numeric, Y symbol and other (default S)",
+        "  -N:           write N/A instead of the original values",
+        "  -X:           include protected items",
+        "  -Q:           QUOTED encoding instead of CESC",
+        "  -F<chars>:    characters CESC writes as \\x escapes, any of \" ' | (default \" and |)",
+        "  -A<policy>:   answer to the questions while reading: yes (accept all lines),",
+        "                no (reject doubtful lines), cancel (stop at the first question)",
+        "",
+        "Example:",
+        "  " + program + " \\test\\myproj.dpr -LDEU -W -PSN",
+        "   Write the German exchange file with string and numeric properties",
+        "  " + program + " \\test\\myproj.dpr -LDEU -R -Ano",
+        "   Read it back, rejecting lines whose original value has changed",
+    };
+    for (const std::string& line : lines) out_.Line(line);
+}
+
+}  // namespace localizer
