@@ -16,6 +16,9 @@ namespace {
 
 LOCALIZER_DECLARE_ERROR(EUsageError, Exception);
 
+// The compiler choice of BuildLibrary that always takes the internal compiler.
+constexpr int kInternalCompiler = 2;
+
 std::string UpperAscii(std::string text) {
     for (char& c : text)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -41,6 +44,7 @@ TCGApplication::TCGApplication(std::ostream& out, std::string programFileName)
 TCGApplication::~TCGApplication() {
     TheApplication().OnHint = nullptr;
     project_->OnMessage = nullptr;
+    project_->TranslationMemory = nullptr;
     project_.reset();
     translationHistory_.reset();
     common_.reset();
@@ -51,7 +55,7 @@ int TCGApplication::Main(const std::vector<std::string>& arguments) {
         ShowBanner(ProgramVersionResource());
         OpenDatabase();
         Run(arguments);
-        return Success;
+        return libraryFailed_ ? Failure : Success;
     } catch (const EUsageError& e) {
         ReportError(e.Message());
         return UsageError;
@@ -66,6 +70,7 @@ void TCGApplication::OpenDatabase() {
     common_.reset();
     common_ = std::make_unique<TdatCommon>([this](const std::string& message) { out_.Line(message); });
     translationHistory_ = std::make_unique<TdatTranslationHistory>(*common_);
+    project_->TranslationMemory = translationHistory_.get();
 }
 
 void TCGApplication::ReportError(const std::string& message) {
@@ -104,8 +109,12 @@ void TCGApplication::Run(const std::vector<std::string>& arguments) {
     language_ = 0;
     generate_ = false;
     compile_ = false;
+    libraryFailed_ = false;
     ParseArguments(arguments);
     project_->Open(projectFileName_, true);
+    project_->LoadLanguage(language_);
+    if (generate_) project_->GenerateLanguage(language_);
+    if (compile_ && !project_->BuildLibrary(language_, kInternalCompiler)) libraryFailed_ = true;
 }
 
 void TCGApplication::ShowUsage() {

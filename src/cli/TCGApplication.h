@@ -50,6 +50,7 @@ private:
     std::unique_ptr<TdatTranslationHistory> translationHistory_;
     bool generate_ = false;
     bool compile_ = false;
+    bool libraryFailed_ = false;
 };
 
 }  // namespace localizer

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <random>
 
@@ -124,6 +125,12 @@ protected:
 };
 
 TEST_F(TranslationFilesCrashTest, KillingTheWriterAtRandomTimesLeavesOldOrNewFiles) {
+    // Kill times spread over a few saves, however fast this build saves.
+    const auto start = std::chrono::steady_clock::now();
+    Save(" A");
+    const auto saveTime = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    std::uniform_int_distribution<useconds_t> killTime(static_cast<useconds_t>(saveTime.count() / 2),
+                                                       static_cast<useconds_t>(saveTime.count() * 4));
     std::mt19937 random(20261213);
     std::set<std::string> seen;
     for (int round = 0; round < 25; ++round) {
@@ -132,7 +139,7 @@ TEST_F(TranslationFilesCrashTest, KillingTheWriterAtRandomTimesLeavesOldOrNewFil
         if (child == 0) {
             for (int i = 0;; ++i) Save(i % 2 ? " A" : " B");
         }
-        usleep(std::uniform_int_distribution<useconds_t>(2000, 40000)(random));
+        usleep(killTime(random));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
