@@ -4,15 +4,12 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <iostream>
 
-#include "env/Exception.h"
+#include "BinutilsPeer.h"
+#include "CountResources.h"
 #include "restools/CompileLibrary.h"
 #include "restools/ResFileBuilder.h"
-#include "restools/TExefile.h"
-#include "restools/TPESection.h"
 #include "support/TestEnvironment.h"
 
 namespace localizer {
@@ -68,15 +65,6 @@ ResourceSet& Resources() {
     return set;
 }
 
-int CountResources(const std::string& library) {
-    const TExefile module(library);
-    int count = 0;
-    const TPEResourceDirectory& root = module.ResourceSection().Root();
-    for (int t = 0; t < root.DirectoryCount(); ++t)
-        for (int n = 0; n < root.Directories(t).DirectoryCount(); ++n) count += root.Directories(t).Directories(n).DataEntryCount();
-    return count;
-}
-
 double ChildrenProcessorSeconds() {
     rusage usage{};
     ::getrusage(RUSAGE_CHILDREN, &usage);
@@ -94,24 +82,22 @@ void BM_CompileLibrary(benchmark::State& state) {
             return;
         }
     }
-    state.counters["resources"] = CountResources(out + "/Big.DEU");
+    state.counters["resources"] = bench::CountResources(out + "/Big.DEU");
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * set.bytes));
 }
 BENCHMARK(BM_CompileLibrary)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_WindresAndLd(benchmark::State& state) {
-    if (std::system("command -v i686-w64-mingw32-windres >/dev/null && command -v i686-w64-mingw32-ld >/dev/null") != 0) {
+    if (!bench::BinutilsInstalled()) {
         state.SkipWithError("binutils-mingw-w64-i686 is not installed");
         return;
     }
     ResourceSet& set = Resources();
     const std::string object = set.dir.File("combined.o");
     const std::string library = set.dir.File("Big.dll");
-    const std::string command = "i686-w64-mingw32-windres -J res -O coff '" + set.combined + "' -o '" + object +
-                                "' && i686-w64-mingw32-ld -shared -e 0 -o '" + library + "' '" + object + "'";
     const double before = ChildrenProcessorSeconds();
     for (auto _ : state) {
-        if (std::system(command.c_str()) != 0) {
+        if (!bench::RunWindresAndLd(set.combined, object, library, set.dir.File("toolchain.log")).Succeeded()) {
             state.SkipWithError("windres or ld failed");
             return;
         }
@@ -119,7 +105,7 @@ void BM_WindresAndLd(benchmark::State& state) {
     // The toolchain's own processor time; the benchmark's CPU column counts only this process.
     state.counters["tool_cpu_ms"] =
         benchmark::Counter((ChildrenProcessorSeconds() - before) * 1000, benchmark::Counter::kAvgIterations);
-    state.counters["resources"] = CountResources(library);
+    state.counters["resources"] = bench::CountResources(library);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * set.bytes));
 }
 BENCHMARK(BM_WindresAndLd)->Unit(benchmark::kMillisecond)->UseRealTime();

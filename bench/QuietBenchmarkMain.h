@@ -1,0 +1,17 @@
+#pragma once
+// The main function of a benchmark program whose model warnings are not printed.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "env/UserNotices.h"
+
+#define LOCALIZER_QUIET_BENCHMARK_MAIN()                                        \
+    int main(int argc, char** argv) {                                           \
+        localizer::SetWarningHandler([](const std::string&) {});               \
+        benchmark::Initialize(&argc, argv);                                     \
+        if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;       \
+        benchmark::RunSpecifiedBenchmarks();                                    \
+        benchmark::Shutdown();                                                  \
+        return 0;                                                               \
+    }

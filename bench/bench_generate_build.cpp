@@ -1,0 +1,176 @@
+// The console generator on generated projects of 100, 1,000 and 5,000 forms with 20,000 resource
+// strings (bench/GeneratedProject.h) and translation files for German and French
+// (bench/GeneratedTranslations.h): `localizer-cli Big.dpr -LDEU` with no option (open and load the
+// language), with -G (and generate) and with -G -C (and build the library with the internal
+// compiler). The peer links the resources that -G wrote with binutils (bench/BinutilsPeer.h).
+//
+// Each run is a child process of the program as built; the registry roots and XDG_DATA_HOME point
+// at a private directory. Time: wall time of the child from a steady clock (manual time). Memory:
+// peak resident set of the child from wait4 (peak_MB; the peer's is the larger of windres and ld).
+// Before the timed runs, each project is generated, its translation files written through the model,
+// and `-G -C` run once untimed (it creates the translation memory and the language directory).
+//
+// Run: make bench && build-bench/bench/bench_generate_build
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "BinutilsPeer.h"
+#include "ChildProcess.h"
+#include "CountResources.h"
+#include "GeneratedProject.h"
+#include "GeneratedTranslations.h"
+#include "QuietBenchmarkMain.h"
+#include "support/TestEnvironment.h"
+
+namespace localizer {
+namespace {
+
+constexpr LangID kGerman = 0x0407;
+constexpr LangID kFrench = 0x040C;
+constexpr int kRuns = 3;
+
+// Settings reads and the shared database of the children stay in a private directory.
+testing::ScopedRegistry registry;
+
+class TranslatedProject {
+public:
+    explicit TranslatedProject(int forms) : generated_(forms) {
+        bench::WriteTranslationFiles(generated_.dpr, kGerman, "DEU ");
+        bench::WriteTranslationFiles(generated_.dpr, kFrench, "FRA ");
+        prepared_ = Run({"-G", "-C"}).exitStatus == 0 && std::filesystem::exists(Library());
+    }
+
+    bool Prepared() const { return prepared_; }
+    bench::ChildRun Run(const std::vector<std::string>& options) const {
+        std::vector<std::string> arguments = {LOCALIZER_CLI, generated_.dpr, "-LDEU"};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        return bench::RunChild(arguments, Log());
+    }
+    std::string Log() const { return generated_.dir.File("cli.log"); }
+    std::string Library() const { return generated_.dir.File("DEU/Big.DEU"); }
+    std::string LibrarySource() const { return generated_.dir.File("DEU/Big.dpr"); }
+    const testing::TempDir& Dir() const { return generated_.dir; }
+
+private:
+    bench::GeneratedProject generated_;
+    bool prepared_ = false;
+};
+
+const TranslatedProject& Project(int forms) {
+    static std::map<int, std::unique_ptr<TranslatedProject>> projects;
+    auto& project = projects[forms];
+    if (!project) project = std::make_unique<TranslatedProject>(forms);
+    return *project;
+}
+
+// The project of the benchmark's size; null (and the benchmark skipped) when it is not prepared.
+const TranslatedProject* PreparedProject(benchmark::State& state) {
+    const TranslatedProject& project = Project(static_cast<int>(state.range(0)));
+    if (project.Prepared()) return &project;
+    state.SkipWithError(("the untimed -G -C run failed; see " + project.Log()).c_str());
+    return nullptr;
+}
+
+void RunCli(benchmark::State& state, const std::vector<std::string>& options) {
+    const TranslatedProject* prepared = PreparedProject(state);
+    if (!prepared) return;
+    const TranslatedProject& project = *prepared;
+    double peakMB = 0;
+    for (auto _ : state) {
+        const bench::ChildRun run = project.Run(options);
+        if (run.exitStatus != 0) {
+            state.SkipWithError(("localizer-cli failed; see " + project.Log()).c_str());
+            return;
+        }
+        state.SetIterationTime(run.seconds);
+        peakMB = std::max(peakMB, run.peakMB);
+    }
+    state.counters["peak_MB"] = peakMB;
+    state.counters["resources"] = bench::CountResources(project.Library());
+}
+
+void BM_CliOpenAndLoad(benchmark::State& state) { RunCli(state, {}); }
+void BM_CliGenerate(benchmark::State& state) { RunCli(state, {"-G"}); }
+void BM_CliGenerateAndBuild(benchmark::State& state) { RunCli(state, {"-G", "-C"}); }
+
+// The files the library source names ({$R 'file'}), in its order.
+std::vector<std::string> SourceResources(const std::string& source) {
+    const std::string text = testing::ReadFile(source);
+    static const std::regex resource(R"(\{\$R '([^']*)'\})");
+    std::vector<std::string> files;
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), resource); match != std::sregex_iterator(); ++match)
+        files.push_back((*match)[1].str());
+    return files;
+}
+
+bool IsFormFile(const std::string& file) {
+    std::string extension = std::filesystem::path(file).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return std::tolower(c); });
+    return extension == ".dfm";
+}
+
+// The resources of the library source as one .res file for windres.
+std::string CombinedResources(const std::string& source) {
+    testing::ResFileBuilder forms;
+    std::string resFiles;
+    for (const std::string& file : SourceResources(source)) {
+        const std::string bytes = testing::ReadFile(file);
+        if (IsFormFile(file)) {
+            bench::AddFormFile(forms, bytes);
+        } else {
+            resFiles += bench::ResEntries(bytes);
+        }
+    }
+    return forms.Bytes() + resFiles;
+}
+
+void BM_PeerWindresAndLd(benchmark::State& state) {
+    if (!bench::BinutilsInstalled()) {
+        state.SkipWithError("binutils-mingw-w64-i686 is not installed");
+        return;
+    }
+    const TranslatedProject* prepared = PreparedProject(state);
+    if (!prepared) return;
+    const TranslatedProject& project = *prepared;
+    const std::string res = project.Dir().File("peer.res");
+    const std::string library = project.Dir().File("peer.dll");
+    const std::string log = project.Dir().File("peer.log");
+    testing::WriteFile(res, CombinedResources(project.LibrarySource()));
+    double peakMB = 0, windres = 0, ld = 0;
+    for (auto _ : state) {
+        const bench::PeerRun run = bench::RunWindresAndLd(res, project.Dir().File("peer.o"), library, log);
+        if (!run.Succeeded()) {
+            state.SkipWithError(("windres or ld failed: " + testing::ReadFile(log)).c_str());
+            return;
+        }
+        state.SetIterationTime(run.Seconds());
+        peakMB = std::max({peakMB, run.windres.peakMB, run.ld.peakMB});
+        windres += run.windres.seconds;
+        ld += run.ld.seconds;
+    }
+    state.counters["peak_MB"] = peakMB;
+    state.counters["windres_ms"] = benchmark::Counter(windres * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["ld_ms"] = benchmark::Counter(ld * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["resources"] = bench::CountResources(library);
+}
+
+void Sizes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Arg(100)->Arg(1000)->Arg(5000)->Iterations(kRuns)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_CliOpenAndLoad)->Apply(Sizes);
+BENCHMARK(BM_CliGenerate)->Apply(Sizes);
+BENCHMARK(BM_CliGenerateAndBuild)->Apply(Sizes);
+BENCHMARK(BM_PeerWindresAndLd)->Apply(Sizes);
+
+}  // namespace
+}  // namespace localizer
+
+LOCALIZER_QUIET_BENCHMARK_MAIN()
