@@ -148,6 +148,7 @@ namespace localizer {
 namespace {
 
 TEST(ProgressText, EachNewNonEmptyHintIsPrintedOnceWhileTheApplicationLives) {
+    TheApplication().SetHint("");
     std::ostringstream output;
     {
         TCGApplication app(output, "localizer-cli");
@@ -161,6 +162,7 @@ TEST(ProgressText, EachNewNonEmptyHintIsPrintedOnceWhileTheApplicationLives) {
     EXPECT_EQ(output.str(), "Generating Translation...\nWriting 'a.dfm'...\nGenerating Translation...\n");
     TheApplication().SetHint("after");
     EXPECT_EQ(output.str().find("after"), std::string::npos) << "unbound when the application is freed";
+    TheApplication().SetHint("");
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ protected:
     }
     ~DemoProjectTest() override {
         SetWarningHandler(previousHandler_);
-        fs::current_path(previousDirectory_);  // reading the uses clause moves into the project
+        // Reading the uses clause moves into the project, which the temporary directory takes away.
+        fs::current_path(fs::temp_directory_path());
     }
 
     std::string File(const std::string& name) const { return dir_.File(name); }
@@ -43,7 +44,6 @@ protected:
 
     testing::ScopedRegistry registry_;
     testing::TempDir dir_;
-    fs::path previousDirectory_ = fs::current_path();
     TProjectData project_;
     std::vector<std::string> warnings_;
     WarningHandler previousHandler_;

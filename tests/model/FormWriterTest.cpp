@@ -171,6 +171,7 @@ TEST_F(FormWriterTest, WritesResourceFormAndRemovesTheTemporaryFile) {
     // An unwritable target.
     root->FindProperty("Caption")->SetRead(ptString, "c");
     EXPECT_THROW(WriteTranslatedForm(*root, dir.File("no/dir/Out.dfm")), EFileError);
+    TheApplication().SetHint("");
 }
 
 TEST_F(FormWriterTest, BinaryAndTextFormGiveTheSameTree) {

@@ -17,6 +17,10 @@ public:
     }
     ~TempDir() {
         std::error_code ignored;
+        // Opening a project moves into its directory; do not stay in a removed one.
+        const std::filesystem::path current = std::filesystem::current_path(ignored);
+        if (!ignored && current.string().rfind(path_.string(), 0) == 0)
+            std::filesystem::current_path(std::filesystem::temp_directory_path(), ignored);
         std::filesystem::remove_all(path_, ignored);
     }
     TempDir(const TempDir&) = delete;
