@@ -30,7 +30,7 @@ int TConsoleProgram::Main(const std::vector<std::string>& arguments) {
         ShowBanner(ProgramVersionResource());
         OpenDatabase();
         Run(arguments);
-        return Success;
+        return StatusAfterRun();
     } catch (const EUsageError& e) {
         ReportError(e.Message());
         return UsageError;

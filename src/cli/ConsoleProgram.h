@@ -37,6 +37,8 @@ public:
     virtual void ShowUsage() = 0;
 
 protected:
+    // The exit status of a Run that raised no error.
+    virtual int StatusAfterRun() const { return Success; }
     // Opens the shared database and the translation history, which the project's loading and
     // saving then use.
     void OpenDatabase();

@@ -3,18 +3,10 @@
 #include <filesystem>
 
 #include "cli/CliMessages.h"
-#include "cli/ProgramBanner.h"
-#include "env/Application.h"
-#include "env/Exception.h"
-#include "env/ProgramPath.h"
-#include "memory/TdatCommon.h"
-#include "memory/TdatTranslationHistory.h"
 #include "uilang/AbbreviationToLangId.h"
 
 namespace localizer {
 namespace {
-
-LOCALIZER_DECLARE_ERROR(EUsageError, Exception);
 
 // The compiler choice of BuildLibrary that always takes the internal compiler.
 constexpr int kInternalCompiler = 2;
@@ -32,53 +24,6 @@ std::string FullPath(const std::string& name) {
 }
 
 }  // namespace
-
-TCGApplication::TCGApplication(std::ostream& out, std::string programFileName)
-    : out_(out), programFileName_(std::move(programFileName)), project_(std::make_unique<TProjectData>()) {
-    project_->OnMessage = [this](TProjectData&, const std::string& text) { out_.Line(text); };
-    TheApplication().OnHint = [this](const std::string& hint) {
-        if (!hint.empty()) out_.Line(hint);
-    };
-}
-
-TCGApplication::~TCGApplication() {
-    TheApplication().OnHint = nullptr;
-    project_->OnMessage = nullptr;
-    project_->TranslationMemory = nullptr;
-    project_.reset();
-    translationHistory_.reset();
-    common_.reset();
-}
-
-int TCGApplication::Main(const std::vector<std::string>& arguments) {
-    try {
-        ShowBanner(ProgramVersionResource());
-        OpenDatabase();
-        Run(arguments);
-        return libraryFailed_ ? Failure : Success;
-    } catch (const EUsageError& e) {
-        ReportError(e.Message());
-        return UsageError;
-    } catch (const std::exception& e) {
-        ReportError(e.what());
-        return Failure;
-    }
-}
-
-void TCGApplication::OpenDatabase() {
-    translationHistory_.reset();
-    common_.reset();
-    common_ = std::make_unique<TdatCommon>([this](const std::string& message) { out_.Line(message); });
-    translationHistory_ = std::make_unique<TdatTranslationHistory>(*common_);
-    project_->TranslationMemory = translationHistory_.get();
-}
-
-void TCGApplication::ReportError(const std::string& message) {
-    out_.Line(message);
-    ShowUsage();
-}
-
-void TCGApplication::ShowBanner(std::string_view versionResource) { ShowProgramBanner(out_, versionResource); }
 
 void TCGApplication::ParseArguments(const std::vector<std::string>& arguments) {
     for (const std::string& argument : arguments) {
