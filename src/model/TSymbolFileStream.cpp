@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include "env/DirectoryListing.h"
 #include "env/Format.h"
 #include "env/TranslatorRegistry.h"
 #include "env/WindowsPath.h"
@@ -22,8 +23,10 @@ std::string ModelFilePath(const std::string& fileName) { return ResolvePath(Expa
 TSymbolFileStream::TSymbolFileStream(const std::string& fileName, unsigned mode)
     : fileName_(ModelFilePath(fileName)) {
     if (mode == fmCreate || mode == fmRewrite) {
+        DirectoryChange change(fileName_);
         handle_ = ::open(fileName_.c_str(), O_RDWR | O_CREAT | (mode == fmCreate ? O_TRUNC : 0) | O_CLOEXEC, 0666);
         if (handle_ < 0) throw EFCreateError(Format("Cannot create file %s", {fileName_}));
+        change.Created();
         return;
     }
     int flags = O_RDONLY;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "env/Application.h"
+#include "env/DirectoryListing.h"
 #include "env/Format.h"
 #include "model/ObjectTextToResource.h"
 #include "model/TFormTextWriter.h"
@@ -27,8 +28,10 @@ void WriteTranslatedForm(const TComponentHelper& root, const std::string& target
             TSymbolFileStream temp(tempName, fmCreate);
             temp.WriteText(bytes);
         }
+        DirectoryChange change(tempName);
         if (std::rename(tempName.c_str(), target.c_str()) != 0)
             throw EFCreateError(Format("Cannot create file %s", {target}));
+        change.RenamedTo(target);
     } catch (...) {
         std::remove(tempName.c_str());
         throw;

@@ -10,6 +10,7 @@
 #include "model/TFormTextWriter.h"
 #include "model/TModuleHelper.h"
 #include "model/TParser.h"
+#include "model/TSymbolFileStream.h"
 #include "model/WriteTranslatedForm.h"
 #include "FormTestSupport.h"
 #include "support/TestEnvironment.h"
@@ -172,6 +173,24 @@ TEST_F(FormWriterTest, WritesResourceFormAndRemovesTheTemporaryFile) {
     root->FindProperty("Caption")->SetRead(ptString, "c");
     EXPECT_THROW(WriteTranslatedForm(*root, dir.File("no/dir/Out.dfm")), EFileError);
     TheApplication().SetHint("");
+}
+
+// Writing keeps the case-insensitive lookups of the directory true: the forms are found under
+// another case, the temporary files are gone, files another program adds are found.
+TEST_F(FormWriterTest, LookupsSeeTheWrittenFormsAndNoTemporaryFile) {
+    TempDir dir;
+    auto root = ReadFormText("object Form1: TMyForm\n  Caption = 'c'\nend\n", nullptr);
+    EXPECT_EQ(ModelFilePath(dir.File("unit1.dfm")), dir.File("unit1.dfm")) << "nothing there yet";
+    for (int round = 0; round < 2; ++round) {
+        WriteTranslatedForm(*root, dir.File("Unit1.DFM"));
+        EXPECT_EQ(ModelFilePath(dir.File("UNIT1.tmp")), dir.File("UNIT1.tmp")) << "no temporary file";
+        WriteTranslatedForm(*root, dir.File("Unit2.DFM"));
+    }
+    EXPECT_EQ(ModelFilePath(dir.File("unit1.dfm")), dir.File("Unit1.DFM"));
+    EXPECT_EQ(ModelFilePath(dir.File("UNIT2.dfm")), dir.File("Unit2.DFM"));
+    EXPECT_EQ(ModelFilePath(dir.File("Unit2.tmp")), dir.File("Unit2.tmp"));
+    WriteFile(dir.File("Unit3.DFM"), "x");
+    EXPECT_EQ(ModelFilePath(dir.File("unit3.dfm")), dir.File("Unit3.DFM"));
 }
 
 TEST_F(FormWriterTest, BinaryAndTextFormGiveTheSameTree) {
