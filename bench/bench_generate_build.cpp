@@ -2,19 +2,22 @@
 // strings (bench/GeneratedProject.h) and translation files for German and French
 // (bench/GeneratedTranslations.h): `localizer-cli Big.dpr -LDEU` with no option (open and load the
 // language), with -G (and generate) and with -G -C (and build the library with the internal
-// compiler). The peer links the resources that -G wrote with binutils (bench/BinutilsPeer.h).
+// compiler). The build step alone: the internal compiler in this process on the library source that
+// -G wrote. The peer links the same resources with binutils (bench/BinutilsPeer.h).
 //
-// Each run is a child process of the program as built; the registry roots and XDG_DATA_HOME point
-// at a private directory. Time: wall time of the child from a steady clock (manual time). Memory:
-// peak resident set of the child from wait4 (peak_MB; the peer's is the larger of windres and ld).
-// Before the timed runs, each project is generated, its translation files written through the model,
-// and `-G -C` run once untimed (it creates the translation memory and the language directory).
+// Each program run is a child process (bench/ChildProcess.h); the registry roots and XDG_DATA_HOME
+// point at a private directory. Time: wall time from a steady clock (manual time), five single runs
+// reported as mean, median and deviation. Memory: peak resident set of the child from wait4 (peak_MB;
+// the peer's is the larger of windres and ld). Before the timed runs, each project is generated, its
+// translation files written through the model, and `-G -C` run once untimed (it creates the
+// translation memory and the language directory).
 //
 // Run: make bench && build-bench/bench/bench_generate_build
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -28,6 +31,7 @@
 #include "GeneratedProject.h"
 #include "GeneratedTranslations.h"
 #include "QuietBenchmarkMain.h"
+#include "restools/CompileLibrary.h"
 #include "support/TestEnvironment.h"
 
 namespace localizer {
@@ -35,7 +39,7 @@ namespace {
 
 constexpr LangID kGerman = 0x0407;
 constexpr LangID kFrench = 0x040C;
-constexpr int kRuns = 3;
+constexpr int kRuns = 5;  // single runs; the median is the figure
 
 // Settings reads and the shared database of the children stay in a private directory.
 testing::ScopedRegistry registry;
@@ -101,6 +105,24 @@ void BM_CliOpenAndLoad(benchmark::State& state) { RunCli(state, {}); }
 void BM_CliGenerate(benchmark::State& state) { RunCli(state, {"-G"}); }
 void BM_CliGenerateAndBuild(benchmark::State& state) { RunCli(state, {"-G", "-C"}); }
 
+// The build step alone: the internal compiler on the library source that -G wrote, in this process.
+void BM_InternalCompiler(benchmark::State& state) {
+    const TranslatedProject* prepared = PreparedProject(state);
+    if (!prepared) return;
+    const TranslatedProject& project = *prepared;
+    const std::string out = project.Dir().File("internal");
+    std::filesystem::create_directories(out);
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        if (!CompileLibrary(project.LibrarySource(), out, nullptr, nullptr)) {
+            state.SkipWithError("CompileLibrary failed (is QX00LTPL.DLL beside the program?)");
+            return;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["resources"] = bench::CountResources(out + "/Big.DEU");
+}
+
 // The files the library source names ({$R 'file'}), in its order.
 std::vector<std::string> SourceResources(const std::string& source) {
     const std::string text = testing::ReadFile(source);
@@ -163,11 +185,13 @@ void BM_PeerWindresAndLd(benchmark::State& state) {
 }
 
 void Sizes(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Arg(100)->Arg(1000)->Arg(5000)->Iterations(kRuns)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark->Arg(100)->Arg(1000)->Arg(5000)->Iterations(1)->Repetitions(kRuns)->ReportAggregatesOnly(true);
+    benchmark->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 BENCHMARK(BM_CliOpenAndLoad)->Apply(Sizes);
 BENCHMARK(BM_CliGenerate)->Apply(Sizes);
 BENCHMARK(BM_CliGenerateAndBuild)->Apply(Sizes);
+BENCHMARK(BM_InternalCompiler)->Apply(Sizes);
 BENCHMARK(BM_PeerWindresAndLd)->Apply(Sizes);
 
 }  // namespace
