@@ -41,6 +41,7 @@ struct PeerRun {
     ChildRun windres, ld;
     bool Succeeded() const { return windres.exitStatus == 0 && ld.exitStatus == 0; }
     double Seconds() const { return windres.seconds + ld.seconds; }
+    double CpuSeconds() const { return windres.cpuSeconds + ld.cpuSeconds; }
 };
 
 // windres, then ld; their output goes to the log file (ld's replaces windres's).

@@ -1,6 +1,6 @@
 #pragma once
 // Runs a program as a child process (posix_spawnp: found on the PATH, no shell) and measures it:
-// wall time from a steady clock, peak resident set from wait4's rusage.
+// wall time from a steady clock, processor time and peak resident set from wait4's rusage.
 //
 // A child's peak resident set counts the memory of the process it was started from (Linux carries
 // the peak over an exec), so children are started by a small launcher process, forked while the
@@ -23,6 +23,7 @@ namespace localizer::bench {
 struct ChildRun {
     int exitStatus = -1;  // -1 when the program could not be started or did not exit
     double seconds = 0;
+    double cpuSeconds = 0;  // user and system
     double peakMB = 0;
 };
 
@@ -49,6 +50,8 @@ inline ChildRun SpawnAndWait(const std::vector<std::string>& arguments, const st
     rusage usage{};
     if (::wait4(child, &status, 0, &usage) != child) return run;
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                     static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     run.peakMB = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
     if (WIFEXITED(status)) run.exitStatus = WEXITSTATUS(status);
     return run;

@@ -2,7 +2,6 @@
 // the internal compiler, and the same resources with the binutils toolchain (windres turning the
 // compiled resources into an object, ld linking a resource-only library).
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <filesystem>
 
@@ -65,13 +64,6 @@ ResourceSet& Resources() {
     return set;
 }
 
-double ChildrenProcessorSeconds() {
-    rusage usage{};
-    ::getrusage(RUSAGE_CHILDREN, &usage);
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
 void BM_CompileLibrary(benchmark::State& state) {
     ResourceSet& set = Resources();
     const std::string out = set.dir.File("internal");
@@ -95,16 +87,17 @@ void BM_WindresAndLd(benchmark::State& state) {
     ResourceSet& set = Resources();
     const std::string object = set.dir.File("combined.o");
     const std::string library = set.dir.File("Big.dll");
-    const double before = ChildrenProcessorSeconds();
+    double toolSeconds = 0;
     for (auto _ : state) {
-        if (!bench::RunWindresAndLd(set.combined, object, library, set.dir.File("toolchain.log")).Succeeded()) {
+        const bench::PeerRun run = bench::RunWindresAndLd(set.combined, object, library, set.dir.File("toolchain.log"));
+        if (!run.Succeeded()) {
             state.SkipWithError("windres or ld failed");
             return;
         }
+        toolSeconds += run.CpuSeconds();
     }
     // The toolchain's own processor time; the benchmark's CPU column counts only this process.
-    state.counters["tool_cpu_ms"] =
-        benchmark::Counter((ChildrenProcessorSeconds() - before) * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["tool_cpu_ms"] = benchmark::Counter(toolSeconds * 1000, benchmark::Counter::kAvgIterations);
     state.counters["resources"] = bench::CountResources(library);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * set.bytes));
 }
