@@ -3,14 +3,19 @@
 // file (.res) into a COFF object, i686-w64-mingw32-ld links it into a resource-only library. The
 // resources are gathered into that one .res file first: binary form files (16-bit resource header,
 // as generation writes them) become RCDATA entries, 32-bit .res files are appended entry by entry.
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <regex>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "ChildProcess.h"
 #include "restools/ResFileBuilder.h"
+#include "support/TestEnvironment.h"
 
 namespace localizer::bench {
 
@@ -35,6 +40,37 @@ inline void AddFormFile(testing::ResFileBuilder& res, const std::string& file) {
 inline std::string ResEntries(const std::string& resFile) {
     if (resFile.size() < kEmptyResEntrySize) throw std::runtime_error("not a 32-bit resource file");
     return resFile.substr(kEmptyResEntrySize);
+}
+
+// The files the library source names ({$R 'file'}), in its order.
+inline std::vector<std::string> SourceResources(const std::string& source) {
+    const std::string text = testing::ReadFile(source);
+    static const std::regex resource(R"(\{\$R '([^']*)'\})");
+    std::vector<std::string> files;
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), resource); match != std::sregex_iterator(); ++match)
+        files.push_back((*match)[1].str());
+    return files;
+}
+
+inline bool IsFormFile(const std::string& file) {
+    std::string extension = std::filesystem::path(file).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return std::tolower(c); });
+    return extension == ".dfm";
+}
+
+// The resources a generated library source names as one .res file for windres.
+inline std::string CombinedResources(const std::string& source) {
+    testing::ResFileBuilder forms;
+    std::string resFiles;
+    for (const std::string& file : SourceResources(source)) {
+        const std::string bytes = testing::ReadFile(file);
+        if (IsFormFile(file)) {
+            AddFormFile(forms, bytes);
+        } else {
+            resFiles += ResEntries(bytes);
+        }
+    }
+    return forms.Bytes() + resFiles;
 }
 
 struct PeerRun {

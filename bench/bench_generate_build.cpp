@@ -16,12 +16,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -123,37 +121,6 @@ void BM_InternalCompiler(benchmark::State& state) {
     state.counters["resources"] = bench::CountResources(out + "/Big.DEU");
 }
 
-// The files the library source names ({$R 'file'}), in its order.
-std::vector<std::string> SourceResources(const std::string& source) {
-    const std::string text = testing::ReadFile(source);
-    static const std::regex resource(R"(\{\$R '([^']*)'\})");
-    std::vector<std::string> files;
-    for (auto match = std::sregex_iterator(text.begin(), text.end(), resource); match != std::sregex_iterator(); ++match)
-        files.push_back((*match)[1].str());
-    return files;
-}
-
-bool IsFormFile(const std::string& file) {
-    std::string extension = std::filesystem::path(file).extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return std::tolower(c); });
-    return extension == ".dfm";
-}
-
-// The resources of the library source as one .res file for windres.
-std::string CombinedResources(const std::string& source) {
-    testing::ResFileBuilder forms;
-    std::string resFiles;
-    for (const std::string& file : SourceResources(source)) {
-        const std::string bytes = testing::ReadFile(file);
-        if (IsFormFile(file)) {
-            bench::AddFormFile(forms, bytes);
-        } else {
-            resFiles += bench::ResEntries(bytes);
-        }
-    }
-    return forms.Bytes() + resFiles;
-}
-
 void BM_PeerWindresAndLd(benchmark::State& state) {
     if (!bench::BinutilsInstalled()) {
         state.SkipWithError("binutils-mingw-w64-i686 is not installed");
@@ -165,7 +132,7 @@ void BM_PeerWindresAndLd(benchmark::State& state) {
     const std::string res = project.Dir().File("peer.res");
     const std::string library = project.Dir().File("peer.dll");
     const std::string log = project.Dir().File("peer.log");
-    testing::WriteFile(res, CombinedResources(project.LibrarySource()));
+    testing::WriteFile(res, bench::CombinedResources(project.LibrarySource()));
     double peakMB = 0, windres = 0, ld = 0;
     for (auto _ : state) {
         const bench::PeerRun run = bench::RunWindresAndLd(res, project.Dir().File("peer.o"), library, log);
