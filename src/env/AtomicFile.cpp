@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "env/DirectoryListing.h"
 #include "env/Exception.h"
 #include "env/Format.h"
 
@@ -32,6 +33,7 @@ mode_t CreationMode() {
 }  // namespace
 
 void WriteFileAtomically(const std::string& fileName, std::string_view bytes) {
+    DirectoryChange change(fileName);
     std::string temp = fileName + ".XXXXXX";
     int fd = ::mkstemp(temp.data());
     if (fd < 0) throw EFileError(Format("Cannot create file %s", {fileName}));
@@ -43,6 +45,7 @@ void WriteFileAtomically(const std::string& fileName, std::string_view bytes) {
         ::unlink(temp.c_str());
         throw EFileError(Format("Cannot create file %s", {fileName}));
     }
+    change.Created();
 }
 
 }  // namespace localizer

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "env/AtomicFile.h"
 #include "env/WindowsPath.h"
 #include "support/TestEnvironment.h"
 
@@ -76,6 +77,19 @@ TEST(DirectoryListingTest, AChangeOfAnotherDirectoryLeavesTheListingToBeReadAgai
     EXPECT_EQ(FindDirectoryEntry(dir.File(""), "X.TMP"), "");
     EXPECT_EQ(FindDirectoryEntry(dir.File(""), "X.DFM"), "");
     EXPECT_EQ(FindDirectoryEntry(dir.File("Sub/"), "x.DFM"), "X.dfm");
+}
+
+TEST(DirectoryListingTest, FilesReplacedAsAWholeAreNotedWithoutTheirTemporaryNames) {
+    TempDir dir;
+    EXPECT_EQ(FindDirectoryEntry(dir.File(""), "MAIN.T5F"), "");
+    WriteFileAtomically(dir.File("Main.t5f"), "new");
+    EXPECT_EQ(FindDirectoryEntry(dir.File(""), "main.T5F"), "Main.t5f");
+    WriteFileAtomically(dir.File("Main.t5f"), "newer");
+    size_t entries = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) entries += entry.is_regular_file();
+    EXPECT_EQ(entries, 1u) << "no temporary file is left";
+    EXPECT_EQ(FindDirectoryEntry(dir.File(""), "MAIN.T5F"), "Main.t5f");
+    EXPECT_EQ(testing::ReadFile(dir.File("Main.t5f")), "newer");
 }
 
 }  // namespace
