@@ -120,6 +120,9 @@ private:
         TResourceStrListItem* item = project_.ResourceStrings.FindItem(0, name);
         if (!item) return Warn(Format(SItemNotFound, {name}));
         if (!Accepted(item->Original(), original, item->State() == tsProtected)) return;
+        // As for form items: a translation the file leaves unchanged keeps its state, so reading
+        // back a file just written changes nothing.
+        if (item->Translation() == translation) return;
         item->SetState(tsTranslated);
         item->SetTranslation(translation);
     }

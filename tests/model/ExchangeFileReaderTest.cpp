@@ -66,7 +66,8 @@ TEST_F(ExchangeFileReaderTest, ARoundTripRestoresEveryTranslationAndAsksNothing)
         ReadExchangeFile(project_, File("round_trx.txt"), kGerman, none);
         EXPECT_EQ(Snapshot(), written) << options.UseCEsc;
         EXPECT_EQ(Value("Box.Items.Strings[0]").State, tsUnclear) << "an unchanged translation keeps its state";
-        EXPECT_EQ(String("Main_SBye").State(), tsTranslated) << "a resource string read back counts as translated";
+        EXPECT_EQ(String("Main_SBye").State(), tsUntranslated) << "an unchanged resource string keeps its state too";
+        EXPECT_EQ(String("Main_SHello").State(), tsTranslated);
     }
     EXPECT_NE(testing::ReadFile(File("round_trx.txt")).find("\"Haupt | \"#34\"Fenster\"#34"), std::string::npos);
 }
