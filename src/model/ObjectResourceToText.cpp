@@ -300,7 +300,11 @@ void ObjectResourceToText(std::string_view bytes, std::string& text) {
     }
     pos += 2 + 4;
     if (pos > bytes.size()) throw EReadError("Stream read error");
-    Converter converter(bytes.substr(pos), text);
+    ObjectBinaryToText(bytes.substr(pos), text);
+}
+
+void ObjectBinaryToText(std::string_view binaryForm, std::string& text) {
+    Converter converter(binaryForm, text);
     converter.Run();
 }
 

@@ -17,5 +17,7 @@ bool IsResourceForm(std::string_view bytes);
 // text holds what the model keeps. Floats are written with the fewest digits that read back to the
 // same value, with "." and the type letter (s, c, d).
 void ObjectResourceToText(std::string_view bytes, std::string& text);
+// The same for a binary form without the resource header ("TPF0...", as a library holds it).
+void ObjectBinaryToText(std::string_view binaryForm, std::string& text);
 
 }  // namespace localizer

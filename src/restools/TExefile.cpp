@@ -53,6 +53,16 @@ TExefile::TExefile(const std::string& FileName) : mapping_(std::make_unique<Mapp
     mapping_->view = ::mmap(nullptr, mapping_->size, PROT_READ, MAP_PRIVATE, mapping_->file, 0);
     if (mapping_->view == MAP_FAILED) throw Exception("Error creating file mapping!");
     view_ = ByteReader(mapping_->view, mapping_->size);
+    ReadSections();
+}
+
+TExefile::TExefile(std::string_view image) : mapping_(std::make_unique<Mapping>()) {
+    if (image.empty()) throw Exception("Error creating file mapping!");
+    view_ = ByteReader(image.data(), image.size());
+    ReadSections();
+}
+
+void TExefile::ReadSections() {
     resourceSection_ = std::make_unique<TPEResourceSection>(*this);
     exportSection_ = std::make_unique<TPEExportDataSection>(*this);
 }

@@ -17,6 +17,8 @@ public:
     // mapping!", "Invalid Dos Header!", "Invalid NT Header!" or "Invalid Pointer to Resource Data!";
     // nothing stays open then.
     explicit TExefile(const std::string& FileName);
+    // The same over an image in memory, which must outlive the object.
+    explicit TExefile(std::string_view image);
     ~TExefile();
     TExefile(const TExefile&) = delete;
     TExefile& operator=(const TExefile&) = delete;
@@ -31,6 +33,8 @@ public:
     const ByteReader& View() const { return view_; }
 
 private:
+    void ReadSections();
+
     struct Mapping;
     std::unique_ptr<Mapping> mapping_;
     ByteReader view_;

@@ -33,22 +33,12 @@ void ForEachDataEntry(const TPEResourceDirectory& directory, Visit visit) {
     for (int i = 0; i < directory.DirectoryCount(); ++i) ForEachDataEntry(directory.Directories(i), visit);
 }
 
-// The form text of a binary form ("TPF0...") as a form file would hold it, behind a 16-bit
-// resource header.
-std::string FormText(std::string_view binaryForm) {
-    std::string resource("\xFF\x0A\x00\x00\x30\x10", 6);
-    const auto size = static_cast<uint32_t>(binaryForm.size());
-    for (int shift = 0; shift < 32; shift += 8) resource += static_cast<char>(size >> shift);
-    resource += binaryForm;
-    std::string text;
-    ObjectResourceToText(resource, text);
-    return text;
-}
-
 LibraryForm ReadForm(const TPEResourceDataEntry& entry) {
     LibraryForm form{Utf8FromAnsi(entry.Name()), {}, {}};
     try {
-        auto root = ReadFormText(FormText(entry.Bytes()), nullptr);
+        std::string text;
+        ObjectBinaryToText(entry.Bytes(), text);
+        auto root = ReadFormText(text, nullptr);
         form.ClassName = Utf8FromAnsi(root->ClassName);
         std::vector<std::string> paths;
         root->ItemPaths(paths);

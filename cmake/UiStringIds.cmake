@@ -1,0 +1,17 @@
+# Writes a header with one constant per "#define <name> <identifier>" line of a .drc file.
+# -DDRC=<file.drc> -DOUTPUT=<header>
+file(STRINGS ${DRC} lines REGEX "^#define[ \t]+[A-Za-z_][A-Za-z0-9_]*[ \t]+[0-9]+")
+set(body "")
+foreach(line IN LISTS lines)
+  string(REGEX REPLACE "^#define[ \t]+([A-Za-z_][A-Za-z0-9_]*)[ \t]+([0-9]+).*" "\\1;\\2" pair "${line}")
+  list(GET pair 0 name)
+  list(GET pair 1 id)
+  string(APPEND body "inline constexpr TResStringId ${name}{${id}};\n")
+endforeach()
+set(content "// Generated from localizer.drc; do not edit.\n#pragma once\n#include \"ui/text/ResStringId.h\"\n\nnamespace localizer {\n\n${body}\n}  // namespace localizer\n")
+if(EXISTS ${OUTPUT})
+  file(READ ${OUTPUT} old)
+endif()
+if(NOT "${old}" STREQUAL "${content}")
+  file(WRITE ${OUTPUT} "${content}")
+endif()

@@ -1,0 +1,99 @@
+#include "ui/dialogs/TfrmTranslatorConfiguration.h"
+
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "ui/app/TQuestions.h"
+#include "ui/resources/TFormBinder.h"
+#include "ui/text/UiText.h"
+
+namespace localizer {
+namespace {
+
+QLabel* Note(const char* name, QGridLayout& grid, int row) {
+    auto* label = new QLabel;
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    label->setStyleSheet("color: blue");
+    grid.addWidget(label, row, 0, 1, 3);
+    return label;
+}
+
+}  // namespace
+
+TfrmTranslatorConfiguration::TfrmTranslatorConfiguration(QWidget* parent) : QDialog(parent) {
+    setObjectName("frmTranslatorConfiguration");
+    auto* layout = new QVBoxLayout(this);
+    auto* pages = new QTabWidget;
+    pages->setObjectName("PageControl");
+    auto* page = new QWidget;
+    page->setObjectName("sheetDatabase");
+    auto* pageLayout = new QVBoxLayout(page);
+    const auto group = [pageLayout](const char* name) {
+        auto* box = new QGroupBox;
+        box->setObjectName(name);
+        auto* grid = new QGridLayout(box);
+        pageLayout->addWidget(box);
+        return grid;
+    };
+    const auto row = [this](QGridLayout& grid, int at, const char* label, const char* edit, const char* button) {
+        auto* caption = new QLabel;
+        caption->setObjectName(label);
+        auto* field = new QLineEdit;
+        field->setObjectName(edit);
+        field->setMinimumWidth(300);
+        auto* browse = new QPushButton;
+        browse->setObjectName(button);
+        caption->setBuddy(field);
+        grid.addWidget(caption, at, 0);
+        grid.addWidget(field, at, 1);
+        grid.addWidget(browse, at, 2);
+        connect(browse, &QPushButton::clicked, this, [this, field] { Browse(*field); });
+        return field;
+    };
+    QGridLayout* database = group("grpDatabase");
+    Note("lblDatabaseNote", *database, 0);
+    ctlDatabaseDirectory = row(*database, 1, "lblDatabaseDirectory", "ctlDatabaseDirectory", "btnBrowseDatabase");
+    QGridLayout* netDir = group("grpNetDir");
+    Note("lblNetDirNote1", *netDir, 0);
+    Note("lblNetDirNote2", *netDir, 1);
+    ctlNetDir = row(*netDir, 2, "lblNetDir", "ctlNetDir", "btnBrowseNetDir");
+    pages->addTab(page, QString());
+    layout->addWidget(pages);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto* ok = new QPushButton;
+    ok->setObjectName("btnOK");
+    ok->setDefault(true);
+    auto* cancel = new QPushButton;
+    cancel->setObjectName("btnCancel");
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+    connect(ok, &QPushButton::clicked, this, [this] { btnOKClick(); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    BindForm(*this, {"TfrmTranslatorConfiguration"});
+    configuration_ = std::make_unique<TTranslatorConfiguration>(*this);
+}
+
+std::string TfrmTranslatorConfiguration::DatabaseDirectory() const { return Utf8(ctlDatabaseDirectory->text()); }
+void TfrmTranslatorConfiguration::SetDatabaseDirectory(const std::string& text) { ctlDatabaseDirectory->setText(FromUtf8(text)); }
+std::string TfrmTranslatorConfiguration::NetDir() const { return Utf8(ctlNetDir->text()); }
+void TfrmTranslatorConfiguration::SetNetDir(const std::string& text) { ctlNetDir->setText(FromUtf8(text)); }
+
+void TfrmTranslatorConfiguration::ShowError(const std::string& message) {
+    Questions().MessageDlg(MessageText(message), TMsgDlgType::mtError, mbOK);
+}
+
+void TfrmTranslatorConfiguration::Browse(QLineEdit& edit) {
+    const QString chosen = QFileDialog::getSaveFileName(this, QString(), edit.text() + "/_");
+    if (!chosen.isEmpty()) edit.setText(FromUtf8(TTranslatorConfiguration::DirectoryOfChosenFile(Utf8(chosen))));
+}
+
+}  // namespace localizer

@@ -1,0 +1,22 @@
+program localizer;
+
+uses
+  Forms,
+  TfrmTranslationPack in 'TfrmTranslationPack.pas' {frmTranslationPack},
+  TfrmAbstractDialog in 'TfrmAbstractDialog.pas' {frmAbstractDialog},
+  TfrmNewLanguage in 'TfrmNewLanguage.pas' {frmNewLanguage},
+  TfrmProjectOptions in 'TfrmProjectOptions.pas' {frmProjectOptions},
+  TfrmWriteExchangeFile in 'TfrmWriteExchangeFile.pas' {frmWriteExchangeFile},
+  TfrmInfo in 'TfrmInfo.pas' {frmInfo},
+  TfrmSplash in 'TfrmSplash.pas' {frmSplash},
+  TfrmTranslatorConfiguration in 'TfrmTranslatorConfiguration.pas' {frmTranslatorConfiguration};
+
+{$R *.RES}
+
+begin
+  Application.Initialize;
+  Application.Title := 'vorlane Translator for Delphi';
+  Application.HelpFile := 'localizer.hlp';
+  Application.CreateForm(TfrmTranslationPack, frmTranslationPack);
+  Application.Run;
+end.

@@ -1,0 +1,405 @@
+#include "ui/mainwindow/TfrmTranslationPack.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "env/Application.h"
+#include "ui/UiStrings.h"
+#include "ui/app/TDataModules.h"
+#include "ui/app/TSharedImages.h"
+#include "ui/grids/TItemGridModel.h"
+#include "ui/grids/TZRStringGrid.h"
+#include "ui/mainwindow/DisplayCharSets.h"
+#include "ui/resources/TFileDialogDefinition.h"
+#include "ui/resources/TFormBinder.h"
+#include "ui/text/UiText.h"
+
+namespace localizer {
+namespace {
+
+constexpr const char* kActionNames[] = {
+    "OpenProjectAction", "SaveProjectAction", "CloseProjectAction", "ImportModuleAction", "ExitAction",
+    "FindAction", "ReplaceAction", "SearchAgainAction", "AddLanguageAction", "AddFormAction", "AddCustResAction",
+    "AddModuleGroupAction", "UserDefinedPropertiesAction", "RemoveAction", "GenerateAction", "CompileAction",
+    "CompileAllAction", "WriteExchangeFileAction", "ReadExchangeFileAction", "ProjectOptionsAction",
+    "ResetTranslationAction", "SetTranslatedAction", "SetProtectedAction", "EditItemAction",
+    "AutoTranslateItemAction", "SpellCheckItemAction", "AutoTranslateAllAction", "SpellCheckAllAction",
+    "EditDictionaryAction", "LookForDuplicateShortcutsAction", "ShowStringPropertiesAction",
+    "ShowNumericPropertiesAction", "ShowSymbolPropertiesAction", "ConfigurationAction", "ChangeEnvLanguageAction",
+    "HelpAction", "HelpContentsAction", "HelpSearchAction", "InfoAction",
+    // the toolbar's filter buttons and the Internationalize radio item
+    "btnShowStringProperties", "btnShowNumericProperties", "btnShowSymbolProperties", "miInternationalize"};
+
+constexpr const char* kFileDialogs[] = {"dlgOpenProject", "dlgAddForm", "dlgAddCustRes", "dlgImportModule",
+                                        "dlgReadExchangeFile"};
+
+constexpr int kReopenEntries = 5;
+
+}  // namespace
+
+TfrmTranslationPack::TfrmTranslationPack(TDataModules& data, QWidget* parent)
+    : QMainWindow(parent), data_(data), project_(std::make_unique<TProjectData>()) {
+    setObjectName("frmTranslationPack");
+    CreateActions();
+    CreateMenus();
+    CreateToolbar();
+    CreatePages();
+    for (const char* name : kFileDialogs) fileDialogs_[name] = new TFileDialogDefinition(name, this);
+    ctlCheckTimer_ = new QTimer(this);
+    ctlCheckTimer_->setObjectName("ctlCheckTimer");
+    ctlCheckTimer_->setInterval(10000);
+    BindForm(*this, {"TfrmTranslationPack"});
+
+    setWindowTitle(ResStr(TfrmTranslationPack_STitle));
+    TheApplication().OnHint = [this](const std::string& hint) {
+        statusPanel1_->setText(MessageText(hint));
+        statusPanel1_->repaint();
+    };
+    project_->OnMessage = [this](TProjectData&, const std::string& text) { AppendLogLine(MessageText(text)); };
+    project_->TranslationMemory = &data_.TranslationHistory;
+    WriteHeaders();
+    LoadDisplayStyles();
+    ctlCharSets_->setCurrentIndex(kDefaultCharSet);
+    formsNode_ = new QTreeWidgetItem(ProjectOverviewTree_, {ResStr(TfrmTranslationPack_SFormsNode)});
+    formsNode_->setIcon(0, ProjectTreeImage(0));
+    customResourcesNode_ = new QTreeWidgetItem(ProjectOverviewTree_, {ResStr(TfrmTranslationPack_SCustomResourcesNode)});
+    customResourcesNode_->setIcon(0, ProjectTreeImage(2));
+    Action("ShowStringPropertiesAction")->setChecked(true);
+    Action("btnShowStringProperties")->setChecked(true);
+    ConnectCommands();
+    ctlCheckTimer_->start();
+    resize(960, 680);
+    UpdateCommands();
+}
+
+TfrmTranslationPack::~TfrmTranslationPack() { TheApplication().OnHint = nullptr; }
+
+QAction* TfrmTranslationPack::Action(const char* name) const { return actions_.at(name); }
+
+void TfrmTranslationPack::CreateActions() {
+    for (const char* name : kActionNames) {
+        auto* action = new QAction(this);
+        action->setObjectName(name);
+        actions_[name] = action;
+    }
+    for (const char* name : {"ShowStringPropertiesAction", "ShowNumericPropertiesAction", "ShowSymbolPropertiesAction",
+                             "btnShowStringProperties", "btnShowNumericProperties", "btnShowSymbolProperties",
+                             "miInternationalize"})
+        Action(name)->setCheckable(true);
+    const std::pair<const char*, TToolImage> icons[] = {
+        {"OpenProjectAction", TToolImage::OpenProject}, {"SaveProjectAction", TToolImage::SaveProject},
+        {"RemoveAction", TToolImage::Remove}, {"ResetTranslationAction", TToolImage::ResetTranslation},
+        {"SetTranslatedAction", TToolImage::SetTranslated}, {"SetProtectedAction", TToolImage::Protect},
+        {"btnShowStringProperties", TToolImage::ShowStrings}, {"btnShowNumericProperties", TToolImage::ShowNumbers},
+        {"btnShowSymbolProperties", TToolImage::ShowSymbols}, {"EditItemAction", TToolImage::EditItem}};
+    for (const auto& [name, image] : icons) Action(name)->setIcon(ToolImage(image));
+}
+
+void TfrmTranslationPack::CreateMenus() {
+    const auto menu = [this](const char* name) {
+        QMenu* created = menuBar()->addMenu(QString());
+        created->setObjectName(name);
+        return created;
+    };
+    const auto add = [this](QMenu* target, std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            if (name)
+                target->addAction(Action(name));
+            else
+                target->addSeparator();
+        }
+    };
+    mnuFile_ = menu("mnuFile");
+    add(mnuFile_, {"OpenProjectAction", "SaveProjectAction", "CloseProjectAction", nullptr, "ImportModuleAction"});
+    miHistorySeparator_ = mnuFile_->addSeparator();
+    for (int i = 0; i < kReopenEntries; ++i) {
+        QAction* entry = mnuFile_->addAction(QString());
+        entry->setObjectName(QString("miReopen%1").arg(i));
+        connect(entry, &QAction::triggered, this, [this, entry] {
+            Run([&] { OpenProject(Utf8(entry->data().toString())); });
+        });
+        reopenItems_.push_back(entry);
+    }
+    mnuFile_->addSeparator();
+    add(mnuFile_, {"ExitAction"});
+    add(menu("mnuSearch"), {"FindAction", "ReplaceAction", "SearchAgainAction"});
+    mnuProject_ = menu("mnuProject");
+    add(mnuProject_, {"miInternationalize"});
+    miLanguageSeparator_ = mnuProject_->addSeparator();
+    add(mnuProject_, {"AddLanguageAction", "AddFormAction", "AddCustResAction", "AddModuleGroupAction",
+                      "UserDefinedPropertiesAction", "RemoveAction", nullptr, "GenerateAction", "CompileAction",
+                      "CompileAllAction", nullptr, "WriteExchangeFileAction", "ReadExchangeFileAction", nullptr,
+                      "ProjectOptionsAction"});
+    add(menu("mnuItem"), {"ResetTranslationAction", "SetTranslatedAction", "SetProtectedAction", nullptr,
+                          "EditItemAction", "AutoTranslateItemAction", "SpellCheckItemAction"});
+    add(menu("mnuOptions"), {"AutoTranslateAllAction", "SpellCheckAllAction", "EditDictionaryAction",
+                             "LookForDuplicateShortcutsAction", nullptr, "ShowStringPropertiesAction",
+                             "ShowNumericPropertiesAction", "ShowSymbolPropertiesAction", nullptr,
+                             "ConfigurationAction", "ChangeEnvLanguageAction"});
+    add(menu("mnuHelp"), {"HelpAction", "HelpContentsAction", "HelpSearchAction", nullptr, "InfoAction"});
+    ItemPopup_ = new QMenu(this);
+    ItemPopup_->setObjectName("ItemPopup");
+    add(ItemPopup_, {"ResetTranslationAction", "SetTranslatedAction", "SetProtectedAction", "EditItemAction",
+                     "AutoTranslateItemAction", "SpellCheckItemAction"});
+    OverviewPopup_ = new QMenu(this);
+    OverviewPopup_->setObjectName("OverviewPopup");
+    add(OverviewPopup_, {"RemoveAction"});
+    connect(mnuFile_, &QMenu::aboutToShow, this, &TfrmTranslationPack::UpdateCommands);
+    connect(mnuProject_, &QMenu::aboutToShow, this, [this] {
+        UpdateCommands();
+        if (!project_->FileName().empty()) RebuildLanguageMenu();
+    });
+}
+
+void TfrmTranslationPack::CreateToolbar() {
+    QToolBar* toolbar = addToolBar(QString());
+    toolbar->setObjectName("ctlToolbar");
+    toolbar->setMovable(false);
+    toolbar->setIconSize(QSize(20, 20));
+    const std::initializer_list<const char*> buttons = {
+        "OpenProjectAction", "SaveProjectAction", "RemoveAction", nullptr, "ResetTranslationAction",
+        "SetTranslatedAction", "SetProtectedAction", nullptr, "btnShowStringProperties", "btnShowNumericProperties",
+        "btnShowSymbolProperties", nullptr, "EditItemAction"};
+    for (const char* name : buttons) {
+        if (name)
+            toolbar->addAction(Action(name));
+        else
+            toolbar->addSeparator();
+    }
+    toolbar->addSeparator();
+    auto* label = new QLabel(toolbar);
+    label->setObjectName("lblCharSets");
+    label->setContentsMargins(4, 0, 4, 0);
+    toolbar->addWidget(label);
+    ctlCharSets_ = new QComboBox(toolbar);
+    ctlCharSets_->setObjectName("ctlCharSets");
+    ctlCharSets_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    toolbar->addWidget(ctlCharSets_);
+}
+
+void TfrmTranslationPack::CreatePages() {
+    Tabs_ = new QTabWidget;
+    Tabs_->setObjectName("Tabs");
+    CreateGrids();
+    const auto page = [this](TMainPage which, const char* name, QWidget* content) {
+        content->setObjectName(name);
+        pages_[which] = content;
+        Tabs_->addTab(content, QString());
+    };
+    page(TMainPage::Overview, "sheetOverview", CreateOverviewPage());
+    page(TMainPage::Forms, "sheetProperties", CreateFormsPage());
+    const auto gridPage = [](TZRStringGrid* grid) {
+        auto* container = new QWidget;
+        auto* layout = new QVBoxLayout(container);
+        layout->setContentsMargins(2, 2, 2, 2);
+        layout->addWidget(grid);
+        return container;
+    };
+    page(TMainPage::ResourceStrings, "sheetResStrings", gridPage(ctlDRC_));
+    page(TMainPage::CustomResources, "sheetCustomResources", gridPage(CustomResources_));
+    page(TMainPage::Version, "sheetVerInf", CreateVersionPage());
+
+    ctlLog_ = new QPlainTextEdit;
+    ctlLog_->setObjectName("ctlLog");
+    ctlLog_->setReadOnly(true);
+    ctlLog_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ctlLog_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    splitter_ = new QSplitter(Qt::Vertical);
+    splitter_->setObjectName("ctlSplitter");
+    splitter_->addWidget(Tabs_);
+    splitter_->addWidget(ctlLog_);
+    splitter_->setStretchFactor(0, 1);
+    splitter_->setSizes({560, 0});
+    setCentralWidget(splitter_);
+
+    statusPanel0_ = new QLabel;
+    statusPanel0_->setObjectName("ctlStatusBarPanel0");
+    statusPanel0_->setFixedWidth(150);
+    statusPanel0_->setFrameShape(QFrame::Panel);
+    statusPanel0_->setFrameShadow(QFrame::Sunken);
+    statusPanel1_ = new QLabel;
+    statusPanel1_->setObjectName("ctlStatusBarPanel1");
+    statusPanel1_->setMinimumWidth(50);
+    statusPanel1_->setFrameShape(QFrame::Panel);
+    statusPanel1_->setFrameShadow(QFrame::Sunken);
+    statusBar()->setObjectName("ctlStatusBar");
+    statusBar()->addWidget(statusPanel0_);
+    statusBar()->addWidget(statusPanel1_, 1);
+}
+
+QWidget* TfrmTranslationPack::CreateOverviewPage() {
+    LanguageList_ = new QTreeWidget;
+    LanguageList_->setObjectName("LanguageList");
+    LanguageList_->setColumnCount(3);
+    LanguageList_->setRootIsDecorated(false);
+    LanguageList_->setColumnWidth(0, 255);
+    LanguageList_->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    LanguageList_->setContextMenuPolicy(Qt::CustomContextMenu);
+    ProjectOverviewTree_ = new QTreeWidget;
+    ProjectOverviewTree_->setObjectName("ProjectOverviewTree");
+    ProjectOverviewTree_->setHeaderHidden(true);
+    ProjectOverviewTree_->setIconSize(QSize(15, 15));
+    ProjectOverviewTree_->setContextMenuPolicy(Qt::CustomContextMenu);
+    auto* split = new QSplitter(Qt::Vertical);
+    split->addWidget(LanguageList_);
+    split->addWidget(ProjectOverviewTree_);
+    split->setSizes({140, 400});
+    return split;
+}
+
+QWidget* TfrmTranslationPack::CreateFormsPage() {
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(2, 2, 2, 2);
+    auto* row = new QHBoxLayout;
+    auto* label = new QLabel;
+    label->setObjectName("lblSelectedForm");
+    ctlSelectedForm_ = new QComboBox;
+    ctlSelectedForm_->setObjectName("ctlSelectedForm");
+    label->setBuddy(ctlSelectedForm_);
+    row->addWidget(label);
+    row->addWidget(ctlSelectedForm_, 1);
+    row->addSpacing(2);
+    layout->addLayout(row);
+    layout->addWidget(ctlTranslatedProperties_);
+    return page;
+}
+
+QWidget* TfrmTranslationPack::CreateVersionPage() {
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(2, 2, 2, 2);
+    auto* fields = new QGridLayout;
+    ctlLinkVersionResource_ = new QCheckBox;
+    ctlLinkVersionResource_->setObjectName("ctlLinkVersionResource");
+    ctlLinkVersionResource_->setEnabled(false);
+    fields->addWidget(ctlLinkVersionResource_, 0, 0, 1, 2);
+    const char* numbers[][2] = {{"lblVersion", nullptr}, {"lblMajorVer", "ctlMajorVer"}, {"lblMinorVer", "ctlMinorVer"},
+                                {"lblRelease", "ctlRelease"}, {"lblBuild", "ctlBuild"}, {"lblLanguage", "ctlLanguage"}};
+    for (int i = 0; i < 6; ++i) {
+        auto* label = new QLabel;
+        label->setObjectName(numbers[i][0]);
+        fields->addWidget(label, 1, i);
+        if (!numbers[i][1]) continue;
+        auto* edit = new QLineEdit;
+        edit->setObjectName(numbers[i][1]);
+        edit->setReadOnly(true);
+        edit->setMaximumWidth(80);
+        fields->addWidget(edit, 2, i);
+        versionFields_[numbers[i][1]] = edit;
+    }
+    int column = 0;
+    for (const char* name : {"ctlDebug", "ctlPreRelease", "ctlDLL", "ctlSpecialBuild", "ctlPrivateBuild"}) {
+        auto* flag = new QCheckBox;
+        flag->setObjectName(name);
+        flag->setEnabled(false);
+        fields->addWidget(flag, 3, column++);
+        versionFlags_[name] = flag;
+    }
+    fields->setColumnStretch(6, 1);
+    layout->addLayout(fields);
+    layout->addWidget(ctlVerInfGrid_);
+    return page;
+}
+
+void TfrmTranslationPack::CreateGrids() {
+    formsModel_ = new TItemGridModel(5, 4, 3, -1, this);
+    drcModel_ = new TItemGridModel(6, 5, 3, 4, this);
+    customModel_ = new TItemGridModel(3, 2, 1, -1, this);
+    versionModel_ = new TItemGridModel(4, 3, 2, -1, this);
+    ctlTranslatedProperties_ = new TZRStringGrid(formsModel_, &styles_, "ctlTranslatedProperties", nullptr);
+    ctlDRC_ = new TZRStringGrid(drcModel_, &styles_, "ctlDRC", nullptr);
+    CustomResources_ = new TZRStringGrid(customModel_, &styles_, "CustomResources", nullptr);
+    ctlVerInfGrid_ = new TZRStringGrid(versionModel_, &styles_, "ctlVerInfGrid", nullptr);
+    formsModel_->OnEdit = [this](size_t row, const QString& text) { return CommitFormEdit(row, text); };
+    drcModel_->OnEdit = [this](size_t row, const QString& text) { return CommitResourceStringEdit(row, text); };
+    customModel_->OnEdit = [this](size_t row, const QString& text) { return CommitCustomResourceEdit(row, text); };
+    versionModel_->OnEdit = [this](size_t row, const QString& text) { return CommitVersionEdit(row, text); };
+    for (TZRStringGrid* grid : {ctlTranslatedProperties_, ctlDRC_, CustomResources_, ctlVerInfGrid_}) {
+        grid->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(grid, &QWidget::customContextMenuRequested, this, [this, grid](const QPoint& at) {
+            UpdateCommands();
+            ItemPopup_->popup(grid->viewport()->mapToGlobal(at));
+        });
+        connect(grid, &TZRStringGrid::ColumnResizedByUser, this, &TfrmTranslationPack::LayoutColumns);
+    }
+    connect(ctlTranslatedProperties_, &TZRStringGrid::HeaderClicked, this,
+            [this](int column) { SortGrid(*ctlTranslatedProperties_, column); });
+    connect(ctlDRC_, &TZRStringGrid::HeaderClicked, this, [this](int column) { SortGrid(*ctlDRC_, column); });
+    connect(ctlDRC_, &TZRStringGrid::DictClicked, this, &TfrmTranslationPack::ToggleDictionary);
+}
+
+void TfrmTranslationPack::WriteHeaders() {
+    const QString trn = ResStr(TfrmTranslationPack_SColTrn);
+    const QString originalFile = ResStr(TfrmTranslationPack_SColOriginalResourceFile);
+    const QString translatedFile = ResStr(TfrmTranslationPack_SColTranslatedResourceFile);
+    formsModel_->SetHeaders({ResStr(TfrmTranslationPack_SColProperty), QString(),
+                             ResStr(TfrmTranslationPack_SColOriginalValue), trn,
+                             ResStr(TfrmTranslationPack_SColTranslatedValue)});
+    drcModel_->SetHeaders({ResStr(TfrmTranslationPack_SColID), ResStr(TfrmTranslationPack_SColName),
+                           ResStr(TfrmTranslationPack_SColOriginalValue), trn, ResStr(TfrmTranslationPack_SColDict),
+                           ResStr(TfrmTranslationPack_SColTranslatedValue)});
+    customModel_->SetHeaders({originalFile, trn, translatedFile});
+    versionModel_->SetHeaders({originalFile, QString(), trn, translatedFile});
+}
+
+bool TfrmTranslationPack::event(QEvent* event) {
+    // Status tips of menus and actions become the application hint, as the hint-change event does.
+    if (event->type() == QEvent::StatusTip) {
+        TheApplication().SetHint(Utf8(static_cast<QStatusTipEvent*>(event)->tip()));
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void TfrmTranslationPack::closeEvent(QCloseEvent* event) {
+    if (!project_->FileName().empty()) {
+        TModalResult answer = TModalResult::mrCancel;
+        Run([&] { answer = AskSave(); });
+        if (answer == TModalResult::mrCancel) return event->ignore();
+    }
+    Run([this] { CloseProject(); });
+    event->accept();
+}
+
+void TfrmTranslationPack::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    LayoutColumns();
+}
+
+void TfrmTranslationPack::AppendLog(const QString& text) {
+    QList<int> sizes = splitter_->sizes();
+    if (sizes.size() == 2 && sizes[1] < 70) {
+        const int total = sizes[0] + sizes[1];
+        splitter_->setSizes({total - 70, 70});
+    }
+    ctlLog_->moveCursor(QTextCursor::End);
+    ctlLog_->insertPlainText(text);
+    ctlLog_->verticalScrollBar()->setValue(ctlLog_->verticalScrollBar()->maximum());
+}
+
+void TfrmTranslationPack::AppendLogLine(const QString& text) { AppendLog(text + '\n'); }
+
+void TfrmTranslationPack::ClearLog() { ctlLog_->clear(); }
+
+}  // namespace localizer

@@ -1,0 +1,207 @@
+#pragma once
+// The main window: the open project in five pages (overview, forms, resource strings, custom
+// resources, version resource), the log, and every command of the menus and the toolbar.
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <QMainWindow>
+
+#include "env/LangId.h"
+#include "model/ExchangeQuestions.h"
+#include "model/TProjectData.h"
+#include "ui/grids/TDisplayStyles.h"
+#include "ui/mainwindow/TCommandState.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QSplitter;
+class QTabWidget;
+class QTimer;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace localizer {
+
+struct TDataModules;
+class TFileDialogDefinition;
+class TCHValue;
+class TItemGridModel;
+class TZRStringGrid;
+
+// The windows of later features plug in here; a command without its hook says it is not available.
+struct TMainWindowHooks {
+    std::function<void()> EditItem, AutoTranslateItem, SpellCheckItem, AutoTranslateAll, SpellCheckAll,
+        EditDictionary, LookForDuplicateShortcuts, Configuration, ChangeEnvLanguage, UserDefinedProperties, Find,
+        Replace, SearchAgain;
+    // The module-group selection dialog: the chosen group's name, empty when cancelled.
+    std::function<std::string()> SelectModuleGroup;
+    std::function<bool()> HasSearchText;
+};
+
+class TfrmTranslationPack : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TfrmTranslationPack(TDataModules& data, QWidget* parent = nullptr);
+    ~TfrmTranslationPack() override;
+
+    TProjectData& Project() { return *project_; }
+    TMainWindowHooks Hooks;
+
+    // State and views.
+    LangID CurrentLanguage() const { return currentLanguage_; }
+    const std::string& CurrentModule() const { return currentModule_; }
+    void SwitchLanguage(LangID language);
+    void SelectModule(const std::string& module);
+    void FillFormRow(size_t row);
+    void FillResourceStringRow(size_t row);
+    void FillCustomResourceRow(size_t row);
+    void FillVersionRow(size_t row);
+    void RefreshModuleTree();
+    void RefreshCustomResourceTree();
+    void RefreshLanguageList();
+    void RefreshResourceStringGrid();
+    void RefreshCustomResourceGrid();
+    void RefreshVersionPage();
+    void LoadDisplayStyles();
+    void AppendLog(const QString& text);
+    void AppendLogLine(const QString& text);
+    void ClearLog();
+    void UpdateCommands();
+    void SetDisplayCharSet(int index);
+    TMainPage ShownPage() const;
+    void ShowPage(TMainPage page);
+
+    // Commands.
+    void OpenProject(const std::string& fileName);
+    void CloseProject();
+    void SaveAll();
+    TModalResult AskSave();
+    bool EnsureInternationalization();
+    void GenerateCurrent();
+    void CompileCurrent();
+    void CompileAllLanguages();
+    void RemoveSelected();
+    // One run of the check for form and .DRC files changed outside.
+    void CheckForChanges();
+
+    QAction* Action(const char* name) const;
+    TZRStringGrid& FormsGrid() const { return *ctlTranslatedProperties_; }
+    TZRStringGrid& ResourceStringGrid() const { return *ctlDRC_; }
+    TZRStringGrid& CustomResourceGrid() const { return *CustomResources_; }
+    TZRStringGrid& VersionGrid() const { return *ctlVerInfGrid_; }
+    // The grid of the shown item page; null on the overview.
+    TZRStringGrid* VisibleGrid() const;
+    const TDisplayStyles& DisplayStyles() const { return styles_; }
+    // The code page translations are shown and typed in.
+    unsigned TranslationCodePage() const;
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Construction.
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolbar();
+    void CreatePages();
+    QWidget* CreateOverviewPage();
+    QWidget* CreateFormsPage();
+    QWidget* CreateVersionPage();
+    void CreateGrids();
+    void ConnectCommands();
+    void WriteHeaders();
+
+    // Views.
+    bool PassesFilters(const TCHValue& value, const std::string& path);
+    void LayoutColumns();
+    void SortGrid(TZRStringGrid& grid, int column);
+    void UpdateStatusPanel();
+    void RebuildLanguageMenu();
+    void RebuildReopenEntries();
+    void UpdateGridCodePages();
+    bool CommitFormEdit(size_t row, const QString& text);
+    bool CommitResourceStringEdit(size_t row, const QString& text);
+    bool CommitCustomResourceEdit(size_t row, const QString& text);
+    bool CommitVersionEdit(size_t row, const QString& text);
+    std::optional<std::string> TranslationBytes(const QString& text);
+    void ToggleDictionary(int row);
+    TOverviewSelection OverviewSelection() const;
+
+    // Commands.
+    void OpenProjectCommand();
+    void ImportModuleCommand();
+    void AddLanguageCommand();
+    void AddFormCommand();
+    void AddCustomResourceCommand();
+    void AddModuleGroupCommand();
+    void WriteExchangeFileCommand();
+    void ReadExchangeFileCommand();
+    void ProjectOptionsCommand();
+    void ResetTranslationCommand();
+    void SetStateCommand(int32_t state);
+    void ToggleFilter(QAction* menuItem, QAction* button);
+    void ShowHelp(const QString& page);
+    void ShowInfo();
+    // Runs a command: model errors go to the error box and the command stops there.
+    void Run(const std::function<void()>& command);
+    void RunHook(const std::function<void()>& hook);
+    QStringList ChooseFiles(const TFileDialogDefinition& dialog, const QString& initialFile = {});
+    bool ModuleChangedOutside(TModuleHelper& module);
+    bool DrcChangedOutside();
+
+    TDataModules& data_;
+    std::unique_ptr<TProjectData> project_;
+    LangID currentLanguage_ = -1;
+    std::string currentModule_;
+    TDisplayStyles styles_;
+    int charSet_ = 1;
+    bool checkBusy_ = false;
+
+    std::map<std::string, QAction*> actions_;
+    QLabel* statusPanel0_ = nullptr;
+    QLabel* statusPanel1_ = nullptr;
+    QTabWidget* Tabs_ = nullptr;
+    std::map<TMainPage, QWidget*> pages_;
+    QSplitter* splitter_ = nullptr;
+    QPlainTextEdit* ctlLog_ = nullptr;
+    QTreeWidget* LanguageList_ = nullptr;
+    QTreeWidget* ProjectOverviewTree_ = nullptr;
+    QTreeWidgetItem* formsNode_ = nullptr;
+    QTreeWidgetItem* customResourcesNode_ = nullptr;
+    QComboBox* ctlSelectedForm_ = nullptr;
+    QComboBox* ctlCharSets_ = nullptr;
+    TItemGridModel* formsModel_ = nullptr;
+    TItemGridModel* drcModel_ = nullptr;
+    TItemGridModel* customModel_ = nullptr;
+    TItemGridModel* versionModel_ = nullptr;
+    TZRStringGrid* ctlTranslatedProperties_ = nullptr;
+    TZRStringGrid* ctlDRC_ = nullptr;
+    TZRStringGrid* CustomResources_ = nullptr;
+    TZRStringGrid* ctlVerInfGrid_ = nullptr;
+    QCheckBox* ctlLinkVersionResource_ = nullptr;
+    std::map<std::string, QLineEdit*> versionFields_;
+    std::map<std::string, QCheckBox*> versionFlags_;
+    QMenu* mnuProject_ = nullptr;
+    QMenu* mnuFile_ = nullptr;
+    QAction* miLanguageSeparator_ = nullptr;
+    QAction* miHistorySeparator_ = nullptr;
+    std::vector<QAction*> languageItems_;
+    std::vector<QAction*> reopenItems_;
+    QMenu* ItemPopup_ = nullptr;
+    QMenu* OverviewPopup_ = nullptr;
+    QTimer* ctlCheckTimer_ = nullptr;
+    QWidget* lastOverviewFocus_ = nullptr;
+    std::map<std::string, TFileDialogDefinition*> fileDialogs_;
+};
+
+}  // namespace localizer

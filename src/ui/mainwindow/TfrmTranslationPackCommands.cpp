@@ -1,0 +1,553 @@
+// The commands of the main window's menus, toolbar and pop-up menus.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
+#include <QLocale>
+#include <QMenu>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <filesystem>
+
+#include "env/Busy.h"
+#include "env/AnsiCase.h"
+#include "env/Files.h"
+#include "env/WindowsPath.h"
+#include "env/TranslatorRegistry.h"
+#include "model/ExchangeFileReader.h"
+#include "model/ExchangeFileWriter.h"
+#include "model/TModuleHelper.h"
+#include "ui/UiStrings.h"
+#include "ui/app/TDataModules.h"
+#include "ui/app/TQuestions.h"
+#include "ui/dialogs/TfrmInfo.h"
+#include "ui/dialogs/TfrmNewLanguage.h"
+#include "ui/dialogs/TfrmProjectOptions.h"
+#include "ui/dialogs/TfrmWriteExchangeFile.h"
+#include "ui/grids/TZRStringGrid.h"
+#include "ui/mainwindow/AddModuleGroup.h"
+#include "ui/mainwindow/TProjectHistory.h"
+#include "ui/mainwindow/TfrmTranslationPack.h"
+#include "ui/resources/TFileDialogDefinition.h"
+#include "ui/text/UiText.h"
+#include "uilang/LanguageDisplayName.h"
+
+namespace localizer {
+namespace {
+
+constexpr int kMainWindowHelpContext = 5;
+
+QString FileBaseName(const std::string& fileName) {
+    return FromUtf8(std::filesystem::path(HostPath(fileName)).stem().string());
+}
+
+TModalResult Ask(const QString& text, TMsgDlgButtons buttons) {
+    return Questions().MessageDlg(text, TMsgDlgType::mtConfirmation, buttons);
+}
+
+}  // namespace
+
+void TfrmTranslationPack::Run(const std::function<void()>& command) {
+    try {
+        command();
+    } catch (const std::exception& error) {
+        ShowException(error);
+    }
+    UpdateCommands();
+}
+
+void TfrmTranslationPack::RunHook(const std::function<void()>& hook) {
+    if (hook) return Run(hook);
+    Questions().MessageDlg(ResStr(TfrmTranslationPack_SNotAvailable), TMsgDlgType::mtInformation, mbOK);
+}
+
+QStringList TfrmTranslationPack::ChooseFiles(const TFileDialogDefinition& dialog, const QString& initialFile) {
+    return Questions().OpenFileNames(dialog, initialFile);
+}
+
+void TfrmTranslationPack::ConnectCommands() {
+    const auto on = [this](const char* name, std::function<void()> command) {
+        connect(Action(name), &QAction::triggered, this, [this, command] { Run(command); });
+    };
+    const auto hook = [this](const char* name, std::function<void()> TMainWindowHooks::*member) {
+        connect(Action(name), &QAction::triggered, this, [this, member] { RunHook(Hooks.*member); });
+    };
+    on("OpenProjectAction", [this] { OpenProjectCommand(); });
+    on("SaveProjectAction", [this] { SaveAll(); });
+    on("CloseProjectAction", [this] {
+        if (!project_->FileName().empty() && AskSave() != TModalResult::mrCancel) CloseProject();
+    });
+    on("ImportModuleAction", [this] { ImportModuleCommand(); });
+    connect(Action("ExitAction"), &QAction::triggered, this, &QWidget::close);
+    on("miInternationalize", [this] { SwitchLanguage(-1); });
+    on("AddLanguageAction", [this] { AddLanguageCommand(); });
+    on("AddFormAction", [this] { AddFormCommand(); });
+    on("AddCustResAction", [this] { AddCustomResourceCommand(); });
+    on("AddModuleGroupAction", [this] { AddModuleGroupCommand(); });
+    on("RemoveAction", [this] { RemoveSelected(); });
+    on("GenerateAction", [this] { GenerateCurrent(); });
+    on("CompileAction", [this] { CompileCurrent(); });
+    on("CompileAllAction", [this] { CompileAllLanguages(); });
+    on("WriteExchangeFileAction", [this] { WriteExchangeFileCommand(); });
+    on("ReadExchangeFileAction", [this] { ReadExchangeFileCommand(); });
+    on("ProjectOptionsAction", [this] { ProjectOptionsCommand(); });
+    on("ResetTranslationAction", [this] { ResetTranslationCommand(); });
+    on("SetTranslatedAction", [this] { SetStateCommand(tsTranslated); });
+    on("SetProtectedAction", [this] { SetStateCommand(tsProtected); });
+    hook("EditItemAction", &TMainWindowHooks::EditItem);
+    hook("AutoTranslateItemAction", &TMainWindowHooks::AutoTranslateItem);
+    hook("SpellCheckItemAction", &TMainWindowHooks::SpellCheckItem);
+    hook("AutoTranslateAllAction", &TMainWindowHooks::AutoTranslateAll);
+    hook("SpellCheckAllAction", &TMainWindowHooks::SpellCheckAll);
+    hook("EditDictionaryAction", &TMainWindowHooks::EditDictionary);
+    hook("LookForDuplicateShortcutsAction", &TMainWindowHooks::LookForDuplicateShortcuts);
+    hook("UserDefinedPropertiesAction", &TMainWindowHooks::UserDefinedProperties);
+    hook("FindAction", &TMainWindowHooks::Find);
+    hook("ReplaceAction", &TMainWindowHooks::Replace);
+    hook("SearchAgainAction", &TMainWindowHooks::SearchAgain);
+    hook("ChangeEnvLanguageAction", &TMainWindowHooks::ChangeEnvLanguage);
+    connect(Action("ConfigurationAction"), &QAction::triggered, this, [this] {
+        RunHook(Hooks.Configuration ? std::function<void()>([this] {
+            Hooks.Configuration();
+            LoadDisplayStyles();
+            update();
+        })
+                                    : std::function<void()>());
+    });
+    const std::pair<const char*, const char*> filters[] = {
+        {"ShowStringPropertiesAction", "btnShowStringProperties"},
+        {"ShowNumericPropertiesAction", "btnShowNumericProperties"},
+        {"ShowSymbolPropertiesAction", "btnShowSymbolProperties"}};
+    for (const auto& [menuItem, button] : filters) {
+        QAction* item = Action(menuItem);
+        QAction* toolButton = Action(button);
+        connect(item, &QAction::triggered, this, [this, item, toolButton] { ToggleFilter(item, toolButton); });
+        connect(toolButton, &QAction::triggered, this, [this, item, toolButton] { ToggleFilter(toolButton, item); });
+    }
+    connect(Action("HelpAction"), &QAction::triggered, this, [] { ShowHelpContext(kMainWindowHelpContext); });
+    connect(Action("HelpContentsAction"), &QAction::triggered, this, [] { ShowHelpContext(0); });
+    connect(Action("HelpSearchAction"), &QAction::triggered, this, [this] { ShowHelp("search.html"); });
+    connect(Action("InfoAction"), &QAction::triggered, this, [this] { ShowInfo(); });
+    connect(ctlCharSets_, &QComboBox::activated, this, &TfrmTranslationPack::SetDisplayCharSet);
+    connect(ctlSelectedForm_, &QComboBox::activated, this, [this](int index) {
+        Run([&] { SelectModule(Utf8(ctlSelectedForm_->itemText(index))); });
+    });
+    connect(Tabs_, &QTabWidget::currentChanged, this, [this] {
+        LayoutColumns();
+        UpdateCommands();
+    });
+    connect(ProjectOverviewTree_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* node) {
+        if (node->parent() == formsNode_) Run([&] { SelectModule(Utf8(node->data(0, Qt::UserRole).toString())); });
+        if (node->parent() == customResourcesNode_) ShowPage(TMainPage::CustomResources);
+    });
+    connect(LanguageList_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* row) {
+        Run([&] { SwitchLanguage(row->data(0, Qt::UserRole).toInt()); });
+    });
+    for (QTreeWidget* view : {LanguageList_, ProjectOverviewTree_}) {
+        connect(view, &QTreeWidget::itemSelectionChanged, this, [this, view] {
+            lastOverviewFocus_ = view;
+            UpdateCommands();
+        });
+        connect(view, &QTreeWidget::itemClicked, this, [this, view] {
+            lastOverviewFocus_ = view;
+            UpdateCommands();
+        });
+        connect(view, &QWidget::customContextMenuRequested, this, [this, view](const QPoint& at) {
+            lastOverviewFocus_ = view;
+            UpdateCommands();
+            OverviewPopup_->popup(view->viewport()->mapToGlobal(at));
+        });
+    }
+    connect(ctlCheckTimer_, &QTimer::timeout, this, [this] { Run([this] { CheckForChanges(); }); });
+}
+
+void TfrmTranslationPack::ToggleFilter(QAction* changed, QAction* twin) {
+    twin->setChecked(changed->isChecked());
+    SelectModule(currentModule_);
+}
+
+void TfrmTranslationPack::ShowHelp(const QString& page) {
+    ShowHelpContext(0);
+    Q_UNUSED(page);
+}
+
+void TfrmTranslationPack::ShowInfo() {
+    TfrmInfo info(this);
+    Questions().Execute(info);
+}
+
+// File menu.
+
+void TfrmTranslationPack::OpenProjectCommand() {
+    const QStringList files = ChooseFiles(*fileDialogs_.at("dlgOpenProject"));
+    if (!files.isEmpty()) OpenProject(Utf8(files.front()));
+}
+
+void TfrmTranslationPack::OpenProject(const std::string& fileName) {
+    if (!project_->FileName().empty() && AskSave() == TModalResult::mrCancel) return;
+    {
+        BusyScope busy(Utf8(ResFormat(TfrmTranslationPack_SOpeningProject, {fileName})));
+        try {
+            CloseProject();
+            project_->Open(fileName, false);
+        } catch (...) {
+            // The views must not keep showing the released project.
+            CloseProject();
+            throw;
+        }
+        AddToHistory(fileName);
+        RefreshModuleTree();
+        RefreshLanguageList();
+        RefreshCustomResourceTree();
+        RefreshCustomResourceGrid();
+        RefreshResourceStringGrid();
+        RefreshVersionPage();
+        SwitchLanguage(-1);
+    }
+    setWindowTitle(ResStr(TfrmTranslationPack_STitle) + " - " + FileBaseName(fileName));
+    UpdateCommands();
+}
+
+void TfrmTranslationPack::CloseProject() {
+    SelectModule("");
+    SwitchLanguage(-1);
+    project_->Clear();
+    RefreshModuleTree();
+    RefreshCustomResourceTree();
+    RefreshLanguageList();
+    RefreshResourceStringGrid();
+    RefreshCustomResourceGrid();
+    RefreshVersionPage();
+    setWindowTitle(ResStr(TfrmTranslationPack_STitle));
+}
+
+void TfrmTranslationPack::SaveAll() {
+    SelectModule(currentModule_);
+    SwitchLanguage(currentLanguage_);
+    project_->Save();
+}
+
+TModalResult TfrmTranslationPack::AskSave() {
+    if (project_->FileName().empty()) return TModalResult::mrNo;
+    const TModalResult answer = Ask(ResStr(TfrmTranslationPack_SAskSave), mbYes | mbNo | mbCancel);
+    if (answer == TModalResult::mrYes) SaveAll();
+    return answer;
+}
+
+void TfrmTranslationPack::ImportModuleCommand() {
+    if (currentLanguage_ <= 0) return;
+    const QStringList files = ChooseFiles(*fileDialogs_.at("dlgImportModule"));
+    if (files.isEmpty()) return;
+    const std::string file = Utf8(files.front());
+    if (files.front().endsWith(".drc", Qt::CaseInsensitive)) {
+        project_->ResourceStrings.ImportTranslations(file);
+        RefreshResourceStringGrid();
+    } else if (TModuleHelper* module = project_->FindModule(currentModule_); module && !currentModule_.empty()) {
+        module->ImportTranslations(file);
+        SelectModule(currentModule_);
+    }
+}
+
+// Project menu.
+
+bool TfrmTranslationPack::EnsureInternationalization() {
+    if (currentLanguage_ <= 0) return true;
+    if (Ask(ResStr(TfrmTranslationPack_SEnsureInternationalization), mbYes | mbNo) != TModalResult::mrYes) return false;
+    SwitchLanguage(-1);
+    return true;
+}
+
+void TfrmTranslationPack::AddLanguageCommand() {
+    if (!EnsureInternationalization()) return;
+    TfrmNewLanguage dialog(this);
+    if (!Questions().Execute(dialog)) return;
+    const LangID language = dialog.GetSelectedLanguage();
+    if (project_->HasLanguage(language))
+        throw Exception(Utf8(ResStr(TfrmTranslationPack_SLanguageAlreadyExists)));
+    project_->AddLanguage(language);
+    RefreshLanguageList();
+}
+
+void TfrmTranslationPack::AddFormCommand() {
+    if (!EnsureInternationalization()) return;
+    for (const QString& file : ChooseFiles(*fileDialogs_.at("dlgAddForm"))) project_->AddModule(Utf8(file), true);
+    RefreshModuleTree();
+}
+
+void TfrmTranslationPack::AddCustomResourceCommand() {
+    if (!EnsureInternationalization()) return;
+    for (const QString& file : ChooseFiles(*fileDialogs_.at("dlgAddCustRes"))) project_->CustomResources.Add(Utf8(file));
+    RefreshCustomResourceTree();
+    RefreshCustomResourceGrid();
+}
+
+void TfrmTranslationPack::AddModuleGroupCommand() {
+    if (!EnsureInternationalization()) return;
+    if (!Hooks.SelectModuleGroup) return RunHook({});
+    const std::string group = Hooks.SelectModuleGroup();
+    if (group.empty()) return;
+    AddModuleGroup(*project_, data_.ModuleGroups, group);
+    RefreshModuleTree();
+    RefreshCustomResourceTree();
+    RefreshCustomResourceGrid();
+}
+
+void TfrmTranslationPack::RemoveSelected() {
+    if (ShownPage() != TMainPage::Overview) return;
+    switch (OverviewSelection()) {
+        case TOverviewSelection::Language: {
+            const LangID language = LanguageList_->currentItem()->data(0, Qt::UserRole).toInt();
+            const std::string name = Utf8(LanguageList_->currentItem()->text(0));
+            if (Ask(ResFormat(TfrmTranslationPack_SConfirmRemoveLanguage, {name}), mbYes | mbNo) == TModalResult::mrYes) {
+                if (language == currentLanguage_) SwitchLanguage(0);
+                project_->RemoveLanguage(language);
+            }
+            RefreshLanguageList();
+            break;
+        }
+        case TOverviewSelection::Module: {
+            const std::string module = Utf8(ProjectOverviewTree_->currentItem()->data(0, Qt::UserRole).toString());
+            const TModuleHelper* helper = project_->FindModule(module);
+            if (helper && !helper->Listed)
+                Questions().MessageDlg(ResStr(TfrmTranslationPack_SNotManuallyAddedForm), TMsgDlgType::mtWarning, mbOK);
+            if (Ask(ResFormat(TfrmTranslationPack_SConfirmRemoveForm, {module}), mbYes | mbNo) != TModalResult::mrYes)
+                return;
+            if (SameText(module, currentModule_)) SelectModule("");
+            project_->RemoveModule(module);
+            RefreshModuleTree();
+            break;
+        }
+        case TOverviewSelection::CustomResource: {
+            const std::string file = Utf8(ProjectOverviewTree_->currentItem()->data(0, Qt::UserRole).toString());
+            if (Ask(ResFormat(TfrmTranslationPack_SConfirmRemoveCustomResource, {file}), mbYes | mbNo) !=
+                TModalResult::mrYes)
+                return;
+            project_->CustomResources.Remove(file);
+            RefreshCustomResourceTree();
+            RefreshCustomResourceGrid();
+            break;
+        }
+        case TOverviewSelection::None: break;
+    }
+}
+
+void TfrmTranslationPack::GenerateCurrent() {
+    BusyScope busy("");
+    SaveAll();
+    project_->GenerateLanguage(currentLanguage_);
+}
+
+void TfrmTranslationPack::CompileCurrent() {
+    ClearLog();
+    const QLocale locale;
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString stamp = locale.toString(now.date(), QLocale::ShortFormat) + ' ' +
+                          locale.toString(now.time(), QLocale::LongFormat);
+    AppendLogLine(ResFormat(TfrmTranslationPack_SCompileLogHeader, {Utf8(stamp)}));
+    GenerateCurrent();
+    project_->BuildLibrary(currentLanguage_, 0);
+}
+
+void TfrmTranslationPack::CompileAllLanguages() {
+    const LangID remembered = currentLanguage_;
+    try {
+        for (const TLanguageListItem& language : std::vector<TLanguageListItem>(project_->Languages())) {
+            SwitchLanguage(language.LanguageID);
+            CompileCurrent();
+            UpdateCommands();
+        }
+    } catch (...) {
+        SwitchLanguage(remembered);
+        throw;
+    }
+    SwitchLanguage(remembered);
+}
+
+void TfrmTranslationPack::WriteExchangeFileCommand() {
+    TfrmWriteExchangeFile dialog(this);
+    dialog.SetFileName(DefaultExchangeFileName(*project_, currentLanguage_));
+    dialog.SetPropertyTypes(kStringProperties);
+    dialog.SetIncludeOriginal(true);
+    if (!Questions().Execute(dialog)) return;
+    SelectModule(currentModule_);
+    WriteExchangeFile(*project_, dialog.GetFileName(), currentLanguage_, dialog.GetOptions());
+}
+
+void TfrmTranslationPack::ReadExchangeFileCommand() {
+    const QStringList files =
+        ChooseFiles(*fileDialogs_.at("dlgReadExchangeFile"), FromUtf8(DefaultExchangeFileName(*project_, currentLanguage_)));
+    if (files.isEmpty()) return;
+    SelectModule(currentModule_);
+    TExchangeQuestionBoxes questions;
+    ReadExchangeFile(*project_, Utf8(files.front()), currentLanguage_, questions);
+    RefreshResourceStringGrid();
+    SelectModule(currentModule_);
+}
+
+void TfrmTranslationPack::ProjectOptionsCommand() {
+    TfrmProjectOptions dialog(this);
+    dialog.SetOutputDir(project_->OutputDirectory(currentLanguage_, true));
+    dialog.SetGlobalExclusion(project_->GlobalExclusion);
+    dialog.SetWriteTRDFiles(project_->WriteTRDFiles);
+    dialog.SetWriteTRSFiles(project_->WriteTRSFiles);
+    if (!Questions().Execute(dialog)) return;
+    project_->SetOutputDir(dialog.GetOutputDir());
+    project_->GlobalExclusion = dialog.GetGlobalExclusion();
+    project_->WriteTRDFiles = dialog.GetWriteTRDFiles();
+    project_->WriteTRSFiles = dialog.GetWriteTRSFiles();
+}
+
+// Item menu.
+
+void TfrmTranslationPack::ResetTranslationCommand() {
+    TZRStringGrid* grid = VisibleGrid();
+    if (!grid || grid->CurrentRow() < 0) return;
+    const auto row = static_cast<size_t>(grid->CurrentRow());
+    const std::string& key = grid->Model().Row(row).Cells[0];
+    if (grid == ctlTranslatedProperties_) {
+        TModuleHelper* module = project_->FindModule(currentModule_);
+        if (TCHValue* value = module && module->Root ? module->Root->FindValue(key) : nullptr) value->Reset();
+        FillFormRow(row);
+    } else if (grid == ctlDRC_) {
+        int identifier = -1;
+        if (TResourceStrListItem* item = project_->ResourceStrings.FindItem(identifier, grid->Model().Row(row).Cells[1]))
+            item->Reset();
+        FillResourceStringRow(row);
+    } else if (grid == CustomResources_) {
+        if (TCustomResource* resource = project_->CustomResources.Find(key)) resource->Reset();
+        FillCustomResourceRow(row);
+    } else if (TVersionInfoLabel* label = project_->VersionInfo.FindLabel(key)) {
+        label->Reset();
+        FillVersionRow(row);
+    }
+}
+
+void TfrmTranslationPack::SetStateCommand(int32_t state) {
+    TZRStringGrid* grid = VisibleGrid();
+    if (!grid || grid->CurrentRow() < 0) return;
+    const auto row = static_cast<size_t>(grid->CurrentRow());
+    if (grid == ctlTranslatedProperties_) {
+        TModuleHelper* module = project_->FindModule(currentModule_);
+        if (TCHValue* value = module && module->Root ? module->Root->FindValue(grid->Model().Row(row).Cells[0]) : nullptr)
+            value->SetState(state);
+        FillFormRow(row);
+    } else if (grid == ctlDRC_) {
+        if (TResourceStrListItem* item = project_->ResourceStrings.FindItem(-1, grid->Model().Row(row).Cells[1]))
+            item->SetState(state);
+        FillResourceStringRow(row);
+    }
+}
+
+// Editing in the grids.
+
+std::optional<std::string> TfrmTranslationPack::TranslationBytes(const QString& text) {
+    const unsigned codePage = TranslationCodePage();
+    std::optional<std::string> bytes = QStringToAnsi(codePage, text);
+    if (!bytes)
+        Questions().MessageDlg(ResFormat(TfrmTranslationPack_SCannotRepresent,
+                                         {codePage, Utf8(UnrepresentableCharacters(codePage, text))}),
+                               TMsgDlgType::mtError, mbOK);
+    return bytes;
+}
+
+bool TfrmTranslationPack::CommitFormEdit(size_t row, const QString& text) {
+    TModuleHelper* module = project_->FindModule(currentModule_);
+    TCHValue* value = module && module->Root ? module->Root->FindValue(formsModel_->Row(row).Cells[0]) : nullptr;
+    const std::optional<std::string> bytes = value ? TranslationBytes(text) : std::nullopt;
+    if (!bytes) return false;
+    value->SetTranslation(*bytes);
+    FillFormRow(row);
+    return true;
+}
+
+bool TfrmTranslationPack::CommitResourceStringEdit(size_t row, const QString& text) {
+    TResourceStrListItem* item = project_->ResourceStrings.FindItem(-1, drcModel_->Row(row).Cells[1]);
+    if (!item || item->State() == tsProtected) return false;
+    const std::optional<std::string> bytes = TranslationBytes(text);
+    if (!bytes) return false;
+    item->SetTranslation(*bytes);
+    FillResourceStringRow(row);
+    return true;
+}
+
+bool TfrmTranslationPack::CommitCustomResourceEdit(size_t row, const QString& text) {
+    TCustomResource* resource = project_->CustomResources.Find(customModel_->Row(row).Cells[0]);
+    if (!resource) return false;
+    resource->TranslatedFileName = Utf8(text);
+    FillCustomResourceRow(row);
+    return true;
+}
+
+bool TfrmTranslationPack::CommitVersionEdit(size_t row, const QString& text) {
+    TVersionInfoLabel* label = project_->VersionInfo.FindLabel(versionModel_->Row(row).Cells[0]);
+    const std::optional<std::string> bytes = label ? TranslationBytes(text) : std::nullopt;
+    if (!bytes) return false;
+    label->Translation = *bytes;
+    FillVersionRow(row);
+    return true;
+}
+
+void TfrmTranslationPack::ToggleDictionary(int row) {
+    if (row < 0 || currentLanguage_ <= 0) return;
+    TResourceStrListItem* item = project_->ResourceStrings.FindItem(-1, drcModel_->Row(static_cast<size_t>(row)).Cells[1]);
+    if (!item) return;
+    item->SetDictionary(!item->Dictionary());
+    FillResourceStringRow(static_cast<size_t>(row));
+}
+
+// The check for files changed outside.
+
+bool TfrmTranslationPack::ModuleChangedOutside(TModuleHelper& module) {
+    double time = FileModifiedDate(ExpandDelphiMacros(module.FileName));
+    if (time == 0) time = module.FileDate;
+    if (time == 0 || module.FileDate == 0 || time == module.FileDate) return false;
+    if (Ask(ResFormat(TfrmTranslationPack_SFileChanged, {module.FileName}), mbYes | mbNo) != TModalResult::mrYes) {
+        module.FileDate = time;
+        return false;
+    }
+    SwitchLanguage(-1);
+    module.Reload();
+    return true;
+}
+
+bool TfrmTranslationPack::DrcChangedOutside() {
+    const std::string drc = ChangeFileExt(project_->FileName(), ".DRC");
+    const double time = FileModifiedDate(ExpandDelphiMacros(drc));
+    if (time == 0 || project_->DrcFileTime == 0 || time == project_->DrcFileTime) return false;
+    if (Ask(ResFormat(TfrmTranslationPack_SFileChanged, {drc}), mbYes | mbNo) != TModalResult::mrYes) {
+        project_->DrcFileTime = time;
+        return false;
+    }
+    SwitchLanguage(-1);
+    project_->DrcFileTime = project_->ResourceStrings.LoadForProject(project_->FileName());
+    RefreshResourceStringGrid();
+    return true;
+}
+
+void TfrmTranslationPack::CheckForChanges() {
+    if (checkBusy_ || project_->FileName().empty()) return;
+    checkBusy_ = true;
+    const std::string module = currentModule_;
+    const LangID language = currentLanguage_;
+    const TMainPage page = ShownPage();
+    bool reread = false;
+    try {
+        for (TModuleListEntry& entry : project_->Modules()) {
+            reread = ModuleChangedOutside(*entry.Module) || reread;
+            QApplication::processEvents();
+        }
+        reread = DrcChangedOutside() || reread;
+        if (reread) {
+            SwitchLanguage(language);
+            SelectModule(module);
+            ShowPage(page);
+        }
+    } catch (...) {
+        checkBusy_ = false;
+        throw;
+    }
+    checkBusy_ = false;
+}
+
+}  // namespace localizer

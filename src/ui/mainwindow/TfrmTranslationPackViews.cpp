@@ -1,0 +1,442 @@
+// The views of the main window: the current language and module, the grids and the overview.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include "env/Busy.h"
+#include "env/StrToInt.h"
+#include "env/SystemCodePages.h"
+#include "env/TranslatorRegistry.h"
+#include "memory/DisplaySettings.h"
+#include "model/FormModelTypes.h"
+#include "model/TModuleHelper.h"
+#include "ui/UiStrings.h"
+#include "ui/app/TDataModules.h"
+#include "ui/app/TQuestions.h"
+#include "ui/app/TSharedImages.h"
+#include "ui/grids/TZRStringGrid.h"
+#include "ui/mainwindow/DisplayCharSets.h"
+#include "ui/mainwindow/TProjectHistory.h"
+#include "ui/mainwindow/TfrmTranslationPack.h"
+#include "ui/text/UiText.h"
+#include "uilang/LanguageCodePage.h"
+#include "uilang/LanguageDisplayName.h"
+#include "uilang/LocaleText.h"
+
+namespace localizer {
+namespace {
+
+std::string TrsFileName(TProjectData& project, LangID language) {
+    return ChangeFileExt(project.LanguageFileName(project.FileName(), language), ".TRS");
+}
+
+std::string TrdFileName(TProjectData& project, const std::string& module, LangID language) {
+    return ChangeFileExt(project.LanguageFileName(module, language), ".TRD");
+}
+
+std::string StateText(int32_t state) { return std::to_string(state); }
+
+int StateStyle(int32_t state, bool highlighted) {
+    switch (state) {
+        case tsTranslated: return 3;
+        case tsUnclear: return 4;
+        case tsProtected: return 5;
+        default: return highlighted ? 2 : 1;
+    }
+}
+
+QString LanguageName(LangID language) {
+    return SystemAnsiToQString(LanguageDisplayName(language, TZRLCLangDisplayStyle::lsldsLangAndCountryName));
+}
+
+}  // namespace
+
+void TfrmTranslationPack::SwitchLanguage(LangID language) {
+    BusyScope busy("");
+    if (currentLanguage_ > 0) {
+        project_->SaveResourceStringTranslations(project_->ResourceStrings, TrsFileName(*project_, currentLanguage_),
+                                                 currentLanguage_);
+        project_->SaveCustomResourceTranslations(project_->CustomResources, currentLanguage_);
+        project_->SaveVersionTranslations(project_->VersionInfo, currentLanguage_);
+    }
+    const std::string remembered = currentModule_;
+    SelectModule("");
+    currentLanguage_ = language;
+    UpdateGridCodePages();
+    if (language <= 0) {
+        Action("miInternationalize")->setChecked(true);
+        Tabs_->setCurrentIndex(0);
+    } else {
+        for (const TModuleListEntry& entry : project_->Modules())
+            if (entry.Module->Root)
+                project_->LoadModuleTranslations(*entry.Module->Root, TrdFileName(*project_, entry.Path, language));
+        project_->LoadResourceStringTranslations(project_->ResourceStrings, TrsFileName(*project_, language), language);
+        RefreshResourceStringGrid();
+        project_->LoadCustomResourceTranslations(project_->CustomResources, language);
+        RefreshCustomResourceGrid();
+        project_->LoadVersionTranslations(project_->VersionInfo, language);
+        RefreshVersionPage();
+        SelectModule(remembered);
+        Action("miInternationalize")->setChecked(false);
+    }
+    UpdateCommands();
+}
+
+void TfrmTranslationPack::SelectModule(const std::string& module) {
+    BusyScope busy("");
+    formsModel_->ResetRows(1);
+    if (currentLanguage_ > 0 && !currentModule_.empty())
+        if (TModuleHelper* current = project_->FindModule(currentModule_); current && current->Root)
+            project_->SaveModuleTranslations(*current->Root, TrdFileName(*project_, currentModule_, currentLanguage_),
+                                             currentLanguage_);
+    currentModule_ = module;
+    TModuleHelper* selected = module.empty() ? nullptr : project_->FindModule(module);
+    if (selected && selected->Root) {
+        const std::string trd = TrdFileName(*project_, module, currentLanguage_);
+        if (currentLanguage_ > 0) project_->LoadModuleTranslations(*selected->Root, trd);
+        std::vector<std::string> paths;
+        selected->Root->ItemPaths(paths);
+        std::vector<std::string> kept;
+        for (const std::string& path : paths)
+            if (const TCHValue* value = selected->Root->FindValue(path); value && PassesFilters(*value, path))
+                kept.push_back(path);
+        formsModel_->ResetRows(kept.size());
+        for (size_t row = 0; row < kept.size(); ++row) {
+            formsModel_->Row(row).Cells[0] = kept[row];
+            FillFormRow(row);
+        }
+        if (formsModel_->SortColumn() >= 0) formsModel_->SortByColumn(formsModel_->SortColumn());
+    }
+    const QSignalBlocker block(ctlSelectedForm_);
+    ctlSelectedForm_->setCurrentIndex(ctlSelectedForm_->findText(SystemAnsiToQString(module), Qt::MatchFixedString));
+    LayoutColumns();
+}
+
+bool TfrmTranslationPack::PassesFilters(const TCHValue& value, const std::string& path) {
+    switch (PropertyClassOf(value.PropType)) {
+        case TPropertyClass::pcString:
+            if (!Action("ShowStringPropertiesAction")->isChecked()) return false;
+            break;
+        case TPropertyClass::pcNumeric:
+            if (!Action("ShowNumericPropertiesAction")->isChecked()) return false;
+            break;
+        case TPropertyClass::pcSymbol:
+            if (!Action("ShowSymbolPropertiesAction")->isChecked()) return false;
+            break;
+    }
+    if (TranslatorRegistry().ReadBoolDef("ShowHighlightedPropertiesOnly", false) &&
+        !data_.HighLighting.IsHighlighted(path))
+        return false;
+    return !data_.HighLighting.IsHidden(path);
+}
+
+void TfrmTranslationPack::FillFormRow(size_t row) {
+    TGridRow& cells = formsModel_->Row(row);
+    TModuleHelper* module = project_->FindModule(currentModule_);
+    TCHValue* value = module && module->Root ? module->Root->FindValue(cells.Cells[0]) : nullptr;
+    if (!value) return;
+    cells.Cells[1] = PropertyClassLabel(PropertyClassOf(value->PropType));
+    cells.Cells[2] = value->Original();
+    cells.Cells[3] = StateText(value->State);
+    cells.Cells[4] = value->Translation();
+    cells.Style = StateStyle(value->State, value->State == tsUntranslated && data_.HighLighting.IsHighlighted(cells.Cells[0]));
+    formsModel_->RowChanged(row);
+}
+
+void TfrmTranslationPack::FillResourceStringRow(size_t row) {
+    TGridRow& cells = drcModel_->Row(row);
+    int identifier = -1;
+    if (!TryStrToInt(cells.Cells[0], identifier)) identifier = -1;
+    TResourceStrListItem* item = project_->ResourceStrings.FindItem(identifier, cells.Cells[1]);
+    if (!item) return;
+    cells.Cells[0] = std::to_string(item->Identifier());
+    cells.Cells[1] = item->Name();
+    cells.Cells[2] = item->Original();
+    cells.Cells[3] = StateText(item->State());
+    cells.Cells[4] = item->Dictionary() ? "y" : "n";
+    cells.Cells[5] = item->Translation();
+    cells.Style = StateStyle(item->State(), false);
+    drcModel_->RowChanged(row);
+}
+
+void TfrmTranslationPack::FillCustomResourceRow(size_t row) {
+    TGridRow& cells = customModel_->Row(row);
+    TCustomResource* resource = project_->CustomResources.Find(cells.Cells[0]);
+    if (!resource) return;
+    cells.Cells[1] = resource->IsTranslated() ? "1" : "0";
+    cells.Cells[2] = resource->TranslatedFileName;
+    cells.Style = resource->IsTranslated() ? 3 : 1;
+    customModel_->RowChanged(row);
+}
+
+void TfrmTranslationPack::FillVersionRow(size_t row) {
+    TGridRow& cells = versionModel_->Row(row);
+    TVersionInfoLabel* label = project_->VersionInfo.FindLabel(cells.Cells[0]);
+    if (!label) return;
+    cells.Cells[1] = label->Value;
+    cells.Cells[2] = label->IsTranslated() ? "1" : "0";
+    cells.Cells[3] = label->Translation;
+    cells.Style = label->IsTranslated() ? 3 : 1;
+    versionModel_->RowChanged(row);
+}
+
+void TfrmTranslationPack::RefreshResourceStringGrid() {
+    TResourceStringsHelper& strings = project_->ResourceStrings;
+    drcModel_->ResetRows(strings.Count());
+    for (size_t row = 0; row < strings.Count(); ++row) {
+        drcModel_->Row(row).Cells[0] = std::to_string(strings.Item(row).Identifier());
+        drcModel_->Row(row).Cells[1] = strings.Item(row).Name();
+        FillResourceStringRow(row);
+    }
+    if (drcModel_->SortColumn() >= 0) drcModel_->SortByColumn(drcModel_->SortColumn());
+    LayoutColumns();
+}
+
+void TfrmTranslationPack::RefreshCustomResourceGrid() {
+    TCustomResources& resources = project_->CustomResources;
+    customModel_->ResetRows(resources.Count());
+    for (size_t row = 0; row < resources.Count(); ++row) {
+        customModel_->Row(row).Cells[0] = resources.Item(row).FileName;
+        FillCustomResourceRow(row);
+    }
+    LayoutColumns();
+}
+
+void TfrmTranslationPack::RefreshVersionPage() {
+    TVersionInfo& info = project_->VersionInfo;
+    versionModel_->ResetRows(info.Count());
+    for (size_t row = 0; row < info.Count(); ++row) {
+        versionModel_->Row(row).Cells[0] = info.Label(row).Key;
+        FillVersionRow(row);
+    }
+    ctlLinkVersionResource_->setChecked(info.Valid);
+    versionFields_["ctlMajorVer"]->setText(QString::number(info.MajorVer));
+    versionFields_["ctlMinorVer"]->setText(QString::number(info.MinorVer));
+    versionFields_["ctlRelease"]->setText(QString::number(info.Release));
+    versionFields_["ctlBuild"]->setText(QString::number(info.Build));
+    versionFields_["ctlLanguage"]->setText(QString::number(std::max<LangID>(currentLanguage_, 0)));
+    versionFlags_["ctlDebug"]->setChecked(info.Debug);
+    versionFlags_["ctlPreRelease"]->setChecked(info.PreRelease);
+    versionFlags_["ctlDLL"]->setChecked(false);
+    versionFlags_["ctlSpecialBuild"]->setChecked(info.SpecialBuild);
+    versionFlags_["ctlPrivateBuild"]->setChecked(info.PrivateBuild);
+    LayoutColumns();
+}
+
+void TfrmTranslationPack::RefreshModuleTree() {
+    qDeleteAll(formsNode_->takeChildren());
+    QStringList paths;
+    for (const TModuleListEntry& entry : project_->Modules()) {
+        auto* node = new QTreeWidgetItem(formsNode_, {SystemAnsiToQString(entry.Path)});
+        node->setIcon(0, ProjectTreeImage(1));
+        node->setData(0, Qt::UserRole, FromUtf8(entry.Path));
+        paths << SystemAnsiToQString(entry.Path);
+    }
+    formsNode_->setExpanded(true);
+    paths.sort(Qt::CaseInsensitive);
+    const QSignalBlocker block(ctlSelectedForm_);
+    ctlSelectedForm_->clear();
+    ctlSelectedForm_->addItems(paths);
+    ctlSelectedForm_->setCurrentIndex(ctlSelectedForm_->findText(SystemAnsiToQString(currentModule_), Qt::MatchFixedString));
+}
+
+void TfrmTranslationPack::RefreshCustomResourceTree() {
+    qDeleteAll(customResourcesNode_->takeChildren());
+    for (size_t i = 0; i < project_->CustomResources.Count(); ++i) {
+        const std::string& file = project_->CustomResources.Item(i).FileName;
+        auto* node = new QTreeWidgetItem(customResourcesNode_, {SystemAnsiToQString(file)});
+        node->setIcon(0, ProjectTreeImage(3));
+        node->setData(0, Qt::UserRole, FromUtf8(file));
+    }
+    customResourcesNode_->setExpanded(true);
+}
+
+void TfrmTranslationPack::RefreshLanguageList() {
+    LanguageList_->clear();
+    for (const TLanguageListItem& language : project_->Languages()) {
+        auto* row = new QTreeWidgetItem(LanguageList_);
+        row->setText(0, LanguageName(language.LanguageID));
+        row->setIcon(0, ProjectTreeImage(5));
+        row->setText(1, SystemAnsiToQString(LocaleText(language.LanguageID, LocaleInfo::AbbrevLangName,
+                                                         LocaleTextCopy::General)));
+        row->setText(2, QString("$%1").arg(language.LanguageID, 4, 16, QChar('0')).toUpper());
+        row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+        row->setData(0, Qt::UserRole, language.LanguageID);
+    }
+}
+
+void TfrmTranslationPack::LoadDisplayStyles() {
+    styles_ = TDisplayStyles::From(ReadDisplaySettings(data_.Settings));
+    const int height = GridRowHeight(static_cast<int>(std::lround(logicalDpiY())), styles_.FontSize);
+    for (TZRStringGrid* grid : {ctlTranslatedProperties_, ctlDRC_, CustomResources_, ctlVerInfGrid_}) {
+        grid->SetDefaultRowHeight(height);
+        grid->viewport()->update();
+    }
+}
+
+void TfrmTranslationPack::SetDisplayCharSet(int index) {
+    if (index < 0 || index >= static_cast<int>(kDisplayCharSets.size())) index = kDefaultCharSet;
+    charSet_ = kDisplayCharSets[static_cast<size_t>(index)];
+    if (ctlCharSets_->currentIndex() != index) ctlCharSets_->setCurrentIndex(index);
+    UpdateGridCodePages();
+    update();
+}
+
+unsigned TfrmTranslationPack::TranslationCodePage() const {
+    if (const unsigned codePage = CharSetCodePage(charSet_)) return codePage;
+    return currentLanguage_ > 0 ? LanguageAnsiCodePage(currentLanguage_) : SystemAnsiCodePage();
+}
+
+void TfrmTranslationPack::UpdateGridCodePages() {
+    for (TItemGridModel* model : {formsModel_, drcModel_, customModel_, versionModel_})
+        model->SetCodePages(SystemAnsiCodePage(), TranslationCodePage());
+}
+
+void TfrmTranslationPack::SortGrid(TZRStringGrid& grid, int column) {
+    grid.Model().SortByColumn(column);
+    grid.viewport()->update();
+    grid.horizontalHeader()->viewport()->update();
+}
+
+void TfrmTranslationPack::LayoutColumns() {
+    const auto fill = [](TZRStringGrid& grid, std::initializer_list<std::pair<int, int>> fixed, int stretched) {
+        for (const auto& [column, width] : fixed) grid.SetColumnWidth(column, width);
+        int rest = grid.viewport()->width();
+        for (int column = 0; column < stretched; ++column) rest -= grid.ColumnWidth(column);
+        grid.SetColumnWidth(stretched, rest < 0 ? 100 : rest);
+    };
+    TZRStringGrid& forms = *ctlTranslatedProperties_;
+    const int client = forms.viewport()->width();
+    forms.SetColumnWidth(1, 30);
+    forms.SetColumnWidth(3, 30);
+    const int rest = client - 5 * (forms.showGrid() ? 1 : 0) - forms.ColumnWidth(0) - 30 - forms.ColumnWidth(2) - 30;
+    if (rest < 0)
+        for (int column = 0; column < 5; ++column) forms.SetColumnWidth(column, client / 5);
+    else
+        forms.SetColumnWidth(4, rest);
+    fill(*ctlDRC_, {{0, 60}, {3, 30}, {4, 30}}, 5);
+    fill(*CustomResources_, {{1, 30}}, 2);
+    fill(*ctlVerInfGrid_, {{2, 30}}, 3);
+}
+
+void TfrmTranslationPack::UpdateStatusPanel() {
+    if (project_->FileName().empty()) return statusPanel0_->clear();
+    if (currentLanguage_ <= 0) return statusPanel0_->setText(ResStr(TfrmTranslationPack_SInternationalization));
+    QString text = SystemAnsiToQString(LanguageDisplayName(currentLanguage_, TZRLCLangDisplayStyle::lsldsLangName)) + ' ';
+    if (currentLanguage_ >= 256)
+        text += '(' + SystemAnsiToQString(LocaleText(currentLanguage_, LocaleInfo::CountryName, LocaleTextCopy::General)) + ')';
+    statusPanel0_->setText(text);
+}
+
+void TfrmTranslationPack::RebuildLanguageMenu() {
+    for (QAction* item : languageItems_) delete item;
+    languageItems_.clear();
+    auto* group = Action("miInternationalize")->actionGroup();
+    for (const TLanguageListItem& language : project_->Languages()) {
+        auto* item = new QAction(LanguageName(language.LanguageID), mnuProject_);
+        item->setCheckable(true);
+        item->setChecked(language.LanguageID == currentLanguage_);
+        item->setActionGroup(group);
+        const LangID id = language.LanguageID;
+        connect(item, &QAction::triggered, this, [this, id] {
+            if (id > 0) Run([&] { SwitchLanguage(id); });
+        });
+        mnuProject_->insertAction(miLanguageSeparator_, item);
+        languageItems_.push_back(item);
+    }
+}
+
+void TfrmTranslationPack::RebuildReopenEntries() {
+    int visible = 0;
+    for (const std::string& file : ReadProjectHistory()) {
+        if (file.empty()) continue;
+        QAction* entry = reopenItems_[static_cast<size_t>(visible)];
+        const QString path = FromUtf8(file);
+        entry->setText(QString("&%1 ").arg(visible + 1) + path);
+        entry->setData(path);
+        entry->setVisible(true);
+        ++visible;
+    }
+    for (size_t i = static_cast<size_t>(visible); i < reopenItems_.size(); ++i) reopenItems_[i]->setVisible(false);
+    miHistorySeparator_->setVisible(visible > 0);
+}
+
+TMainPage TfrmTranslationPack::ShownPage() const {
+    for (const auto& [page, widget] : pages_)
+        if (Tabs_->currentWidget() == widget) return page;
+    return TMainPage::Overview;
+}
+
+void TfrmTranslationPack::ShowPage(TMainPage page) {
+    if (Tabs_->isTabVisible(Tabs_->indexOf(pages_.at(page)))) Tabs_->setCurrentWidget(pages_.at(page));
+}
+
+TZRStringGrid* TfrmTranslationPack::VisibleGrid() const {
+    switch (ShownPage()) {
+        case TMainPage::Forms: return ctlTranslatedProperties_;
+        case TMainPage::ResourceStrings: return ctlDRC_;
+        case TMainPage::CustomResources: return CustomResources_;
+        case TMainPage::Version: return ctlVerInfGrid_;
+        default: return nullptr;
+    }
+}
+
+TOverviewSelection TfrmTranslationPack::OverviewSelection() const {
+    if (lastOverviewFocus_ == LanguageList_)
+        return LanguageList_->currentItem() ? TOverviewSelection::Language : TOverviewSelection::None;
+    if (lastOverviewFocus_ == ProjectOverviewTree_) {
+        const QTreeWidgetItem* node = ProjectOverviewTree_->currentItem();
+        if (node && node->parent() == formsNode_) return TOverviewSelection::Module;
+        if (node && node->parent() == customResourcesNode_) return TOverviewSelection::CustomResource;
+    }
+    return TOverviewSelection::None;
+}
+
+void TfrmTranslationPack::UpdateCommands() {
+    TWindowState state;
+    state.ProjectOpen = !project_->FileName().empty();
+    state.LanguageCurrent = currentLanguage_ > 0;
+    state.InternationalizeChecked = Action("miInternationalize")->isChecked();
+    state.Page = ShownPage();
+    state.ModuleCurrent = !currentModule_.empty();
+    state.HasSearchText = Hooks.HasSearchText && Hooks.HasSearchText();
+    state.OverviewSelection = OverviewSelection();
+    const TCommandState commands = ComputeCommandState(state);
+    const auto enable = [this](std::initializer_list<const char*> names, bool enabled) {
+        for (const char* name : names) Action(name)->setEnabled(enabled);
+    };
+    enable({"SaveProjectAction", "CloseProjectAction", "miInternationalize", "AddLanguageAction", "AddFormAction",
+            "AddCustResAction", "AddModuleGroupAction", "CompileAllAction", "ProjectOptionsAction"},
+           commands.ProjectCommands);
+    for (QAction* item : languageItems_) item->setEnabled(commands.ProjectCommands);
+    enable({"GenerateAction", "CompileAction"}, commands.GenerateCompile);
+    enable({"ShowStringPropertiesAction", "ShowNumericPropertiesAction", "ShowSymbolPropertiesAction",
+            "btnShowStringProperties", "btnShowNumericProperties", "btnShowSymbolProperties"},
+           commands.PropertyFilters);
+    enable({"ResetTranslationAction"}, commands.ResetTranslation);
+    enable({"SetTranslatedAction", "SetProtectedAction", "SpellCheckItemAction", "AutoTranslateItemAction"},
+           commands.SetTranslatedProtect);
+    enable({"EditItemAction"}, commands.EditItem);
+    enable({"UserDefinedPropertiesAction", "LookForDuplicateShortcutsAction"}, commands.ModuleCommands);
+    enable({"ImportModuleAction", "WriteExchangeFileAction", "ReadExchangeFileAction"}, commands.LanguageCommands);
+    enable({"FindAction", "ReplaceAction", "SpellCheckAllAction", "AutoTranslateAllAction"}, commands.SearchCommands);
+    enable({"SearchAgainAction"}, commands.SearchAgain);
+    enable({"RemoveAction"}, commands.Remove);
+    for (const char* name : {"StringProperties", "NumericProperties", "SymbolProperties"})
+        Action(("btnShow" + std::string(name)).c_str())
+            ->setChecked(Action(("Show" + std::string(name) + "Action").c_str())->isChecked());
+    Tabs_->setTabVisible(0, commands.OverviewPageVisible);
+    for (int page = 1; page < Tabs_->count(); ++page) Tabs_->setTabVisible(page, commands.ItemPagesVisible);
+    Tabs_->setVisible(commands.OverviewPageVisible);
+    UpdateStatusPanel();
+    RebuildReopenEntries();
+}
+
+}  // namespace localizer
