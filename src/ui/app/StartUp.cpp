@@ -1,7 +1,6 @@
 #include "ui/app/StartUp.h"
 
 #include <QApplication>
-#include <QTimer>
 
 #include <memory>
 
@@ -37,9 +36,12 @@ void ConnectApplication() {
 
 }  // namespace
 
-int RunLocalizer(int argc, char** argv) {
+TRunningProgram::TRunningProgram() = default;
+TRunningProgram::TRunningProgram(TRunningProgram&&) noexcept = default;
+TRunningProgram::~TRunningProgram() = default;
+
+TRunningProgram StartLocalizer(const std::string& projectFile) {
     TranslatorRegistry();
-    QApplication application(argc, argv);
     QApplication::setApplicationName(ResStr(TfrmTranslationPack_STitle));
     ConnectApplication();
     if (ReadAliasPath(kDatabaseAlias).empty()) {
@@ -50,29 +52,33 @@ int RunLocalizer(int argc, char** argv) {
     splash->show();
     QApplication::processEvents();
 
-    std::unique_ptr<TDataModules> data;
+    TRunningProgram program;
     try {
-        data = std::make_unique<TDataModules>();
+        program.Data = std::make_unique<TDataModules>();
     } catch (const std::exception& error) {
         ShowException(error);
-        return 1;
+        return program;
     }
-    TfrmTranslationPack window(*data);
+    program.Window = std::make_unique<TfrmTranslationPack>(*program.Data);
     splash->HideAfterMinimum();
     splash.reset();
-    window.show();
-    if (argc > 1) {
-        const std::string project = argv[1];
-        QTimer::singleShot(0, &window, [&window, project] {
-            try {
-                window.OpenProject(project);
-            } catch (const std::exception& error) {
-                ShowException(error);
-            }
-            window.UpdateCommands();
-        });
+    program.Window->show();
+    if (!projectFile.empty()) {
+        try {
+            program.Window->OpenProject(projectFile);
+        } catch (const std::exception& error) {
+            ShowException(error);
+        }
+        program.Window->UpdateCommands();
     }
-    return application.exec();
+    return program;
+}
+
+int RunLocalizer(int argc, char** argv) {
+    TranslatorRegistry();
+    QApplication application(argc, argv);
+    TRunningProgram program = StartLocalizer(argc > 1 ? argv[1] : "");
+    return program.Window ? application.exec() : 1;
 }
 
 }  // namespace localizer

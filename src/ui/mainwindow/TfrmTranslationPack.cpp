@@ -253,6 +253,9 @@ QWidget* TfrmTranslationPack::CreateOverviewPage() {
     LanguageList_->setColumnCount(3);
     LanguageList_->setRootIsDecorated(false);
     LanguageList_->setColumnWidth(0, 255);
+    LanguageList_->setColumnWidth(1, 60);
+    LanguageList_->setColumnWidth(2, 70);
+    LanguageList_->header()->setStretchLastSection(false);
     LanguageList_->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     LanguageList_->setContextMenuPolicy(Qt::CustomContextMenu);
     ProjectOverviewTree_ = new QTreeWidget;

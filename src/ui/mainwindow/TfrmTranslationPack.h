@@ -56,9 +56,10 @@ public:
     TMainWindowHooks Hooks;
 
     // State and views.
-    LangID CurrentLanguage() const { return currentLanguage_; }
+    // The language being translated; 0 or less in internationalization mode.
+    int CurrentLanguage() const { return currentLanguage_; }
     const std::string& CurrentModule() const { return currentModule_; }
-    void SwitchLanguage(LangID language);
+    void SwitchLanguage(int language);
     void SelectModule(const std::string& module);
     void FillFormRow(size_t row);
     void FillResourceStringRow(size_t row);
@@ -161,7 +162,7 @@ private:
 
     TDataModules& data_;
     std::unique_ptr<TProjectData> project_;
-    LangID currentLanguage_ = -1;
+    int currentLanguage_ = -1;
     std::string currentModule_;
     TDisplayStyles styles_;
     int charSet_ = 1;

@@ -18,6 +18,7 @@
 #include "model/ExchangeFileReader.h"
 #include "model/ExchangeFileWriter.h"
 #include "model/TModuleHelper.h"
+#include "model/TSymbolFileStream.h"
 #include "ui/UiStrings.h"
 #include "ui/app/TDataModules.h"
 #include "ui/app/TQuestions.h"
@@ -210,6 +211,9 @@ void TfrmTranslationPack::OpenProject(const std::string& fileName) {
 }
 
 void TfrmTranslationPack::CloseProject() {
+    // AskSave has saved what the user wanted saved: leaving the language writes nothing more.
+    currentModule_.clear();
+    currentLanguage_ = -1;
     SelectModule("");
     SwitchLanguage(-1);
     project_->Clear();
@@ -300,7 +304,7 @@ void TfrmTranslationPack::RemoveSelected() {
             const LangID language = LanguageList_->currentItem()->data(0, Qt::UserRole).toInt();
             const std::string name = Utf8(LanguageList_->currentItem()->text(0));
             if (Ask(ResFormat(TfrmTranslationPack_SConfirmRemoveLanguage, {name}), mbYes | mbNo) == TModalResult::mrYes) {
-                if (language == currentLanguage_) SwitchLanguage(0);
+                if (static_cast<int>(language) == currentLanguage_) SwitchLanguage(0);
                 project_->RemoveLanguage(language);
             }
             RefreshLanguageList();
@@ -350,10 +354,10 @@ void TfrmTranslationPack::CompileCurrent() {
 }
 
 void TfrmTranslationPack::CompileAllLanguages() {
-    const LangID remembered = currentLanguage_;
+    const int remembered = currentLanguage_;
     try {
         for (const TLanguageListItem& language : std::vector<TLanguageListItem>(project_->Languages())) {
-            SwitchLanguage(language.LanguageID);
+            SwitchLanguage(static_cast<int>(language.LanguageID));
             CompileCurrent();
             UpdateCommands();
         }
@@ -499,7 +503,7 @@ void TfrmTranslationPack::ToggleDictionary(int row) {
 // The check for files changed outside.
 
 bool TfrmTranslationPack::ModuleChangedOutside(TModuleHelper& module) {
-    double time = FileModifiedDate(ExpandDelphiMacros(module.FileName));
+    double time = FileModifiedDate(ModelFilePath(module.FileName));
     if (time == 0) time = module.FileDate;
     if (time == 0 || module.FileDate == 0 || time == module.FileDate) return false;
     if (Ask(ResFormat(TfrmTranslationPack_SFileChanged, {module.FileName}), mbYes | mbNo) != TModalResult::mrYes) {
@@ -513,7 +517,7 @@ bool TfrmTranslationPack::ModuleChangedOutside(TModuleHelper& module) {
 
 bool TfrmTranslationPack::DrcChangedOutside() {
     const std::string drc = ChangeFileExt(project_->FileName(), ".DRC");
-    const double time = FileModifiedDate(ExpandDelphiMacros(drc));
+    const double time = FileModifiedDate(ModelFilePath(drc));
     if (time == 0 || project_->DrcFileTime == 0 || time == project_->DrcFileTime) return false;
     if (Ask(ResFormat(TfrmTranslationPack_SFileChanged, {drc}), mbYes | mbNo) != TModalResult::mrYes) {
         project_->DrcFileTime = time;
@@ -529,7 +533,7 @@ void TfrmTranslationPack::CheckForChanges() {
     if (checkBusy_ || project_->FileName().empty()) return;
     checkBusy_ = true;
     const std::string module = currentModule_;
-    const LangID language = currentLanguage_;
+    const int language = currentLanguage_;
     const TMainPage page = ShownPage();
     bool reread = false;
     try {

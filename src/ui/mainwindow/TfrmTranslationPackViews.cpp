@@ -52,13 +52,9 @@ int StateStyle(int32_t state, bool highlighted) {
     }
 }
 
-QString LanguageName(LangID language) {
-    return SystemAnsiToQString(LanguageDisplayName(language, TZRLCLangDisplayStyle::lsldsLangAndCountryName));
-}
-
 }  // namespace
 
-void TfrmTranslationPack::SwitchLanguage(LangID language) {
+void TfrmTranslationPack::SwitchLanguage(int language) {
     BusyScope busy("");
     if (currentLanguage_ > 0) {
         project_->SaveResourceStringTranslations(project_->ResourceStrings, TrsFileName(*project_, currentLanguage_),
@@ -221,7 +217,7 @@ void TfrmTranslationPack::RefreshVersionPage() {
     versionFields_["ctlMinorVer"]->setText(QString::number(info.MinorVer));
     versionFields_["ctlRelease"]->setText(QString::number(info.Release));
     versionFields_["ctlBuild"]->setText(QString::number(info.Build));
-    versionFields_["ctlLanguage"]->setText(QString::number(std::max<LangID>(currentLanguage_, 0)));
+    versionFields_["ctlLanguage"]->setText(QString::number(std::max(currentLanguage_, 0)));
     versionFlags_["ctlDebug"]->setChecked(info.Debug);
     versionFlags_["ctlPreRelease"]->setChecked(info.PreRelease);
     versionFlags_["ctlDLL"]->setChecked(false);
@@ -262,7 +258,7 @@ void TfrmTranslationPack::RefreshLanguageList() {
     LanguageList_->clear();
     for (const TLanguageListItem& language : project_->Languages()) {
         auto* row = new QTreeWidgetItem(LanguageList_);
-        row->setText(0, LanguageName(language.LanguageID));
+        row->setText(0, SystemAnsiToQString(language.DisplayName));
         row->setIcon(0, ProjectTreeImage(5));
         row->setText(1, SystemAnsiToQString(LocaleText(language.LanguageID, LocaleInfo::AbbrevLangName,
                                                          LocaleTextCopy::General)));
@@ -329,7 +325,8 @@ void TfrmTranslationPack::LayoutColumns() {
 void TfrmTranslationPack::UpdateStatusPanel() {
     if (project_->FileName().empty()) return statusPanel0_->clear();
     if (currentLanguage_ <= 0) return statusPanel0_->setText(ResStr(TfrmTranslationPack_SInternationalization));
-    QString text = SystemAnsiToQString(LanguageDisplayName(currentLanguage_, TZRLCLangDisplayStyle::lsldsLangName)) + ' ';
+    QString text =
+        SystemAnsiToQString(LanguageDisplayName(currentLanguage_, TZRLCLangDisplayStyle::lsldsLangName)).trimmed() + ' ';
     if (currentLanguage_ >= 256)
         text += '(' + SystemAnsiToQString(LocaleText(currentLanguage_, LocaleInfo::CountryName, LocaleTextCopy::General)) + ')';
     statusPanel0_->setText(text);
@@ -340,11 +337,11 @@ void TfrmTranslationPack::RebuildLanguageMenu() {
     languageItems_.clear();
     auto* group = Action("miInternationalize")->actionGroup();
     for (const TLanguageListItem& language : project_->Languages()) {
-        auto* item = new QAction(LanguageName(language.LanguageID), mnuProject_);
+        auto* item = new QAction(SystemAnsiToQString(language.DisplayName), mnuProject_);
         item->setCheckable(true);
-        item->setChecked(language.LanguageID == currentLanguage_);
+        item->setChecked(static_cast<int>(language.LanguageID) == currentLanguage_);
         item->setActionGroup(group);
-        const LangID id = language.LanguageID;
+        const int id = static_cast<int>(language.LanguageID);
         connect(item, &QAction::triggered, this, [this, id] {
             if (id > 0) Run([&] { SwitchLanguage(id); });
         });

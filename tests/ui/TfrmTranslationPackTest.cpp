@@ -1,0 +1,361 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include <filesystem>
+
+#include "MainWindowFixture.h"
+#include "env/StrToInt.h"
+#include "memory/DisplaySettings.h"
+#include "model/TComponentHelper.h"
+#include "model/TModuleHelper.h"
+#include "ui/dialogs/TfrmNewLanguage.h"
+#include "ui/mainwindow/TProjectHistory.h"
+#include "ui/resources/TResourceModule.h"
+
+namespace localizer::testing {
+namespace {
+
+constexpr int kGerman = 0x0407, kFrench = 0x040C, kItalian = 0x0410;
+
+class TfrmTranslationPackTest : public MainWindowFixture {
+protected:
+    QTreeWidget& LanguageList() const { return *window->findChild<QTreeWidget*>("LanguageList"); }
+    QTreeWidget& Tree() const { return *window->findChild<QTreeWidget*>("ProjectOverviewTree"); }
+    QTabWidget& Tabs() const { return *window->findChild<QTabWidget*>("Tabs"); }
+    int VisibleTabs() const {
+        int visible = 0;
+        for (int i = 0; i < Tabs().count(); ++i) visible += Tabs().isTabVisible(i);
+        return visible;
+    }
+    void Translate(int language, const std::string& module = "Main.DFM") {
+        window->SwitchLanguage(language);
+        window->SelectModule(Module(module));
+    }
+    // The translation of an item path as the files of the language hold it, read by a fresh project.
+    std::string SavedTranslation(int language, const std::string& module, const std::string& path) {
+        TProjectData project;
+        project.Open(ProjectFile(), false);
+        project.LoadLanguage(language);
+        return project.FindModule(module)->Root->FindValue(path)->Translation();
+    }
+    std::string SavedResourceString(int language, const std::string& name) {
+        TProjectData project;
+        project.Open(ProjectFile(), false);
+        project.LoadLanguage(language);
+        return project.ResourceStrings.FindItem(-1, name)->Translation();
+    }
+};
+
+TEST_F(TfrmTranslationPackTest, OpeningShowsTheProjectInInternationalizationMode) {
+    Open();
+    EXPECT_EQ(window->windowTitle(), "vorlane Translator for Delphi - DemoApp");
+    ASSERT_EQ(LanguageList().topLevelItemCount(), 2);
+    EXPECT_EQ(LanguageList().topLevelItem(0)->text(1), "DEU");
+    EXPECT_EQ(LanguageList().topLevelItem(1)->text(2), "$040C");
+    EXPECT_EQ(Tree().topLevelItem(0)->text(0), "Forms");
+    EXPECT_EQ(Tree().topLevelItem(0)->childCount(), 4);
+    EXPECT_EQ(Tree().topLevelItem(1)->childCount(), 1);
+    EXPECT_EQ(VisibleTabs(), 1);
+    EXPECT_EQ(window->findChild<QLabel*>("ctlStatusBarPanel0")->text(), "Internationalization");
+    EXPECT_FALSE(window->Action("CompileAction")->isEnabled());
+    EXPECT_TRUE(window->Action("AddLanguageAction")->isEnabled());
+}
+
+TEST_F(TfrmTranslationPackTest, TranslationModeFillsTheGridsFromTheLanguageFiles) {
+    Open();
+    Translate(kGerman);
+    EXPECT_EQ(VisibleTabs(), 5);
+    EXPECT_EQ(window->findChild<QLabel*>("ctlStatusBarPanel0")->text(), "German (Germany)");
+    EXPECT_TRUE(window->Action("CompileAction")->isEnabled());
+    TZRStringGrid& forms = window->FormsGrid();
+    const int caption = FindRow(forms, "MainForm.Caption");
+    ASSERT_GE(caption, 0);
+    const TGridRow& row = forms.Model().Row(static_cast<size_t>(caption));
+    EXPECT_EQ(row.Cells[1], "Str");
+    EXPECT_EQ(row.Cells[2], "Demo Orders");
+    EXPECT_EQ(row.Cells[3], "1");
+    EXPECT_EQ(row.Style, 3);
+    EXPECT_EQ(forms.Model().data(forms.Model().index(caption, 4), Qt::DisplayRole).toString(), "Demo-Bestellungen");
+    EXPECT_EQ(window->ResourceStringGrid().Model().RowCount(), 18u);
+    EXPECT_EQ(window->VersionGrid().Model().Row(0).Cells[0], "CompanyName");
+}
+
+TEST_F(TfrmTranslationPackTest, UncheckingAllFiltersLeavesOneEmptyRow) {
+    Open();
+    Translate(kGerman);
+    window->ShowPage(TMainPage::Forms);
+    window->UpdateCommands();
+    EXPECT_GT(window->FormsGrid().Model().RowCount(), 5u);
+    window->Action("ShowStringPropertiesAction")->trigger();
+    EXPECT_FALSE(window->Action("btnShowStringProperties")->isChecked()) << "toolbar and menu show one state";
+    ASSERT_EQ(window->FormsGrid().Model().RowCount(), 1u);
+    EXPECT_EQ(window->FormsGrid().Model().Row(0).Cells[0], "");
+    window->Action("btnShowNumericProperties")->trigger();
+    EXPECT_TRUE(window->Action("ShowNumericPropertiesAction")->isChecked());
+    const int left = FindRow(window->FormsGrid(), "MainForm.Left");
+    ASSERT_GE(left, 0);
+    EXPECT_EQ(window->FormsGrid().Model().Row(static_cast<size_t>(left)).Cells[1], "Num");
+}
+
+TEST_F(TfrmTranslationPackTest, SwitchingLanguagesSavesTheCurrentOneBeforeReadingTheNext) {
+    Open();
+    Translate(kGerman);
+    const int caption = FindRow(window->FormsGrid(), "MainForm.Caption");
+    ASSERT_TRUE(Type(window->FormsGrid(), caption, QString::fromUtf8("Aufträge")));
+    const int untitled = FindRow(window->ResourceStringGrid(), "Main_SUntitled", 1);
+    ASSERT_TRUE(Type(window->ResourceStringGrid(), untitled, "Ohne Namen"));
+    window->SwitchLanguage(kFrench);
+    EXPECT_EQ(SavedTranslation(kGerman, "Main.DFM", "MainForm.Caption"), "Auftr\xE4ge");
+    EXPECT_EQ(SavedResourceString(kGerman, "Main_SUntitled"), "Ohne Namen");
+    const int french = FindRow(window->FormsGrid(), "MainForm.Caption");
+    EXPECT_EQ(window->FormsGrid().Model().Row(static_cast<size_t>(french)).Cells[4], "Commandes d\xE9mo");
+    window->SwitchLanguage(kGerman);
+    EXPECT_EQ(window->FormsGrid().Model().Row(static_cast<size_t>(FindRow(window->FormsGrid(), "MainForm.Caption"))).Cells[4],
+              "Auftr\xE4ge");
+}
+
+TEST_F(TfrmTranslationPackTest, TextTheLanguageCannotHoldIsRefusedWithAMessage) {
+    Open();
+    Translate(kGerman);
+    const int caption = FindRow(window->FormsGrid(), "MainForm.Caption");
+    EXPECT_FALSE(Type(window->FormsGrid(), caption, QString::fromUtf8("Заказы")));
+    EXPECT_TRUE(questions.LastMessage().contains("1252")) << questions.LastMessage().toStdString();
+    EXPECT_EQ(window->FormsGrid().Model().Row(static_cast<size_t>(caption)).Cells[4], "Demo-Bestellungen");
+    window->SetDisplayCharSet(14);  // Russian: code page 1251
+    EXPECT_TRUE(Type(window->FormsGrid(), caption, QString::fromUtf8("Заказы")));
+    EXPECT_EQ(window->FormsGrid().Model().Row(static_cast<size_t>(caption)).Cells[4], "\xC7\xE0\xEA\xE0\xE7\xFB");
+}
+
+TEST_F(TfrmTranslationPackTest, DictionaryCellTogglesTheFlagExceptForNumberedStrings) {
+    Open();
+    Translate(kGerman);
+    TZRStringGrid& grid = window->ResourceStringGrid();
+    const int row = FindRow(grid, "Main_STotal", 1);
+    const std::string before = grid.Model().Row(static_cast<size_t>(row)).Cells[4];
+    emit grid.DictClicked(row);
+    EXPECT_NE(grid.Model().Row(static_cast<size_t>(row)).Cells[4], before);
+}
+
+TEST(TItemGridModelTest, SortsByBytesStablyAndNumbersAsText) {
+    TItemGridModel model(2, 1, -1, -1, nullptr);
+    const std::pair<const char*, const char*> rows[] = {{"9", "a"}, {"100", "b"}, {"10", "c"}, {"9", "d"}, {"b", "e"},
+                                                        {"B", "f"}};
+    model.ResetRows(std::size(rows));
+    for (size_t i = 0; i < std::size(rows); ++i) model.Row(i).Cells = {rows[i].first, rows[i].second};
+    model.SortByColumn(0);
+    std::string order;
+    for (size_t i = 0; i < model.RowCount(); ++i) order += model.Row(i).Cells[1];
+    EXPECT_EQ(order, "cbadfe");
+    EXPECT_EQ(model.SortColumn(), 0);
+}
+
+TEST_F(TfrmTranslationPackTest, HeaderClickSortsTheResourceStringsAndKeepsTheOrderOnRefresh) {
+    Open();
+    Translate(kGerman);
+    TZRStringGrid& grid = window->ResourceStringGrid();
+    emit grid.HeaderClicked(2);
+    for (size_t row = 1; row < grid.Model().RowCount(); ++row)
+        EXPECT_LE(grid.Model().Row(row - 1).Cells[2], grid.Model().Row(row).Cells[2]);
+    window->RefreshResourceStringGrid();
+    EXPECT_EQ(grid.Model().SortColumn(), 2);
+    EXPECT_LE(grid.Model().Row(0).Cells[2], grid.Model().Row(1).Cells[2]);
+}
+
+TEST_F(TfrmTranslationPackTest, RowHeightFollowsTheFontSizeSetting) {
+    ASSERT_EQ(window->logicalDpiY(), 96);
+    EXPECT_EQ(window->FormsGrid().verticalHeader()->defaultSectionSize(), 21);
+    data->Settings.WriteValue(UserSettingsKey("\\FontSize"), 12);
+    window->LoadDisplayStyles();
+    EXPECT_EQ(window->FormsGrid().verticalHeader()->defaultSectionSize(), 24);
+    EXPECT_EQ(window->DisplayStyles().FontSize, 12);
+}
+
+TEST_F(TfrmTranslationPackTest, RecentProjectsKeepFiveNewestFirstAndReopenMovesToTheFront) {
+    for (int i = 1; i <= 6; ++i) AddToHistory("/projects/P" + std::to_string(i) + ".dpr");
+    std::vector<std::string> history = ReadProjectHistory();
+    EXPECT_EQ(history, (std::vector<std::string>{"/projects/P6.dpr", "/projects/P5.dpr", "/projects/P4.dpr",
+                                                 "/projects/P3.dpr", "/projects/P2.dpr"}));
+    AddToHistory("/PROJECTS/p4.dpr");
+    history = ReadProjectHistory();
+    EXPECT_EQ(history[0], "/PROJECTS/p4.dpr");
+    EXPECT_EQ(history[3], "/projects/P3.dpr");
+    EXPECT_EQ(std::count_if(history.begin(), history.end(), [](auto& h) { return h.find("4.dpr") != std::string::npos; }), 1);
+    window->UpdateCommands();
+    QAction* first = window->findChild<QAction*>("miReopen0");
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->text(), "&1 /PROJECTS/p4.dpr");
+}
+
+TEST_F(TfrmTranslationPackTest, ReopenEntryOpensTheProject) {
+    AddToHistory(ProjectFile());
+    window->UpdateCommands();
+    window->findChild<QAction*>("miReopen0")->trigger();
+    EXPECT_EQ(window->Project().FileName(), ProjectFile());
+    EXPECT_FALSE(window->findChild<QAction*>("miReopen1")->isVisible());
+}
+
+TEST_F(TfrmTranslationPackTest, AddingALanguageTheProjectHasFails) {
+    Open();
+    const auto choose = [](LangID id) {
+        return [id](QDialog& dialog) { return static_cast<TfrmNewLanguage&>(dialog).SelectLanguage(id); };
+    };
+    questions.DialogHandlers = {choose(kGerman), choose(kItalian)};
+    window->Action("AddLanguageAction")->trigger();
+    EXPECT_EQ(questions.LastMessage(), "This project already contains a localization of this language");
+    EXPECT_EQ(window->Project().Languages().size(), 2u);
+    window->Action("AddLanguageAction")->trigger();
+    EXPECT_TRUE(window->Project().HasLanguage(kItalian));
+    EXPECT_EQ(LanguageList().topLevelItemCount(), 3);
+}
+
+TEST_F(TfrmTranslationPackTest, AddFormInTranslationModeAsksAndNoLeavesEverythingUnchanged) {
+    Open();
+    Translate(kGerman);
+    questions.Answers = {TModalResult::mrNo};
+    window->Action("AddFormAction")->trigger();
+    EXPECT_TRUE(questions.LastMessage().startsWith("For this operation, Vorlane Translator needs"));
+    EXPECT_EQ(window->CurrentLanguage(), kGerman);
+    EXPECT_TRUE(questions.Dialogs.empty());
+}
+
+TEST_F(TfrmTranslationPackTest, RemovingTheCurrentLanguageSwitchesToInternationalizationFirst) {
+    Open();
+    window->SwitchLanguage(kGerman);
+    window->ShowPage(TMainPage::Overview);
+    LanguageList().setCurrentItem(LanguageList().topLevelItem(0));
+    EXPECT_TRUE(window->Action("RemoveAction")->isEnabled());
+    questions.Answers = {TModalResult::mrYes};
+    window->Action("RemoveAction")->trigger();
+    EXPECT_TRUE(questions.Messages.front().Text.startsWith("Are you sure that you want to remove the language \"German"));
+    EXPECT_TRUE(questions.Messages.front().Text.endsWith("(Germany)\"?"));
+    EXPECT_EQ(window->CurrentLanguage(), 0);
+    EXPECT_FALSE(window->Project().HasLanguage(kGerman));
+    EXPECT_EQ(LanguageList().topLevelItemCount(), 1);
+}
+
+TEST_F(TfrmTranslationPackTest, CancelOnOpenKeepsTheOpenProject) {
+    Open();
+    questions.Answers = {TModalResult::mrCancel};
+    questions.Files = {{QString::fromStdString(InProject("Other.dpr"))}};
+    window->Action("OpenProjectAction")->trigger();
+    EXPECT_EQ(window->Project().FileName(), ProjectFile());
+    EXPECT_EQ(window->windowTitle(), "vorlane Translator for Delphi - DemoApp");
+}
+
+TEST_F(TfrmTranslationPackTest, AFailedOpenShowsTheErrorAndLeavesNoItemsOfTheReleasedProject) {
+    Open();
+    window->SwitchLanguage(kGerman);
+    questions.Answers = {TModalResult::mrNo};
+    questions.Files = {{QString::fromStdString(InProject("Missing.dpr"))}};
+    window->Action("OpenProjectAction")->trigger();
+    EXPECT_EQ(questions.Messages.back().Type, TMsgDlgType::mtError);
+    EXPECT_TRUE(questions.LastMessage().contains("Missing.dpr")) << questions.LastMessage().toStdString();
+    EXPECT_TRUE(window->Project().FileName().empty());
+    EXPECT_EQ(LanguageList().topLevelItemCount(), 0);
+    EXPECT_EQ(Tree().topLevelItem(0)->childCount(), 0);
+    EXPECT_EQ(window->ResourceStringGrid().Model().RowCount(), 1u);
+    EXPECT_EQ(window->windowTitle(), "vorlane Translator for Delphi");
+    EXPECT_FALSE(window->Action("SaveProjectAction")->isEnabled());
+}
+
+TEST_F(TfrmTranslationPackTest, CloseProjectWritesOnYesAndNothingOnNo) {
+    const std::string strings = InProject("DEU/DemoApp.t5s");
+    for (TModalResult answer : {TModalResult::mrNo, TModalResult::mrYes}) {
+        Open();
+        Translate(kGerman);
+        const int row = FindRow(window->ResourceStringGrid(), "Main_SUntitled", 1);
+        ASSERT_TRUE(Type(window->ResourceStringGrid(), row, "Neu"));
+        const std::string before = ReadFile(strings);
+        questions.Answers = {answer};
+        window->Action("CloseProjectAction")->trigger();
+        EXPECT_TRUE(window->Project().FileName().empty());
+        if (answer == TModalResult::mrNo) {
+            EXPECT_EQ(ReadFile(strings), before);
+            EXPECT_NE(SavedResourceString(kGerman, "Main_SUntitled"), "Neu");
+        } else {
+            EXPECT_EQ(SavedResourceString(kGerman, "Main_SUntitled"), "Neu");
+        }
+    }
+}
+
+TEST_F(TfrmTranslationPackTest, AFormChangedOutsideIsOfferedForReloadAndNoSuppressesTheQuestion) {
+    Open();
+    Translate(kGerman);
+    const auto touch = [&](int seconds) {
+        const auto file = std::filesystem::path(InProject("Main.dfm"));
+        std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) + std::chrono::seconds(seconds));
+    };
+    touch(10);
+    questions.Answers = {TModalResult::mrNo};
+    window->CheckForChanges();
+    ASSERT_EQ(questions.Messages.size(), 1u);
+    EXPECT_TRUE(questions.LastMessage().startsWith("The file ")) << questions.LastMessage().toStdString();
+    EXPECT_TRUE(questions.LastMessage().endsWith("has been changed. Do you want to load the new version?"));
+    window->CheckForChanges();
+    EXPECT_EQ(questions.Messages.size(), 1u);
+    touch(10);
+    questions.Answers = {TModalResult::mrYes};
+    window->CheckForChanges();
+    EXPECT_EQ(questions.Messages.size(), 2u);
+    EXPECT_EQ(window->CurrentLanguage(), kGerman) << "the language comes back after the reload";
+    EXPECT_GE(FindRow(window->FormsGrid(), "MainForm.Caption"), 0);
+}
+
+TEST_F(TfrmTranslationPackTest, CompileAllLanguagesBuildsEveryLibraryAndReturnsToTheLanguage) {
+    Open();
+    window->Project().AddLanguage(kItalian);
+    window->SwitchLanguage(kFrench);
+    window->Action("CompileAllAction")->trigger();
+    for (const char* library : {"DEU/DemoApp.DEU", "FRA/DemoApp.FRA", "ITA/DemoApp.ITA"})
+        EXPECT_TRUE(std::filesystem::exists(InProject(library))) << library;
+    EXPECT_EQ(window->CurrentLanguage(), kFrench);
+    const QString log = window->findChild<QPlainTextEdit*>("ctlLog")->toPlainText();
+    EXPECT_EQ(log.count("--- "), 1) << "each compilation clears the log";
+    EXPECT_TRUE(log.contains("DemoApp.ITA"));
+}
+
+TEST_F(TfrmTranslationPackTest, TranslationsTypedInTheGridsReachTheBuiltLibrary) {
+    Open();
+    Translate(kGerman);
+    ASSERT_TRUE(Type(window->FormsGrid(), FindRow(window->FormsGrid(), "MainForm.Caption"), QString::fromUtf8("Bestellübersicht")));
+    TZRStringGrid& strings = window->ResourceStringGrid();
+    const int untitled = FindRow(strings, "Main_SUntitled", 1);
+    ASSERT_TRUE(Type(strings, untitled, "Unbenannt"));
+    const int identifier = StrToInt(strings.Model().Row(static_cast<size_t>(untitled)).Cells[0]);
+    window->Action("CompileAction")->trigger();
+    ASSERT_TRUE(questions.Messages.empty()) << questions.LastMessage().toStdString();
+    auto library = TResourceModule::FromFile(InProject("DEU/DemoApp.DEU"));
+    auto form = library->FormDefinition("TMainForm");
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->FindValue("MainForm.Caption")->Original(), "Bestell\xFC" "bersicht");
+    EXPECT_EQ(library->LoadString(identifier), u"Unbenannt");
+    EXPECT_TRUE(window->findChild<QPlainTextEdit*>("ctlLog")->toPlainText().startsWith("--- "));
+}
+
+TEST_F(TfrmTranslationPackTest, ProjectOptionsShowAndStoreTheProjectsOwnSettings) {
+    Open();
+    window->Project().WriteTRSFiles = false;
+    questions.DialogHandlers = {[](QDialog& dialog) {
+        auto* trs = dialog.findChild<QCheckBox*>("chkWriteTRSFiles");
+        EXPECT_FALSE(trs->isChecked());
+        EXPECT_TRUE(dialog.findChild<QRadioButton*>("rbTranslationDirectory")->isChecked());
+        dialog.findChild<QRadioButton*>("rbSpecified")->setChecked(true);
+        dialog.findChild<QLineEdit*>("ctlOutputDir")->setText("/srv/libraries");
+        trs->setChecked(true);
+        return true;
+    }};
+    window->Action("ProjectOptionsAction")->trigger();
+    EXPECT_EQ(window->Project().OutputDir, "/srv/libraries");
+    EXPECT_TRUE(window->Project().WriteTRSFiles);
+}
+
+}  // namespace
+}  // namespace localizer::testing

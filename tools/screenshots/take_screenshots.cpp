@@ -1,0 +1,92 @@
+// Usage: take_screenshots PROJECT OUTPUT-DIRECTORY
+// Starts the program as a user would, opens the project, and saves a PNG of the screen for each
+// page of the main window (German translation, form Main) and for the standard dialogs.
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QScreen>
+#include <QThread>
+
+#include <cstdio>
+#include <functional>
+
+#include "model/TProjectData.h"
+#include "ui/app/StartUp.h"
+#include "ui/dialogs/TfrmNewLanguage.h"
+#include "ui/dialogs/TfrmProjectOptions.h"
+#include "ui/dialogs/TfrmWriteExchangeFile.h"
+#include "ui/mainwindow/TfrmTranslationPack.h"
+
+namespace {
+
+using localizer::TMainPage;
+
+void Settle() {
+    for (int i = 0; i < 10; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(30);
+    }
+}
+
+bool Save(QWidget& widget, const QString& file) {
+    Settle();
+    const QRect area = widget.frameGeometry();
+    const QPixmap shot = QApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    if (shot.isNull() || !shot.save(file)) {
+        std::fprintf(stderr, "take_screenshots: cannot save %s\n", file.toLocal8Bit().constData());
+        return false;
+    }
+    std::printf("%s\n", file.toLocal8Bit().constData());
+    return true;
+}
+
+bool SaveDialog(QDialog& dialog, const QString& file, const std::function<void()>& prepare = {}) {
+    if (prepare) prepare();
+    dialog.adjustSize();
+    dialog.move(40, 40);
+    dialog.show();
+    const bool saved = Save(dialog, file);
+    dialog.hide();
+    return saved;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: take_screenshots PROJECT OUTPUT-DIRECTORY\n");
+        return 2;
+    }
+    QApplication application(argc, argv);
+    const QDir output(QDir(argv[2]).absolutePath());
+    localizer::TRunningProgram program = localizer::StartLocalizer(argv[1]);
+    if (!program.Window) return 1;
+    localizer::TfrmTranslationPack& window = *program.Window;
+    window.move(0, 0);
+    window.resize(1100, 720);
+    bool saved = Save(window, output.filePath("overview.png"));
+
+    window.SwitchLanguage(0x0407);
+    for (const auto& entry : window.Project().Modules())
+        if (entry.Path.ends_with("Main.DFM")) window.SelectModule(entry.Path);
+    window.AppendLogLine("The German translation of the demo project.");
+    const std::pair<TMainPage, const char*> pages[] = {{TMainPage::Forms, "forms.png"},
+                                                       {TMainPage::ResourceStrings, "resource-strings.png"},
+                                                       {TMainPage::CustomResources, "custom-resources.png"},
+                                                       {TMainPage::Version, "version.png"}};
+    for (const auto& [page, file] : pages) {
+        window.ShowPage(page);
+        window.UpdateCommands();
+        saved = Save(window, output.filePath(file)) && saved;
+    }
+
+    localizer::TfrmNewLanguage language(&window);
+    saved = SaveDialog(language, output.filePath("dialog-language.png"), [&] { language.SelectLanguage(0x0407); }) && saved;
+    localizer::TfrmProjectOptions options(&window);
+    saved = SaveDialog(options, output.filePath("dialog-project-options.png"),
+                       [&] { options.SetOutputDir(localizer::kTranslationDirectory); }) && saved;
+    localizer::TfrmWriteExchangeFile exchange(&window);
+    saved = SaveDialog(exchange, output.filePath("dialog-write-exchange-file.png"),
+                       [&] { exchange.SetFileName("DEU/DemoApp_DEU_trx.txt"); }) && saved;
+    return saved ? 0 : 1;
+}
