@@ -43,6 +43,10 @@ public:
         Files.pop_front();
         return files;
     }
+    QString SaveFileName(const QString&) override {
+        const QStringList files = OpenFileNames(TFileDialogDefinition("save", nullptr), {});
+        return files.isEmpty() ? QString() : files.front();
+    }
     bool Execute(QDialog& dialog) override {
         Dialogs.push_back(dialog.objectName());
         if (DialogHandlers.empty()) return false;

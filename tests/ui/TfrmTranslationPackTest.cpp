@@ -359,3 +359,63 @@ TEST_F(TfrmTranslationPackTest, ProjectOptionsShowAndStoreTheProjectsOwnSettings
 
 }  // namespace
 }  // namespace localizer::testing
+
+namespace localizer::testing {
+namespace {
+
+TEST_F(TfrmTranslationPackTest, ExchangeFileWrittenThroughTheDialogIsReadBackWithQuestions) {
+    Open();
+    Translate(kGerman);
+    const std::string file = InProject("DEU/DemoApp_DEU_trx.txt");
+    questions.DialogHandlers = {[&](QDialog& dialog) {
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("edtFileName")->text().toStdString(), file);
+        return true;
+    }};
+    window->Action("WriteExchangeFileAction")->trigger();
+    ASSERT_TRUE(std::filesystem::exists(file));
+    std::string text = ReadFile(file);
+    const std::string german = "Demo-Bestellungen";
+    text.replace(text.find(german), german.size(), "Bestellliste");
+    WriteFile(file, text);
+    questions.Files = {{QString::fromStdString(file)}};
+    window->Action("ReadExchangeFileAction")->trigger();
+    const int caption = FindRow(window->FormsGrid(), "MainForm.Caption");
+    EXPECT_EQ(window->FormsGrid().Model().Row(static_cast<size_t>(caption)).Cells[4], "Bestellliste");
+    EXPECT_EQ(SavedTranslation(kGerman, "Main.DFM", "MainForm.Caption"), "Bestellliste");
+}
+
+TEST_F(TfrmTranslationPackTest, TheOemCharacterSetShowsTranslationsInTheOemCodePage) {
+    Open();
+    Translate(kGerman);
+    const int caption = FindRow(window->FormsGrid(), "MainForm.Caption");
+    ASSERT_TRUE(Type(window->FormsGrid(), caption, QString::fromUtf8("Aufträge")));
+    TItemGridModel& model = window->FormsGrid().Model();
+    const QModelIndex cell = model.index(caption, 4);
+    EXPECT_EQ(model.data(cell, Qt::DisplayRole).toString(), QString::fromUtf8("Aufträge"));
+    window->SetDisplayCharSet(17);  // OEM: code page 850, where byte E4 is "õ"
+    EXPECT_EQ(model.data(cell, Qt::DisplayRole).toString(), QString::fromUtf8("Auftrõge"));
+    EXPECT_EQ(model.data(model.index(caption, 2), Qt::DisplayRole).toString(), "Demo Orders");
+}
+
+TEST_F(TfrmTranslationPackTest, ClosingTheWindowAsksAndCancelKeepsItOpen) {
+    Open();
+    window->show();
+    questions.Answers = {TModalResult::mrCancel};
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(window->Project().FileName(), ProjectFile());
+    questions.Answers = {TModalResult::mrNo};
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(window->Project().FileName().empty());
+}
+
+TEST_F(TfrmTranslationPackTest, HelpOpensThePageOfTheWindowsContext) {
+    window->Action("HelpAction")->trigger();
+    window->Action("HelpSearchAction")->trigger();
+    ASSERT_EQ(questions.Documents.size(), 2u);
+    EXPECT_TRUE(questions.Documents[0].toLocalFile().endsWith("/context-5.html"));
+    EXPECT_TRUE(std::filesystem::exists(questions.Documents[0].toLocalFile().toStdString()));
+    EXPECT_TRUE(questions.Documents[1].toLocalFile().endsWith("/search.html"));
+}
+
+}  // namespace
+}  // namespace localizer::testing

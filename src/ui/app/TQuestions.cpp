@@ -60,6 +60,10 @@ public:
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
     }
 
+    QString SaveFileName(const QString& initialFile) override {
+        return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), initialFile);
+    }
+
     bool Execute(QDialog& dialog) override { return dialog.exec() == QDialog::Accepted; }
 
     void OpenDocument(const QUrl& url) override { QDesktopServices::openUrl(url); }

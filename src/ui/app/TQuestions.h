@@ -27,6 +27,8 @@ public:
     virtual TModalResult MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons) = 0;
     // The chosen files (one unless the definition allows several); empty when cancelled.
     virtual QStringList OpenFileNames(const TFileDialogDefinition& dialog, const QString& initialFile) = 0;
+    // A file name to save to, starting at the given one; empty when cancelled.
+    virtual QString SaveFileName(const QString& initialFile) = 0;
     // Shows the dialog modally; true when it was accepted.
     virtual bool Execute(QDialog& dialog) = 0;
     virtual void OpenDocument(const QUrl& url) = 0;

@@ -54,7 +54,10 @@ TfrmAbstractDialog::TfrmAbstractDialog(const char* objectName, int helpContext, 
 void TfrmAbstractDialog::Bind(std::initializer_list<const char*> classChain) { BindForm(*this, classChain); }
 
 void ShowHelpContext(int context) {
-    const QString page = context > 0 ? QString("context-%1.html").arg(context) : QString("index.html");
+    ShowHelpPage(context > 0 ? QString("context-%1.html").arg(context) : QString("index.html"));
+}
+
+void ShowHelpPage(const QString& page) {
     Questions().OpenDocument(QUrl::fromLocalFile(HelpDirectory() + '/' + page));
 }
 

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include <QDialog>
+#include <QString>
 
 class QPushButton;
 class QVBoxLayout;
@@ -36,5 +37,7 @@ private:
 
 // Opens the help page of a help context ("context-5.html"); 0 opens the contents.
 void ShowHelpContext(int context);
+// Opens a page of the help ("search.html").
+void ShowHelpPage(const QString& page);
 
 }  // namespace localizer

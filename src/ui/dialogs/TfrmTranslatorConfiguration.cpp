@@ -1,6 +1,5 @@
 #include "ui/dialogs/TfrmTranslatorConfiguration.h"
 
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -92,7 +91,7 @@ void TfrmTranslatorConfiguration::ShowError(const std::string& message) {
 }
 
 void TfrmTranslatorConfiguration::Browse(QLineEdit& edit) {
-    const QString chosen = QFileDialog::getSaveFileName(this, QString(), edit.text() + "/_");
+    const QString chosen = Questions().SaveFileName(edit.text() + "/_");
     if (!chosen.isEmpty()) edit.setText(FromUtf8(TTranslatorConfiguration::DirectoryOfChosenFile(Utf8(chosen))));
 }
 

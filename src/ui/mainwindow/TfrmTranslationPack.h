@@ -151,7 +151,6 @@ private:
     void ResetTranslationCommand();
     void SetStateCommand(int32_t state);
     void ToggleFilter(QAction* menuItem, QAction* button);
-    void ShowHelp(const QString& page);
     void ShowInfo();
     // Runs a command: model errors go to the error box and the command stops there.
     void Run(const std::function<void()>& command);

@@ -128,7 +128,7 @@ void TfrmTranslationPack::ConnectCommands() {
     }
     connect(Action("HelpAction"), &QAction::triggered, this, [] { ShowHelpContext(kMainWindowHelpContext); });
     connect(Action("HelpContentsAction"), &QAction::triggered, this, [] { ShowHelpContext(0); });
-    connect(Action("HelpSearchAction"), &QAction::triggered, this, [this] { ShowHelp("search.html"); });
+    connect(Action("HelpSearchAction"), &QAction::triggered, this, [] { ShowHelpPage("search.html"); });
     connect(Action("InfoAction"), &QAction::triggered, this, [this] { ShowInfo(); });
     connect(ctlCharSets_, &QComboBox::activated, this, &TfrmTranslationPack::SetDisplayCharSet);
     connect(ctlSelectedForm_, &QComboBox::activated, this, [this](int index) {
@@ -166,11 +166,6 @@ void TfrmTranslationPack::ConnectCommands() {
 void TfrmTranslationPack::ToggleFilter(QAction* changed, QAction* twin) {
     twin->setChecked(changed->isChecked());
     SelectModule(currentModule_);
-}
-
-void TfrmTranslationPack::ShowHelp(const QString& page) {
-    ShowHelpContext(0);
-    Q_UNUSED(page);
 }
 
 void TfrmTranslationPack::ShowInfo() {
