@@ -13,6 +13,7 @@
 
 #include "MainWindowFixture.h"
 #include "env/StrToInt.h"
+#include "env/TranslatorRegistry.h"
 #include "memory/DisplaySettings.h"
 #include "model/TComponentHelper.h"
 #include "model/TModuleHelper.h"
@@ -415,6 +416,29 @@ TEST_F(TfrmTranslationPackTest, HelpOpensThePageOfTheWindowsContext) {
     EXPECT_TRUE(questions.Documents[0].toLocalFile().endsWith("/context-5.html"));
     EXPECT_TRUE(std::filesystem::exists(questions.Documents[0].toLocalFile().toStdString()));
     EXPECT_TRUE(questions.Documents[1].toLocalFile().endsWith("/search.html"));
+}
+
+}  // namespace
+}  // namespace localizer::testing
+
+namespace localizer::testing {
+namespace {
+
+TEST_F(TfrmTranslationPackTest, HiddenPropertiesNeverShowAndHighlightedOnlyNarrowsTheGrid) {
+    Open();
+    window->Action("ShowSymbolPropertiesAction")->setChecked(true);
+    Translate(kGerman);
+    TModuleHelper* main = window->Project().FindModule(Module("Main.DFM"));
+    ASSERT_TRUE(main->Root->FindValue("MainForm.Font.Name"));
+    EXPECT_EQ(FindRow(window->FormsGrid(), "MainForm.Font.Name"), -1) << "hidden by ?.Font.Name";
+    EXPECT_GE(FindRow(window->FormsGrid(), "FilterCombo.Style"), 0);
+    TranslatorRegistry().WriteBool("ShowHighlightedPropertiesOnly", true);
+    window->SelectModule(Module("Main.DFM"));
+    for (size_t row = 0; row < window->FormsGrid().Model().RowCount(); ++row) {
+        const std::string& path = window->FormsGrid().Model().Row(row).Cells[0];
+        EXPECT_TRUE(path.ends_with(".Caption") || path.ends_with(".Hint")) << path;
+    }
+    EXPECT_GE(FindRow(window->FormsGrid(), "MainForm.Caption"), 0);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "ui/dialogs/TfrmNewLanguage.h"
 
+#include <QApplication>
 #include <QListWidget>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -14,6 +17,34 @@
 
 namespace localizer {
 namespace {
+
+// One tab stop, room for "[$0407] .DEU" before the list's right edge, so the identifiers form a column.
+class TabStopDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem plain = option;
+        initStyleOption(&plain, index);
+        const QString text = plain.text;
+        plain.text.clear();
+        QApplication::style()->drawControl(QStyle::CE_ItemViewItem, &plain, painter, plain.widget);
+        const qsizetype tab = text.indexOf('\t');
+        const QRect area = option.rect.adjusted(3, 0, -3, 0);
+        const int tail = option.fontMetrics.horizontalAdvance("[$MMMM] .MMM");
+        const int stop = std::max(area.left(), area.right() - tail);
+        painter->save();
+        painter->setPen(option.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                                  : QPalette::Text));
+        painter->drawText(QRect(area.left(), area.top(), stop - area.left() - 4, area.height()),
+                          Qt::AlignVCenter | Qt::AlignLeft, option.fontMetrics.elidedText(text.left(tab), Qt::ElideRight,
+                                                                                          stop - area.left() - 4));
+        if (tab >= 0)
+            painter->drawText(QRect(stop, area.top(), area.right() - stop, area.height()), Qt::AlignVCenter | Qt::AlignLeft,
+                              text.mid(tab + 1));
+        painter->restore();
+    }
+};
 
 // A sub-language 0 without texts of its own takes those of sub-language 1.
 std::string Text(LangID id, LocaleInfo info) {
@@ -41,6 +72,7 @@ TfrmNewLanguage::TfrmNewLanguage(QWidget* parent) : TfrmAbstractDialog("frmNewLa
     ctlLanguage_->setObjectName("ctlLanguage");
     ctlLanguage_->setSortingEnabled(true);
     ctlLanguage_->setMinimumSize(420, 320);
+    ctlLanguage_->setItemDelegate(new TabStopDelegate(ctlLanguage_));
     Body().addWidget(ctlLanguage_);
     for (LangID primary = 1; primary <= 255; ++primary)
         for (LangID sub = 0; sub <= 63; ++sub) {
@@ -64,10 +96,11 @@ LangID TfrmNewLanguage::GetSelectedLanguage() const {
 }
 
 bool TfrmNewLanguage::SelectLanguage(LangID id) {
-    const QString marker = QString("[$%1]").arg(id, 4, 16, QChar('0')).toUpper().replace("[$", "[$");
+    const QString marker = QString("[$%1]").arg(id, 4, 16, QChar('0')).toUpper();
     for (int row = 0; row < ctlLanguage_->count(); ++row)
         if (ctlLanguage_->item(row)->text().contains(marker, Qt::CaseInsensitive)) {
             ctlLanguage_->setCurrentRow(row);
+            ctlLanguage_->scrollToItem(ctlLanguage_->item(row), QAbstractItemView::PositionAtCenter);
             return true;
         }
     return false;
