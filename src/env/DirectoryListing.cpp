@@ -127,7 +127,8 @@ void DirectoryChange::Created() {
 }
 
 void DirectoryChange::RenamedTo(const std::string& path) {
-    const auto [directory, name] = SplitPath(path);
+    std::string directory, name;
+    std::tie(directory, name) = SplitPath(path);
     if (!current_ || directory != directory_) return;
     UpdateListing(directory_, modifiedNs_, [this, &name](Listing& listing) {
         listing.Remove(name_);
