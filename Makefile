@@ -5,7 +5,7 @@ JOBS           ?= 2
 
 CMAKE_CONFIGURE = cmake -G Ninja -Wno-dev
 
-.PHONY: all deps build build-asan test test-asan check demo fuzz bench clean
+.PHONY: all deps build build-asan test test-asan check demo fuzz fuzz-replay bench clean
 
 all: build
 
@@ -27,7 +27,7 @@ test-asan: build-asan
 	@ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --test-dir $(ASAN_BUILD_DIR) --output-on-failure -j $(JOBS)
 
-check: test test-asan
+check: test test-asan fuzz-replay
 
 demo: build
 	@scripts/demo $(BUILD_DIR)
@@ -36,6 +36,10 @@ fuzz: deps
 	@$(CMAKE_CONFIGURE) -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOCALIZER_FUZZ=ON -DLOCALIZER_TESTS=OFF \
 		-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang >/dev/null
 	@cmake --build build-fuzz -j $(JOBS)
+
+# Every fuzz target once over its seed inputs.
+fuzz-replay: fuzz
+	@fuzz/replay build-fuzz
 
 bench: deps
 	@$(CMAKE_CONFIGURE) -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DLOCALIZER_TESTS=OFF -DLOCALIZER_BENCHMARKS=ON >/dev/null

@@ -1,9 +1,10 @@
 // Translation memory: a memory of 1,000,000 source strings with two translations each, built
 // once into a temporary database. Per call (median and 99th percentile): GetTranslations,
-// HasResStrTranslation, and AddTranslation of 20,000 pairs one by one as a language save sends
-// them (new pairs, then the same pairs again). The peer is bare SQLite on the same file in the
-// same run: one prepared, indexed statement per lookup, and for an addition the same statements
-// the memory needs (find the source, add it, find the translation, add it) in one transaction.
+// HasResStrTranslation, AddTranslation of 20,000 pairs one by one (new pairs, then the same pairs
+// again); and a language save: 20,000 new pairs in one batch, as a whole. The peer is bare SQLite
+// on the same file in the same run: one prepared, indexed statement per lookup, and for an
+// addition the same statements the memory needs (find the source, add it, find the translation,
+// add it) in one transaction per pair, or for the save in one transaction for all.
 //
 // Run: make bench && build-bench/bench/bench_translation_memory
 #include <benchmark/benchmark.h>
@@ -266,38 +267,77 @@ void BM_AddTranslation(benchmark::State& state) {
     });
 }
 
-void BM_AddTranslation_BareSqlite(benchmark::State& state) {
-    Memory& memory = TheMemory();
-    const int offset = static_cast<int>(state.range(0));
-    sqlite3* db = memory.bare;
-    sqlite3_busy_timeout(db, 20000);
-    Statement begin(db, "BEGIN IMMEDIATE"), commit(db, "COMMIT");
-    Statement findSource(db, "SELECT StrID FROM StrIdx WHERE SourceString = ? COLLATE NOCASE LIMIT 1");
-    Statement addSource(db, "INSERT INTO StrIdx (SourceString, StrID) VALUES (?, ?)");
-    Statement findTranslation(db, "SELECT 1 FROM TrnsHist WHERE SourceStrID = ? AND LangId = ? AND Translation = ?");
-    Statement addTranslation(db, "INSERT INTO TrnsHist (SourceStrID, LangId, Translation) VALUES (?, ?, ?)");
-    PerCall(state, [&](int i) {
-        const std::string source = EncodeDbLiteral("Bare item " + std::to_string(offset + i));
-        const std::string translation = EncodeDbLiteral("Gespeichert " + std::to_string(i));
-        begin.Step();
-        begin.Reset();
+// The statements of one addition: find the source, add it, find the translation, add it.
+class BareAddition {
+public:
+    explicit BareAddition(sqlite3* db)
+        : begin_(db, "BEGIN IMMEDIATE"),
+          commit_(db, "COMMIT"),
+          findSource_(db, "SELECT StrID FROM StrIdx WHERE SourceString = ? COLLATE NOCASE LIMIT 1"),
+          addSource_(db, "INSERT INTO StrIdx (SourceString, StrID) VALUES (?, ?)"),
+          findTranslation_(db, "SELECT 1 FROM TrnsHist WHERE SourceStrID = ? AND LangId = ? AND Translation = ?"),
+          addTranslation_(db, "INSERT INTO TrnsHist (SourceStrID, LangId, Translation) VALUES (?, ?, ?)") {
+        sqlite3_busy_timeout(db, 20000);
+    }
+    void Begin() { Run(begin_); }
+    void Commit() { Run(commit_); }
+    void Add(const std::string& source, const std::string& translation) {
         std::string id;
-        if (findSource.Text(1, source).Step()) id = findSource.Column(0);
-        findSource.Reset();
+        if (findSource_.Text(1, source).Step()) id = findSource_.Column(0);
+        findSource_.Reset();
         if (id.empty()) {
             id = NewUniqueID();
-            addSource.Text(1, source).Text(2, id).Step();
-            addSource.Reset();
+            Run(addSource_.Text(1, source).Text(2, id));
         }
-        const bool known = findTranslation.Text(1, id).Int(2, kGermany).Text(3, translation).Step();
-        findTranslation.Reset();
-        if (!known) {
-            addTranslation.Text(1, id).Int(2, kGermany).Text(3, translation).Step();
-            addTranslation.Reset();
-        }
-        commit.Step();
-        commit.Reset();
+        const bool known = findTranslation_.Text(1, id).Int(2, kGermany).Text(3, translation).Step();
+        findTranslation_.Reset();
+        if (!known) Run(addTranslation_.Text(1, id).Int(2, kGermany).Text(3, translation));
+    }
+
+private:
+    static void Run(Statement& statement) {
+        statement.Step();
+        statement.Reset();
+    }
+    Statement begin_, commit_, findSource_, addSource_, findTranslation_, addTranslation_;
+};
+
+void BM_AddTranslation_BareSqlite(benchmark::State& state) {
+    const int offset = static_cast<int>(state.range(0));
+    BareAddition bare(TheMemory().bare);
+    PerCall(state, [&](int i) {
+        bare.Begin();
+        bare.Add(EncodeDbLiteral("Bare item " + std::to_string(offset + i)), EncodeDbLiteral("Gespeichert " + std::to_string(i)));
+        bare.Commit();
     });
+}
+
+// A language save: 20,000 new pairs sent in one batch; the save's whole elapsed time.
+void BM_SaveNewPairs(benchmark::State& state) {
+    Memory& memory = TheMemory();
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        {
+            TMemoryBatch batch(memory.history.get());
+            for (int i = 0; i < kCalls; ++i)
+                memory.history->AddTranslation("Batch item " + std::to_string(i), "Gespeichert " + std::to_string(i),
+                                               kGermany);
+        }
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+}
+
+// The same statements as BM_AddTranslation_BareSqlite, all pairs in one transaction.
+void BM_SaveNewPairs_BareSqlite(benchmark::State& state) {
+    BareAddition bare(TheMemory().bare);
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        bare.Begin();
+        for (int i = 0; i < kCalls; ++i)
+            bare.Add(EncodeDbLiteral("Bare batch item " + std::to_string(i)), EncodeDbLiteral("Gespeichert " + std::to_string(i)));
+        bare.Commit();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
 }
 
 }  // namespace
@@ -308,5 +348,8 @@ BENCHMARK(BM_HasResStrTranslation)->Iterations(kCalls)->UseManualTime()->Unit(be
 BENCHMARK(BM_HasResStrTranslation_BareSqlite)->Iterations(kCalls)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AddTranslation)->Arg(0)->Arg(0)->Iterations(kCalls)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AddTranslation_BareSqlite)->Arg(0)->Arg(0)->Iterations(kCalls)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+BENCHMARK(BM_SaveNewPairs)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveNewPairs_BareSqlite)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

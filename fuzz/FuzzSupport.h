@@ -18,11 +18,12 @@ inline void Check(bool condition) {
     if (!condition) __builtin_trap();
 }
 
-// Settings reads (the ANSI code page) go to a file that does not exist: the defaults. Warnings
-// are dropped.
+// Settings reads (the ANSI code page) go to a file that does not exist and the locale is C: the
+// defaults. Warnings are dropped.
 inline void IsolateSettings() {
     ::setenv("LOCALIZER_REGISTRY", "/nonexistent/localizer-fuzz/registry", 1);
     ::setenv("LOCALIZER_MACHINE_REGISTRY", "/nonexistent/localizer-fuzz/machine", 1);
+    for (const char* locale : {"LC_ALL", "LC_CTYPE", "LANG"}) ::unsetenv(locale);
     SetWarningHandler([](const std::string&) {});
 }
 

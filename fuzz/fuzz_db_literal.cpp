@@ -3,18 +3,11 @@
 #include <cstdint>
 #include <string>
 
+#include "FuzzSupport.h"
 #include "env/Escapes.h"
 #include "env/UserNotices.h"
 
 using namespace localizer;
-
-namespace {
-
-void Check(bool condition) {
-    if (!condition) __builtin_trap();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     SetWarningHandler([](const std::string&) {});
@@ -26,14 +19,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // Stored text from any source decodes without error, and never to more bytes than it has.
     const std::string decoded = DecodeDbLiteral(bytes);
-    Check(decoded.size() <= size);
+    fuzz::Check(decoded.size() <= size);
 
     // The encoder writes printable ASCII only, at most three characters a byte and two quotes
     // a run, and its output decodes to the input.
     const std::string encoded = EncodeDbLiteral(bytes);
-    Check(encoded.size() <= 3 * size + 2 * ((size + 1) / 2));
-    for (char c : encoded) Check(c >= 32 && c <= 126);
-    Check(DecodeDbLiteral(encoded) == bytes);
-    Check(EncodeDbLiteral(DecodeDbLiteral(encoded)) == encoded);
+    fuzz::Check(encoded.size() <= 3 * size + 2 * ((size + 1) / 2));
+    for (char c : encoded) fuzz::Check(c >= 32 && c <= 126);
+    fuzz::Check(DecodeDbLiteral(encoded) == bytes);
+    fuzz::Check(EncodeDbLiteral(DecodeDbLiteral(encoded)) == encoded);
     return 0;
 }

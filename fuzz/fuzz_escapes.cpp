@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "FuzzSupport.h"
 #include "env/Escapes.h"
 #include "env/Exception.h"
 #include "env/UserNotices.h"
@@ -10,10 +11,6 @@
 using namespace localizer;
 
 namespace {
-
-void Check(bool condition) {
-    if (!condition) __builtin_trap();
-}
 
 // What DecodeStorageForm(ToStorageForm(x)) gives: x with each control byte other than CR and LF
 // left as its \xHH escape.
@@ -61,13 +58,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const unsigned key = size ? data[0] : 0;
     for (unsigned c = 0; c < 256; ++c)
         if ((c ^ key) % 5 == 0) forced.Include(static_cast<unsigned char>(c));
-    Check(DecodeCEscapes(EncodeCEscapes(text, forced)) == text);
-    Check(DecodeCEscapes(EncodeCEscapes(text, {})) == text);
-    Check(DecodeQuoted(EncodeQuoted(text)) == text);
-    Check(DecodeDbLiteral(EncodeDbLiteral(text)) == text);
+    fuzz::Check(DecodeCEscapes(EncodeCEscapes(text, forced)) == text);
+    fuzz::Check(DecodeCEscapes(EncodeCEscapes(text, {})) == text);
+    fuzz::Check(DecodeQuoted(EncodeQuoted(text)) == text);
+    fuzz::Check(DecodeDbLiteral(EncodeDbLiteral(text)) == text);
 
     const std::string stored = ToStorageForm(text);
-    Check(ReduceEscapes(stored) == stored);
-    Check(DecodeStorageForm(stored) == WithNumericControls(text));
+    fuzz::Check(ReduceEscapes(stored) == stored);
+    fuzz::Check(DecodeStorageForm(stored) == WithNumericControls(text));
     return 0;
 }

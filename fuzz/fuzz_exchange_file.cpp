@@ -12,6 +12,7 @@
 
 #include "FuzzSupport.h"
 #include "env/Exception.h"
+#include "model/ExchangeFileEncoding.h"
 #include "model/ExchangeFileReader.h"
 #include "model/ExchangeFileWriter.h"
 #include "model/TCHValue.h"
@@ -127,7 +128,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ResetProject();
     SeededQuestions questions(data[0]);
     try {
-        MergeExchangeText(*project, std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1), questions);
+        MergeExchangeText(*project, std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1), kGerman,
+                          questions);
     } catch (const Exception&) {
         return 0;
     }
@@ -135,9 +137,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     options.PropertyClasses = kStringProperties | kNumericProperties | kSymbolProperties;
     options.UseCEsc = (data[0] & 0x80) != 0;
     const std::string written = ExchangeFileText(*project, kGerman, options);
+    // 8-bit text that happens to be well-formed UTF-8 reads as UTF-8: no round trip to check.
+    if (IsUtf8ExchangeText(written)) return 0;
     const std::vector<std::string> merged = FormTranslations();
     NoQuestions none;
-    MergeExchangeText(*project, written, none);
+    MergeExchangeText(*project, written, kGerman, none);
     Check(FormTranslations() == merged);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzSupport.h"
 #include "env/Exception.h"
 #include "env/UserNotices.h"
 #include "model/ApplicationHandleException.h"
@@ -18,10 +19,7 @@
 using namespace localizer;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // Settings (the ANSI code page) from a private, empty store.
-    setenv("LOCALIZER_REGISTRY", "/nonexistent/localizer-fuzz/user.registry", 1);
-    setenv("LOCALIZER_MACHINE_REGISTRY", "/nonexistent/localizer-fuzz/machine.registry", 1);
-    SetWarningHandler([](const std::string&) {});
+    fuzz::IsolateSettings();
     SetApplicationExceptionHandler([](const std::exception&) {});
     return 0;
 }

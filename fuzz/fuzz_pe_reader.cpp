@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "FuzzSupport.h"
 #include "restools/LoadLibraryAsDataFile.h"
 #include "restools/ReadFileVersionInfo.h"
 #include "restools/TExefile.h"
@@ -17,15 +18,11 @@ using namespace localizer;
 
 namespace {
 
-void Check(bool condition) {
-    if (!condition) __builtin_trap();
-}
-
 size_t Walk(const TPEResourceDirectory& directory) {
     size_t sum = 0;
     for (int i = 0; i < directory.DataEntryCount(); ++i) {
         const TPEResourceDataEntry& entry = directory.DataEntries(i);
-        Check(entry.Level() == directory.Level() + 1 && entry.Parent() == &directory);
+        fuzz::Check(entry.Level() == directory.Level() + 1 && entry.Parent() == &directory);
         for (char byte : entry.Bytes()) sum += static_cast<unsigned char>(byte);
         if (const auto* strings = dynamic_cast<const TPEStringResourceDataEntry*>(&entry)) {
             for (int s = 0; s < strings->StringCount(); ++s) {
@@ -36,7 +33,7 @@ size_t Walk(const TPEResourceDirectory& directory) {
         }
     }
     for (int i = 0; i < directory.DirectoryCount(); ++i) {
-        Check(directory.Directories(i).Level() <= 2);
+        fuzz::Check(directory.Directories(i).Level() <= 2);
         sum += Walk(directory.Directories(i));
     }
     return sum;
@@ -46,8 +43,8 @@ size_t Walk(const TPEResourceDirectory& directory) {
 const std::string& ModuleFile(const uint8_t* data, size_t size) {
     static const int fd = ::memfd_create("module", 0);
     static const std::string path = "/proc/self/fd/" + std::to_string(fd);
-    Check(fd >= 0 && ::ftruncate(fd, 0) == 0);
-    Check(::pwrite(fd, data, size, 0) == static_cast<ssize_t>(size));
+    fuzz::Check(fd >= 0 && ::ftruncate(fd, 0) == 0);
+    fuzz::Check(::pwrite(fd, data, size, 0) == static_cast<ssize_t>(size));
     return path;
 }
 
@@ -72,6 +69,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         TPEPatcher(stream).ReplaceSection(".rsrc", 0x10000, section);
     } catch (const Exception&) {
     }
-    Check(stream.Size() >= size);
+    fuzz::Check(stream.Size() >= size);
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "FuzzSupport.h"
 #include "restools/ByteReader.h"
 #include "restools/LoadLibraryAsDataFile.h"
 #include "restools/TZRResResourceImage.h"
@@ -12,10 +13,6 @@
 using namespace localizer;
 
 namespace {
-
-void Check(bool condition) {
-    if (!condition) __builtin_trap();
-}
 
 // A minimal PE32 library whose only section, ".rsrc" at 0x1000, holds the section bytes.
 std::string LibraryAround(std::string_view section) {
@@ -61,8 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     for (int i = 0; i < image.Items().Count(); ++i) {
         const TZRResourceImageItem& item = image.Items()[i];
-        Check(image.Items().Find(item.ResType(), item.Name(), item.Language()) != nullptr);
-        Check(item.Name().size() <= 255 || item.Name().find_first_not_of(u"0123456789") == std::u16string::npos);
+        fuzz::Check(image.Items().Find(item.ResType(), item.Name(), item.Language()) != nullptr);
+        fuzz::Check(item.Name().size() <= 255 || item.Name().find_first_not_of(u"0123456789") == std::u16string::npos);
     }
     TMemoryStream section;
     try {
@@ -70,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const Exception&) {
         return 0;  // a section over 2 GB
     }
-    if (image.Items().Count() == 0) Check(section.Size() == 16);
-    Check(ValidateDataFileImage(LibraryAround(section.Bytes())) == 0);
+    if (image.Items().Count() == 0) fuzz::Check(section.Size() == 16);
+    fuzz::Check(ValidateDataFileImage(LibraryAround(section.Bytes())) == 0);
     return 0;
 }

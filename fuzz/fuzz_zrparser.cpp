@@ -4,18 +4,11 @@
 #include <cstdint>
 #include <string_view>
 
+#include "FuzzSupport.h"
 #include "restools/LibrarySource.h"
 #include "restools/TZRParser.h"
 
 using namespace localizer;
-
-namespace {
-
-void Check(bool condition) {
-    if (!condition) __builtin_trap();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -25,15 +18,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         size_t tokens = 0;
         size_t length = 0;
         while (parser.TokenKind() != tkEndOfInput) {
-            Check(++tokens <= size + 1);
-            Check(parser.TokenKind() == tkToken ? !parser.Token().empty() : parser.Token().empty());
+            fuzz::Check(++tokens <= size + 1);
+            fuzz::Check(parser.TokenKind() == tkToken ? !parser.Token().empty() : parser.Token().empty());
             length += parser.Token().size();
             parser.NextToken();
         }
-        Check(length <= size);
-        Check(parser.LineNumber() >= 1 && static_cast<size_t>(parser.LineNumber()) <= size + 1);
+        fuzz::Check(length <= size);
+        fuzz::Check(parser.LineNumber() >= 1 && static_cast<size_t>(parser.LineNumber()) <= size + 1);
     }
     const LibrarySource source = ReadLibrarySource(text);
-    Check(source.ResourceFiles.size() <= size);
+    fuzz::Check(source.ResourceFiles.size() <= size);
     return 0;
 }

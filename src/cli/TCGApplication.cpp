@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "cli/CliMessages.h"
+#include "env/AnsiCase.h"
 #include "uilang/AbbreviationToLangId.h"
 
 namespace localizer {
@@ -10,12 +11,6 @@ namespace {
 
 // The compiler choice of BuildLibrary that always takes the internal compiler.
 constexpr int kInternalCompiler = 2;
-
-std::string UpperAscii(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
 
 bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
@@ -31,7 +26,7 @@ void TCGApplication::ParseArguments(const std::vector<std::string>& arguments) {
             if (projectFileName_.empty()) projectFileName_ = FullPath(argument);
             continue;
         }
-        const std::string option = UpperAscii(argument);
+        const std::string option = UpperCaseAscii(argument);
         if (StartsWith(option, "-L")) {
             languageCode_ = argument.substr(2);
             language_ = languageCode_.empty() ? 0 : LangIdFromAbbreviation(languageCode_);

@@ -74,7 +74,8 @@ void TXchgApplication::ParseArguments(const std::vector<std::string>& arguments)
 void TXchgApplication::ParseOption(const std::string& argument) {
     const std::string option = UpperCaseAscii(argument.substr(0, 2));
     const std::string value = argument.size() > 2 ? argument.substr(2) : std::string();
-    const bool writing = option == "-P" || option == "-N" || option == "-X" || option == "-Q" || option == "-F";
+    const bool writing = option == "-P" || option == "-N" || option == "-X" || option == "-Q" || option == "-F" ||
+                         option == "-U";
     if (writing && writeOption_.empty()) writeOption_ = option;
     if (option == "-L") {
         languageCode_ = value;
@@ -94,6 +95,8 @@ void TXchgApplication::ParseOption(const std::string& argument) {
         writeOptions_.UseCEsc = false;
     } else if (option == "-F") {
         writeOptions_.Forced = ForcedCharacters(value);
+    } else if (option == "-U") {
+        writeOptions_.Utf8 = true;
     } else if (option == "-A") {
         policy_ = AnswerPolicy(value);
         policyGiven_ = true;
@@ -162,6 +165,7 @@ void TXchgApplication::ShowUsage() {
         "  -X:           include protected items",
         "  -Q:           QUOTED encoding instead of CESC",
         "  -F<chars>:    characters CESC writes as \\x escapes, any of \" ' | (default \" and |)",
+        "  -U:           write UTF-8 with a byte-order mark instead of the code pages' 8-bit text",
         "  -A<policy>:   answer to the questions while reading: yes (accept all lines),",
         "                no (reject doubtful lines), cancel (stop at the first question)",
         "",

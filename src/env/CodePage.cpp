@@ -102,4 +102,20 @@ std::string WideToAnsi(unsigned codePage, std::u16string_view text) {
     return result;
 }
 
+std::optional<std::string> WideToAnsiExact(unsigned codePage, std::u16string_view text) {
+    IcuCodePage* page = IcuCodePage::For(codePage);
+    if (!page) return std::nullopt;
+    std::string result;
+    for (size_t start = 0; start <= text.size();) {
+        const size_t zero = std::min(text.find(u'\0', start), text.size());
+        const std::u16string_view piece = text.substr(start, zero - start);
+        const std::string bytes = WideToAnsi(codePage, piece);
+        if (ConvertToWide(codePage, bytes) != ComposeForCodePage(*page, piece)) return std::nullopt;
+        result += bytes;
+        if (zero < text.size()) result += '\0';
+        start = zero + 1;
+    }
+    return result;
+}
+
 }  // namespace localizer

@@ -11,15 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "env/AnsiCase.h"
+
 namespace localizer {
 namespace {
-
-std::string UpperAscii(std::string_view text) {
-    std::string result(text);
-    for (char& c : result)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return result;
-}
 
 // What identifies a directory's state: a changed entry changes its modification time.
 struct DirectoryStamp {
@@ -43,12 +38,12 @@ struct Listing {
     std::unordered_map<std::string, std::vector<std::string>> namesByUpper;
 
     void Add(const std::string& name) {
-        std::vector<std::string>& names = namesByUpper[UpperAscii(name)];
+        std::vector<std::string>& names = namesByUpper[UpperCaseAscii(name)];
         const auto at = std::lower_bound(names.begin(), names.end(), name);
         if (at == names.end() || *at != name) names.insert(at, name);
     }
     void Remove(const std::string& name) {
-        const auto found = namesByUpper.find(UpperAscii(name));
+        const auto found = namesByUpper.find(UpperCaseAscii(name));
         if (found == namesByUpper.end()) return;
         std::vector<std::string>& names = found->second;
         names.erase(std::remove(names.begin(), names.end(), name), names.end());
@@ -107,7 +102,7 @@ std::string FindDirectoryEntry(const std::string& directory, std::string_view co
     std::lock_guard<std::mutex> lock(listings.mutex);
     Listing& listing = listings.byPath[path];
     if (!(listing.stamp == current)) listing.Read(path, current);
-    const auto found = listing.namesByUpper.find(UpperAscii(component));
+    const auto found = listing.namesByUpper.find(UpperCaseAscii(component));
     return found == listing.namesByUpper.end() ? std::string() : found->second.front();
 }
 
@@ -127,7 +122,8 @@ void DirectoryChange::Created() {
 }
 
 void DirectoryChange::RenamedTo(const std::string& path) {
-    const auto [directory, name] = SplitPath(path);
+    std::string directory, name;
+    std::tie(directory, name) = SplitPath(path);
     if (!current_ || directory != directory_) return;
     UpdateListing(directory_, modifiedNs_, [this, &name](Listing& listing) {
         listing.Remove(name_);

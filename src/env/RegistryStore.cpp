@@ -13,6 +13,7 @@
 #include <mutex>
 #include <sstream>
 
+#include "env/AnsiCase.h"
 #include "env/AtomicFile.h"
 #include "env/Exception.h"
 
@@ -20,12 +21,6 @@ namespace localizer {
 namespace {
 
 const char kHeader[] = "; localizer settings store";
-
-std::string UpperAscii(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
 
 std::string Quote(const std::string& text) {
     std::string out = "\"";
@@ -141,7 +136,7 @@ std::string RegistryHive::Normalize(const std::string& path) {
 }
 
 const RegistryKey* RegistryHive::FindKey(const std::string& path) const {
-    auto it = keys.find(UpperAscii(Normalize(path)));
+    auto it = keys.find(UpperCaseAscii(Normalize(path)));
     return it == keys.end() ? nullptr : &it->second;
 }
 
@@ -150,10 +145,10 @@ RegistryKey& RegistryHive::CreateKey(const std::string& path) {
     // Parents exist whenever a child does, as in the registry.
     for (size_t pos = normalized.find('\\'); pos != std::string::npos; pos = normalized.find('\\', pos + 1)) {
         std::string parent = normalized.substr(0, pos);
-        auto& key = keys[UpperAscii(parent)];
+        auto& key = keys[UpperCaseAscii(parent)];
         if (key.path.empty()) key.path = parent;
     }
-    auto& key = keys[UpperAscii(normalized)];
+    auto& key = keys[UpperCaseAscii(normalized)];
     if (key.path.empty()) key.path = normalized;
     return key;
 }
@@ -199,7 +194,7 @@ RegistryHive RegistryStore::Parse(const std::string& text) {
         if (line.front() == '[' && line.back() == ']') {
             current = &hive.CreateKey(line.substr(1, line.size() - 2));
         } else if (current) {
-            if (auto value = ParseValue(line)) current->values[UpperAscii(value->name)] = *value;
+            if (auto value = ParseValue(line)) current->values[UpperCaseAscii(value->name)] = *value;
         }
     }
     return hive;

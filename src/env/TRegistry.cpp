@@ -2,16 +2,11 @@
 
 #include <cstdlib>
 
+#include "env/AnsiCase.h"
 #include "env/Format.h"
 
 namespace localizer {
 namespace {
-
-std::string UpperAscii(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
 
 std::string EnvOr(const char* name, const std::string& fallback) {
     const char* value = std::getenv(name);
@@ -65,7 +60,7 @@ std::optional<RegistryValue> TRegistry::FindValue(const std::string& name) const
     const auto hive = Store().Load();
     const RegistryKey* key = hive->FindKey(currentPath_);
     if (!key) return std::nullopt;
-    auto it = key->values.find(UpperAscii(name));
+    auto it = key->values.find(UpperCaseAscii(name));
     if (it == key->values.end()) return std::nullopt;
     return it->second;
 }
@@ -89,7 +84,7 @@ std::vector<std::string> TRegistry::GetValueNames() const {
 std::vector<std::string> TRegistry::GetKeyNames() const {
     std::vector<std::string> names;
     const auto hive = Store().Load();
-    std::string prefix = currentPath_.empty() ? "" : UpperAscii(currentPath_) + "\\";
+    std::string prefix = currentPath_.empty() ? "" : UpperCaseAscii(currentPath_) + "\\";
     for (const auto& [upper, key] : hive->keys) {
         if (upper.size() <= prefix.size() || upper.compare(0, prefix.size(), prefix) != 0) continue;
         if (upper.find('\\', prefix.size()) != std::string::npos) continue;
@@ -117,7 +112,7 @@ void TRegistry::WriteValue(const RegistryValue& value) {
     try {
         Store().Modify([&](RegistryHive& hive) {
             RegistryKey& key = hive.CreateKey(currentPath_);
-            auto& slot = key.values[UpperAscii(value.name)];
+            auto& slot = key.values[UpperCaseAscii(value.name)];
             std::string keptName = slot.name.empty() ? value.name : slot.name;
             slot = value;
             slot.name = keptName;
@@ -145,14 +140,14 @@ void TRegistry::WriteInteger(const std::string& name, int32_t value) {
 
 bool TRegistry::DeleteValue(const std::string& name) {
     if (!ValueExists(name)) return false;
-    Store().Modify([&](RegistryHive& hive) { hive.CreateKey(currentPath_).values.erase(UpperAscii(name)); });
+    Store().Modify([&](RegistryHive& hive) { hive.CreateKey(currentPath_).values.erase(UpperCaseAscii(name)); });
     return true;
 }
 
 bool TRegistry::DeleteKey(const std::string& key) {
     std::string path = Resolve(key);
     if (!KeyExists(key)) return false;
-    std::string upper = UpperAscii(path);
+    std::string upper = UpperCaseAscii(path);
     Store().Modify([&](RegistryHive& hive) {
         for (auto it = hive.keys.begin(); it != hive.keys.end();) {
             bool inside = it->first == upper || it->first.compare(0, upper.size() + 1, upper + "\\") == 0;

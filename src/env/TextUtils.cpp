@@ -59,6 +59,15 @@ std::string AppendToPath(std::string_view directory, std::string_view name) {
     return directory.empty() ? std::string() : JoinPath(directory, name);
 }
 
+std::string QuotedStr(std::string_view text) {
+    std::string quoted = "'";
+    for (char c : text) {
+        if (c == '\'') quoted += '\'';
+        quoted += c;
+    }
+    return quoted + "'";
+}
+
 std::string TrimBlanks(std::string_view text) {
     const size_t first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};

@@ -22,6 +22,9 @@ std::string JoinPath(std::string_view directory, std::string_view name);
 // The same, except that an empty directory gives an empty result.
 std::string AppendToPath(std::string_view directory, std::string_view name);
 
+// The text as a Delphi string literal: in apostrophes, each apostrophe doubled.
+std::string QuotedStr(std::string_view text);
+
 // Removes leading and trailing spaces (code 32 only).
 std::string TrimBlanks(std::string_view text);
 // The part after the last '>' (the whole text when there is none).

@@ -1,7 +1,6 @@
 #include "memory/ITEXMLFile.h"
 
 #include <strings.h>
-#include <unicode/ustring.h>
 
 #include <cctype>
 #include <fstream>
@@ -14,6 +13,7 @@
 #include "env/StrToInt.h"
 #include "env/SystemCodePages.h"
 #include "env/TextUtils.h"
+#include "env/Utf8Text.h"
 #include "uilang/AbbreviationToLangId.h"
 
 namespace localizer {
@@ -23,28 +23,6 @@ constexpr int kMaxTargetLocales = 129;
 
 bool IsElement(const pugi::xml_node& node, const char* name) {
     return node.type() == pugi::node_element && ::strcasecmp(node.name(), name) == 0;
-}
-
-std::u16string Utf8ToWide(std::string_view text) {
-    std::u16string wide(text.size(), u'\0');
-    int32_t length = 0;
-    UErrorCode status = U_ZERO_ERROR;
-    u_strFromUTF8WithSub(wide.data(), static_cast<int32_t>(wide.size()), &length, text.data(),
-                         static_cast<int32_t>(text.size()), 0xFFFD, nullptr, &status);
-    if (U_FAILURE(status)) return {};
-    wide.resize(static_cast<size_t>(length));
-    return wide;
-}
-
-std::string WideToUtf8(std::u16string_view text) {
-    std::string utf8(text.size() * 3, '\0');
-    int32_t length = 0;
-    UErrorCode status = U_ZERO_ERROR;
-    u_strToUTF8WithSub(utf8.data(), static_cast<int32_t>(utf8.size()), &length, text.data(),
-                       static_cast<int32_t>(text.size()), 0xFFFD, nullptr, &status);
-    if (U_FAILURE(status)) return {};
-    utf8.resize(static_cast<size_t>(length));
-    return utf8;
 }
 
 // The encoding named by the XML declaration, in lower case; empty when there is none.

@@ -63,6 +63,20 @@ void TdatTranslationHistory::BeforeLanguageReload() {
     tblStrIdx_.Close();
 }
 
+void TdatTranslationHistory::BeginBatch() { ++batchDepth_; }
+
+// The unit of work starts with the first change, so a save that changes nothing waits for no
+// other writer.
+void TdatTranslationHistory::JoinBatch() {
+    if (batchDepth_ > 0 && !batch_) batch_ = std::make_unique<TStoreWork>(database_.Store());
+}
+
+void TdatTranslationHistory::EndBatch() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0) return;
+    const std::unique_ptr<TStoreWork> batch = std::move(batch_);
+    if (batch) batch->Commit();
+}
+
 void TdatTranslationHistory::RefreshTables(bool force) {
     const int64_t now = TickCount();
     if (!force && std::llabs(now - lastRefresh_) < kRefreshInterval) return;
@@ -107,6 +121,7 @@ void TdatTranslationHistory::AddTranslation(const std::string& source, const std
     if (encodedSource.size() >= kMaxEncodedLength || encodedTranslation.size() >= kMaxEncodedLength) return;
     OpenTables();
     RefreshTables(false);
+    JoinBatch();
     TStoreWork work(database_.Store());
     const std::string id = GetStrID(source);
     const auto known = [&](LangID language) {
@@ -153,6 +168,7 @@ void TdatTranslationHistory::StoreResStrTranslation(const std::string& name, Lan
                                                     const std::string& translation) {
     const std::string encoded = EncodeDbLiteral(translation);
     OpenTables();
+    JoinBatch();
     TStoreWork work(database_.Store());
     const std::string id = GetStrID(kResourceStringPrefix + name);
     const bool found =

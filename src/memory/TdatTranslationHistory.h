@@ -3,6 +3,7 @@
 // (TrnsHist), both held in the translation-memory literal form. Resource strings shared by
 // name are entries whose source is ".ResourceString." followed by the name.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,8 +44,14 @@ public:
     // Before a user-interface language reload; the next operation opens the tables again.
     void BeforeLanguageReload();
 
+    // Between them, the additions form one unit of work (a language save sends thousands);
+    // batches nest. Ending commits.
+    void BeginBatch();
+    void EndBatch();
+
 private:
     void OpenTables();
+    void JoinBatch();
     bool LocateResStr(const std::string& name, LangID langId);
 
     TZRDatabase& database_;
@@ -53,6 +60,28 @@ private:
     TZRTable tblTranslations_;  // TrnsHist limited to the translations of one source
     TZRTable tblLangList_;
     int64_t lastRefresh_ = 0;
+    std::unique_ptr<TStoreWork> batch_;
+    int batchDepth_ = 0;
+};
+
+// A batch of the memory for the lifetime of the object; nothing without a memory. The
+// additions made before an error stay, as they would without a batch.
+class TMemoryBatch {
+public:
+    explicit TMemoryBatch(TdatTranslationHistory* memory) : memory_(memory) {
+        if (memory_) memory_->BeginBatch();
+    }
+    ~TMemoryBatch() {
+        if (memory_) try {
+                memory_->EndBatch();
+            } catch (...) {
+            }
+    }
+    TMemoryBatch(const TMemoryBatch&) = delete;
+    TMemoryBatch& operator=(const TMemoryBatch&) = delete;
+
+private:
+    TdatTranslationHistory* memory_;
 };
 
 }  // namespace localizer

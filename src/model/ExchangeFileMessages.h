@@ -12,6 +12,9 @@ inline constexpr const char* kNoOriginal = "N/A";
 
 inline constexpr const char* SInvalidExchangeFile =
     "Invalid Exchange File. Missing Missing header and/or version marker!";
+// Followed by one line per item: the section name, ": " and the item's name.
+inline constexpr const char* STranslationsOutsideCodePage =
+    "Code page %d of the language cannot hold the translations of these items; nothing was read:";
 inline constexpr const char* SItemNotFound = "Item \"%s\" not found in current project";
 inline constexpr const char* SModuleNotFound = "Module \"%s\" not found in current project!";
 inline constexpr const char* SDifferentOriginal =

@@ -6,55 +6,30 @@
 #include "env/AnsiCase.h"
 #include "env/Escapes.h"
 #include "env/Format.h"
+#include "env/SystemCodePages.h"
+#include "model/ExchangeFileEncoding.h"
+#include "model/ExchangeFileLines.h"
 #include "model/ExchangeFileMessages.h"
 #include "model/FormModelTypes.h"
 #include "model/TCHValue.h"
 #include "model/TModuleHelper.h"
 #include "model/TProjectData.h"
 #include "model/TSymbolFileStream.h"
+#include "uilang/LanguageCodePage.h"
 
 namespace localizer {
 namespace {
-
-std::string_view TrimSpacesAndTabs(std::string_view text) {
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-// The lines of the text, each trimmed of spaces and tabs; CRLF and LF both end a line.
-std::vector<std::string_view> TrimmedLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    for (size_t start = 0; start < text.size();) {
-        size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.push_back(TrimSpacesAndTabs(line));
-        start = end + 1;
-    }
-    return lines;
-}
-
-bool IsComment(std::string_view line) { return line.starts_with("//"); }
-bool IsSection(std::string_view line) { return line.starts_with('['); }
-
-std::string_view SectionName(std::string_view section) {
-    section.remove_prefix(1);
-    if (section.ends_with(']')) section.remove_suffix(1);
-    return section;
-}
 
 // Whether the header names the CESC encoding (QUOTED otherwise); raises when it has no version.
 bool ReadHeader(const std::vector<std::string_view>& lines) {
     bool inHeader = false, version = false, cesc = false;
     for (std::string_view line : lines) {
-        if (IsComment(line)) continue;
+        if (IsExchangeComment(line)) continue;
         if (!inHeader) {
             inHeader = SameText(line, kExchangeHeaderSection);
             continue;
         }
-        if (IsSection(line)) {
+        if (IsExchangeSection(line)) {
             if (SameText(line, kExchangeHeaderSection)) continue;
             break;
         }
@@ -66,18 +41,6 @@ bool ReadHeader(const std::vector<std::string_view>& lines) {
     }
     if (!version) throw EExchangeFileError(SInvalidExchangeFile);
     return cesc;
-}
-
-// Field n (from 1) runs from the (n-1)-th tab to the n-th one or to the end of the line.
-std::string_view Field(std::string_view line, int n) {
-    size_t start = 0;
-    for (int i = 1; i < n; ++i) {
-        const size_t tab = line.find('\t', start);
-        if (tab == std::string_view::npos) return {};
-        start = tab + 1;
-    }
-    const size_t end = line.find('\t', start);
-    return line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
 }
 
 // Malformed paths name no item.
@@ -98,25 +61,25 @@ public:
         std::optional<std::string_view> section;
         for (std::string_view line : lines) {
             if (cancelled_) break;
-            if (line.empty() || IsComment(line)) continue;
-            if (IsSection(line)) {
+            if (line.empty() || IsExchangeComment(line)) continue;
+            if (IsExchangeSection(line)) {
                 section = line;
             } else if (!section || SameText(*section, kExchangeHeaderSection)) {
                 continue;
             } else if (SameText(*section, kResourceStringsSection)) {
                 ResourceStringLine(line);
             } else {
-                ItemLine(SectionName(*section), line);
+                ItemLine(ExchangeSectionName(*section), line);
             }
         }
     }
 
 private:
     void ResourceStringLine(std::string_view line) {
-        const std::string name(Field(line, 1));
-        std::optional<std::string> original = DecodeOriginal(Field(line, 2));
+        const std::string name(ExchangeField(line, 1));
+        std::optional<std::string> original = DecodeOriginal(ExchangeField(line, 2));
         if (original) original = ToStorageForm(*original);
-        const std::string translation = ToStorageForm(Decode(Field(line, 3)));
+        const std::string translation = ToStorageForm(Decode(ExchangeField(line, 3)));
         TResourceStrListItem* item = project_.ResourceStrings.FindItem(0, name);
         if (!item) return Warn(Format(SItemNotFound, {name}));
         if (!Accepted(item->Original(), original, item->State() == tsProtected)) return;
@@ -128,9 +91,9 @@ private:
     }
 
     void ItemLine(std::string_view moduleName, std::string_view line) {
-        const std::string path(Field(line, 1));
-        const std::optional<std::string> original = DecodeOriginal(Field(line, 2));
-        const std::string translation = Decode(Field(line, 3));
+        const std::string path(ExchangeField(line, 1));
+        const std::optional<std::string> original = DecodeOriginal(ExchangeField(line, 2));
+        const std::string translation = Decode(ExchangeField(line, 3));
         TModuleHelper* module = project_.FindModule(std::string(moduleName));
         if (!module || !module->Root) return Warn(Format(SModuleNotFound, {moduleName}));
         TCHValue* value = FindItemValue(*module->Root, path);
@@ -197,14 +160,19 @@ void SaveFormTranslations(TProjectData& project, LangID id) {
 
 }  // namespace
 
-void MergeExchangeText(TProjectData& project, std::string_view text, TExchangeQuestions& questions) {
-    const std::vector<std::string_view> lines = TrimmedLines(text);
+void MergeExchangeText(TProjectData& project, std::string_view text, LangID id, TExchangeQuestions& questions) {
+    std::string ansiText;
+    if (IsUtf8ExchangeText(text)) {
+        ansiText = ExchangeTextFromUtf8(text, SystemAnsiCodePage(), LanguageAnsiCodePage(id));
+        text = ansiText;
+    }
+    const std::vector<std::string_view> lines = TrimmedExchangeLines(text);
     ExchangeMerge(project, questions, ReadHeader(lines)).Run(lines);
 }
 
 void ReadExchangeFile(TProjectData& project, const std::string& fileName, LangID id, TExchangeQuestions& questions) {
     TSymbolFileStream stream(fileName, fmOpenRead);
-    MergeExchangeText(project, stream.ReadAll(), questions);
+    MergeExchangeText(project, stream.ReadAll(), id, questions);
     SaveFormTranslations(project, id);
 }
 

@@ -5,28 +5,51 @@
 
 #include "env/AtomicFile.h"
 #include "env/Busy.h"
+#include "env/CodePage.h"
 #include "env/Escapes.h"
 #include "env/Format.h"
+#include "env/SystemCodePages.h"
+#include "env/Utf8Text.h"
 #include "model/ExchangeFileMessages.h"
 #include "model/FormModelTypes.h"
 #include "model/TCHValue.h"
 #include "model/TModuleHelper.h"
 #include "model/TProjectData.h"
 #include "model/TSymbolFileStream.h"
+#include "uilang/LanguageCodePage.h"
 #include "uilang/LocaleText.h"
 
 namespace localizer {
 namespace {
 
+// The file's lines, in 8-bit text or converted to UTF-8.
 class ExchangeText {
 public:
-    void Line(std::string_view line = {}) { text_.append(line).append("\r\n"); }
+    ExchangeText(LangID id, bool utf8) : utf8_(utf8), languageCodePage_(utf8 ? LanguageAnsiCodePage(id) : 0) {
+        if (utf8_) text_ = kUtf8ByteOrderMark;
+    }
+
+    void Line(std::string_view line = {}) { Append(InFileEncoding(SystemAnsiCodePage(), line)); }
+    // A column line: every field in the system code page.
     void Fields(std::string_view first, std::string_view second, std::string_view third, std::string_view comment) {
         Line(std::string(first) + '\t' + std::string(second) + '\t' + std::string(third) + '\t' + std::string(comment));
+    }
+    // An item line: the translation in the language's code page.
+    void Item(std::string_view name, std::string_view original, std::string_view translation, std::string_view comment) {
+        const unsigned system = SystemAnsiCodePage();
+        Append(InFileEncoding(system, std::string(name) + '\t' + std::string(original) + '\t') +
+               InFileEncoding(languageCodePage_, translation) + InFileEncoding(system, "\t" + std::string(comment)));
     }
     std::string Take() { return std::move(text_); }
 
 private:
+    std::string InFileEncoding(unsigned codePage, std::string_view text) const {
+        return utf8_ ? WideToUtf8(AnsiToWide(codePage, text)) : std::string(text);
+    }
+    void Append(std::string_view line) { text_.append(line).append("\r\n"); }
+
+    bool utf8_;
+    unsigned languageCodePage_;
     std::string text_;
 };
 
@@ -97,7 +120,7 @@ void WriteResourceStrings(ExchangeText& out, TResourceStringsHelper& strings, La
     for (size_t i = 0; i < strings.Count(); ++i) {
         const TResourceStrListItem& item = strings.Item(i);
         if (item.State() == tsProtected && !includeProtected) continue;
-        out.Fields(item.Name(), encoder.Original(DecodeStorageForm(item.Original())),
+        out.Item(item.Name(), encoder.Original(DecodeStorageForm(item.Original())),
                    encoder.Value(DecodeStorageForm(item.EffectiveValue())), "// Res-String");
     }
     out.Line();
@@ -124,7 +147,7 @@ void WriteForm(ExchangeText& out, const TModuleHelper& module, LangID id, const 
         const TCHValue* value = module.Root->FindValue(path);
         if (!value || (value->State == tsProtected && !options.IncludeProtected)) continue;
         if (!ClassRequested(options.PropertyClasses, value->PropType)) continue;
-        out.Fields(path, encoder.Original(value->Original()), encoder.Value(value->Translation()),
+        out.Item(path, encoder.Original(value->Original()), encoder.Value(value->Translation()),
                    std::string("// ") + PropertyClassLabel(PropertyClassOf(value->PropType)));
     }
     out.Line();
@@ -134,7 +157,7 @@ void WriteForm(ExchangeText& out, const TModuleHelper& module, LangID id, const 
 
 std::string ExchangeFileText(TProjectData& project, LangID id, const TExchangeWriteOptions& options) {
     const ValueEncoder encoder(options);
-    ExchangeText out;
+    ExchangeText out(id, options.Utf8);
     WriteHeader(out, id, options.UseCEsc);
     WriteCommentBlock(out, ValueEncoder::Forced(options));
     WriteResourceStrings(out, project.ResourceStrings, id, encoder, options.IncludeProtected);

@@ -25,9 +25,12 @@ struct TExchangeWriteOptions {
     // Characters CESC writes as hexadecimal escapes (only double quote, single quote and vertical
     // line are offered); QUOTED has none.
     CharSet Forced = {'"', '|'};
+    // UTF-8 with a byte-order mark instead of 8-bit text.
+    bool Utf8 = false;
 };
 
-// The file's text: system code page, CRLF line ends.
+// The file's text, CRLF line ends: translations in the language's ANSI code page, everything else
+// in the system's; or all of it in UTF-8.
 std::string ExchangeFileText(TProjectData& project, LangID id, const TExchangeWriteOptions& options);
 // Creates the file's directory and replaces the file as a whole.
 void WriteExchangeFile(TProjectData& project, const std::string& fileName, LangID id,

@@ -2,6 +2,7 @@
 #include "env/AtomicFile.h"
 #include "env/Exception.h"
 #include "env/Format.h"
+#include "env/TextUtils.h"
 #include "env/TranslatorRegistry.h"
 #include "model/FormModelTypes.h"
 #include "model/GenerationMessages.h"
@@ -33,7 +34,7 @@ GeneratedFiles GeneratedFileNames(const TProjectData& project, LangID id) {
 class LibrarySourceText {
 public:
     void Line(const std::string& line) { text_ += line + "\r\n"; }
-    void Resource(const std::string& file) { Line("{$R '" + file + "'}"); }
+    void Resource(const std::string& file) { Line("{$R " + QuotedStr(file) + "}"); }
     const std::string& Text() const { return text_; }
 
 private:

@@ -3,7 +3,6 @@
 namespace localizer {
 
 inline constexpr const char* SGeneratingTranslation = "Generating Translation...";
-inline constexpr const char* SWritingTranslationFile = "Writing Translation File %s...";
 inline constexpr const char* SCompiling = "Compiling...";
 inline constexpr const char* SErrorCreatingLibrary = "Error creating library";
 inline constexpr const char* SCompileError = "Internal Error: Compile Error - WaitForSingleObject returned %s";

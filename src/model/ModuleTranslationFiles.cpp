@@ -5,6 +5,7 @@
 #include "env/Exception.h"
 #include "env/Format.h"
 #include "env/TIniFile.h"
+#include "memory/TdatTranslationHistory.h"
 #include "model/FormModelTypes.h"
 #include "model/TCHValue.h"
 #include "model/TModuleHelper.h"
@@ -83,6 +84,7 @@ void TProjectData::LoadModuleTranslations(TComponentHelper& root, const std::str
 
 void TProjectData::SaveModuleTranslations(TComponentHelper& root, const std::string& legacyFile, LangID id) {
     HintScope hint(Format(SWritingTranslationFile, {ExtractFileName(legacyFile)}));
+    TMemoryBatch batch(TranslationMemory);
     std::vector<std::string> paths;
     root.ItemPaths(paths);
     std::vector<TCHValue*> values;

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <exception>
 #include <filesystem>
 
 #include "env/AnsiCase.h"
@@ -19,6 +20,12 @@
 
 namespace localizer {
 namespace {
+
+// Carries an error of reading a form of the uses clause past the project source's own error
+// prefix: the form's error already names its files.
+struct FormReadingFailure {
+    std::exception_ptr error;
+};
 
 std::string ProjectDirectory(const std::string& fileName) {
     return std::filesystem::path(ResolvePath(ExpandDelphiMacros(fileName))).parent_path().string();
@@ -87,7 +94,11 @@ void ReadUsesList(TProjectData& project, TParser& parser, const std::string& dir
         parser.NextToken();
         if (parser.IsSymbol("IN")) {
             if (parser.NextToken() != toString) return;
-            AddFormOfUnit(project, directory, parser.TokenText());
+            try {
+                AddFormOfUnit(project, directory, parser.TokenText());
+            } catch (...) {
+                throw FormReadingFailure{std::current_exception()};
+            }
         }
         while (parser.Token() != ',' && parser.Token() != ';' && parser.Token() != toEOF) parser.NextToken();
         if (parser.Token() != ',') return;
@@ -111,6 +122,8 @@ void ReadUsesClause(TProjectData& project, const std::string& fileName) {
                 return;
             }
         }
+    } catch (const FormReadingFailure& failure) {
+        std::rethrow_exception(failure.error);
     } catch (const std::exception& e) {
         throw Exception(Format(SErrorReadingFiles, {fileName}) + "\r\r" + e.what());
     }

@@ -112,6 +112,7 @@ void TProjectData::LoadResourceStringTranslations(TResourceStringsHelper& string
 
 void TProjectData::SaveResourceStringTranslations(TResourceStringsHelper& strings, const std::string& legacyFile,
                                                   LangID id) {
+    TMemoryBatch batch(TranslationMemory);
     const bool quickSave = QuickSave();
     const auto selected = [quickSave](const TResourceStrListItem& item) { return item.Modified() || !quickSave; };
     if (TranslationMemory)

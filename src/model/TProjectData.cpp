@@ -247,7 +247,12 @@ std::string TProjectData::OutputDirectory(LangID id, bool raw) const {
 
 void TProjectData::ForceFileDirectory(const std::string& path) const {
     std::filesystem::path directory = std::filesystem::path(ResolvePath(ExpandDelphiMacros(path))).parent_path();
-    if (!directory.empty()) std::filesystem::create_directories(directory);
+    if (directory.empty()) return;
+    try {
+        std::filesystem::create_directories(directory);
+    } catch (const std::filesystem::filesystem_error& error) {
+        throw EFileError(error.what());
+    }
 }
 
 void TProjectData::DoMessage(const std::string& text) {

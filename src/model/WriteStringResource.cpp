@@ -11,6 +11,7 @@
 #include "model/ResourceFileWriter.h"
 #include "model/TProjectData.h"
 #include "model/TSymbolFileStream.h"
+#include "model/TranslationFileMessages.h"
 #include "uilang/LanguageCodePage.h"
 
 namespace localizer {

@@ -4,6 +4,30 @@
 #include "restools/TZRParser.h"
 
 namespace localizer {
+namespace {
+
+// The name after an opening apostrophe, as a Delphi string literal: blanks kept, a doubled
+// apostrophe stands for one. Ends on the token after the closing apostrophe.
+std::string ReadQuotedName(TZRParser& parser) {
+    std::string name;
+    parser.SetKeepBlanks(true);
+    parser.NextToken();
+    while (parser.TokenKind() != tkEndOfInput) {
+        if (parser.Token() != "'") {
+            name += parser.Token();
+            parser.NextToken();
+            continue;
+        }
+        parser.NextToken();
+        if (parser.Token() != "'") break;
+        name += '\'';
+        parser.NextToken();
+    }
+    parser.SetKeepBlanks(false);
+    return name;
+}
+
+}  // namespace
 
 LibrarySource ReadLibrarySource(std::string_view text) {
     LibrarySource source;
@@ -27,13 +51,7 @@ LibrarySource ReadLibrarySource(std::string_view text) {
                 if (parser.Token() != "'") {
                     name = parser.Token();
                 } else {
-                    parser.SetKeepBlanks(true);
-                    parser.NextToken();
-                    while (parser.Token() != "'" && parser.TokenKind() != tkEndOfInput) {
-                        name += parser.Token();
-                        parser.NextToken();
-                    }
-                    parser.SetKeepBlanks(false);
+                    name = ReadQuotedName(parser);
                 }
                 source.ResourceFiles.push_back(name);
             }

@@ -13,8 +13,8 @@ struct LibrarySource {
 };
 
 // Reads the directives "$E" and "$R" (letters in either case) at the start of "{" and "(*"
-// comments; everything else is passed over. A quoted file name keeps its blanks; an unquoted one
-// is one token.
+// comments; everything else is passed over. A quoted file name is a Delphi string literal (blanks
+// kept, an apostrophe doubled); an unquoted one is one token.
 LibrarySource ReadLibrarySource(std::string_view text);
 
 }  // namespace localizer

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "uilang/LocaleTable.h"
+#include "env/LocaleTable.h"
 
 namespace localizer {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "env/LangId.h"
-#include "uilang/LocaleTable.h"
+#include "env/LocaleTable.h"
 
 namespace localizer {
 

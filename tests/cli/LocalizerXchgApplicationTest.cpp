@@ -51,6 +51,16 @@ TEST_F(XchgArguments, WriteOptionsAreRecognisedByPrefixInAnyCase) {
     EXPECT_EQ(app_.Policy(), TAnswerPolicy::apCancel);
 }
 
+TEST_F(XchgArguments, UWritesUtf8WithAByteOrderMark) {
+    std::filesystem::current_path(dir_.Path());
+    ASSERT_EQ(Run({"Trans.dpr", "-LDEU", "-Wutf8_trx.txt", "-u"}), "");
+    EXPECT_TRUE(app_.WriteOptions().Utf8);
+    EXPECT_EQ(testing::ReadFile(File("utf8_trx.txt")).rfind("\xEF\xBB\xBF[EXCHANGE-FILE-HEADER]\r\n", 0), 0u);
+    ASSERT_EQ(Run({"Trans.dpr", "-LDEU", "-Wplain_trx.txt"}), "");
+    EXPECT_EQ(testing::ReadFile(File("plain_trx.txt")).rfind("[EXCHANGE-FILE-HEADER]\r\n", 0), 0u);
+    EXPECT_NE(Run({"Trans.dpr", "-LDEU", "-R", "-Ayes", "-U"}), "") << "a writing option";
+}
+
 TEST_F(XchgArguments, ArgumentErrorsStopBeforeTheProjectIsOpened) {
     const std::string project = File("Missing.dpr");
     struct Case {

@@ -174,5 +174,44 @@ TEST(SystemCodePages, ComeFromTheToolKeyWithWindowsWesternDefaults) {
     EXPECT_EQ(SystemAnsiCodePage(), 1252u) << "a string value has the wrong type";
 }
 
+TEST(SystemCodePages, DefaultToThoseOfTheUsersLocale) {
+    struct Case {
+        const char* lcAll;
+        const char* lcCtype;
+        const char* lang;
+        unsigned ansi, oem;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, "ru_RU.UTF-8", 1251, 866},
+        {nullptr, "zh_CN.UTF-8", "de_DE.UTF-8", 936, 936},
+        {"ja_JP.eucJP", "ru_RU", "de_DE", 932, 932},
+        {"", "", "de_DE@euro", 1252, 850},
+        {nullptr, nullptr, "pl_PL", 1250, 852},
+        {"C", nullptr, "ru_RU.UTF-8", 1252, 850},
+        {"POSIX", nullptr, nullptr, 1252, 850},
+        {"C.UTF-8", nullptr, nullptr, 1252, 850},
+        {nullptr, nullptr, "xx_YY", 1252, 850},
+        {nullptr, nullptr, nullptr, 1252, 850},
+    };
+    ScopedRegistry scoped;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.lcAll ? c.lcAll : "-") + " " + (c.lcCtype ? c.lcCtype : "-") + " " +
+                     (c.lang ? c.lang : "-"));
+        testing::ScopedVariable lcAll("LC_ALL", c.lcAll), lcCtype("LC_CTYPE", c.lcCtype), lang("LANG", c.lang);
+        EXPECT_EQ(SystemAnsiCodePage(), c.ansi);
+        EXPECT_EQ(SystemOemCodePage(), c.oem);
+    }
+}
+
+TEST(SystemCodePages, TheSettingsWinOverTheLocale) {
+    ScopedRegistry scoped;
+    testing::ScopedVariable lang("LANG", "ru_RU.UTF-8");
+    TRegistry registry;
+    ASSERT_TRUE(registry.OpenKey("\\software\\vorlane\\Translator\\V4.0", true));
+    registry.WriteInteger("AnsiCodePage", 1250);
+    EXPECT_EQ(SystemAnsiCodePage(), 1250u);
+    EXPECT_EQ(SystemOemCodePage(), 866u);
+}
+
 }  // namespace
 }  // namespace localizer

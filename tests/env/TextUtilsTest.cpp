@@ -32,6 +32,12 @@ TEST(TextUtils, JoinAndAppendPath) {
     EXPECT_EQ(AppendToPath("dir/", "x"), "dir/x");
 }
 
+TEST(TextUtils, QuotedStrDoublesApostrophes) {
+    EXPECT_EQ(QuotedStr(""), "''");
+    EXPECT_EQ(QuotedStr("/a b/x.res"), "'/a b/x.res'");
+    EXPECT_EQ(QuotedStr("/O'Brien/it''s"), "'/O''Brien/it''''s'");
+}
+
 TEST(TextUtils, TrimBlanksOnlySpaces) {
     EXPECT_EQ(TrimBlanks("  a b  "), "a b");
     EXPECT_EQ(TrimBlanks("\ta \t"), "\ta \t");

@@ -22,8 +22,9 @@ constexpr int kTranslations = 5000;
 std::string Source(int i) { return "Source text " + std::to_string(i); }
 std::string Translation(int i) { return "Quelltext " + std::to_string(i); }
 
-// Runs in the child: waits for the start signal, then adds every pair. Exit status 0 on success.
-[[noreturn]] void AddAll(const std::string& directory, int startSignal) {
+// Runs in the child: waits for the start signal, then adds every pair, one by one or as one batch
+// (a language save). Exit status 0 on success.
+[[noreturn]] void AddAll(const std::string& directory, int startSignal, bool batched) {
     int status = 0;
     try {
         TdatCommon common(directory, [&](const std::string& message) {
@@ -33,6 +34,7 @@ std::string Translation(int i) { return "Quelltext " + std::to_string(i); }
         TdatTranslationHistory history(common);
         char go = 0;
         if (::read(startSignal, &go, 1) != 1) ::_exit(3);
+        TMemoryBatch batch(batched ? &history : nullptr);
         for (int i = 0; i < kTranslations; ++i) history.AddTranslation(Source(i), Translation(i), 0x0407);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "child: %s\n", e.what());
@@ -41,7 +43,7 @@ std::string Translation(int i) { return "Quelltext " + std::to_string(i); }
     ::_exit(status);
 }
 
-TEST(ConcurrentAddition, SecondProcessFindsTheRowAndGoesOn) {
+void AddInTwoProcessesAtOnce(bool batched) {
     testing::ScopedRegistry registry;
     testing::TempDir dir;
     TheApplication().OnHint = [](const std::string&) {};
@@ -53,7 +55,7 @@ TEST(ConcurrentAddition, SecondProcessFindsTheRowAndGoesOn) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             ::close(signal[1]);
-            AddAll(dir.Path().string(), signal[0]);
+            AddAll(dir.Path().string(), signal[0], batched);
         }
     }
     ::close(signal[0]);
@@ -81,6 +83,10 @@ TEST(ConcurrentAddition, SecondProcessFindsTheRowAndGoesOn) {
     history.GetTranslations(Source(4321), 0x0407, list);
     EXPECT_EQ(list, std::vector<std::string>{Translation(4321)});
 }
+
+TEST(ConcurrentAddition, SecondProcessFindsTheRowAndGoesOn) { AddInTwoProcessesAtOnce(false); }
+
+TEST(ConcurrentAddition, TwoBatchedSavesBothSucceedAndStoreEachPairOnce) { AddInTwoProcessesAtOnce(true); }
 
 }  // namespace
 }  // namespace localizer

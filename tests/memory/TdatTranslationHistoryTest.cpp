@@ -33,6 +33,32 @@ protected:
     Strings hints;
 };
 
+TEST_F(TdatTranslationHistoryTest, ABatchsAdditionsReachOtherConnectionsTogetherWhenItEnds) {
+    TdatCommon other(dir.Path().string());
+    const auto seenByOther = [&] {
+        TZRTable rows(other.Database(), TrnsHistTable());
+        rows.Open();
+        return rows.RecordCount();
+    };
+    {
+        TMemoryBatch batch(&history);
+        {
+            TMemoryBatch nested(&history);
+            history.AddTranslation("File", "Datei", kGermanGermany);
+        }
+        history.StoreResStrTranslation("SOpen", kGermanGermany, "\xD6" "ffnen");
+        history.AddTranslation("Edit", "Bearbeiten", kGermanGermany);
+        EXPECT_EQ(Translations("File", kGermanGermany), Strings{"Datei"}) << "its own connection sees them";
+        EXPECT_EQ(seenByOther(), 0);
+    }
+    EXPECT_EQ(seenByOther(), 3);
+    {
+        TMemoryBatch unchanged(&history);
+        TMemoryBatch none(nullptr);
+    }
+    EXPECT_EQ(RowCount(TrnsHistTable()), 3);
+}
+
 TEST_F(TdatTranslationHistoryTest, ListsTheExactLanguageFirstThenItsVariantsOnce) {
     history.AddTranslation("File", "Datei", kGermanSwitzerland);
     history.AddTranslation("File", "DATEI", kGermanGermany);

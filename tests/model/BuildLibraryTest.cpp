@@ -372,5 +372,22 @@ TEST_F(BuildLibraryTest, InternalCompilerFailureIsAMessageNotAnError) {
     EXPECT_EQ(messages_.back(), "Error creating library") << ::testing::PrintToString(messages_);
 }
 
+class ApostropheDirectoryTest : public testing::GenerationProject {
+protected:
+    ApostropheDirectoryTest() : GenerationProject("O'Brien") {}
+};
+
+TEST_F(ApostropheDirectoryTest, LibrarySourceQuotesNamesAsDelphiLiteralsAndBuilds) {
+    Open();
+    project_.GenerateLanguage(kGerman);
+    const std::string source = ReadFile(File("DEU/App.dpr"));
+    EXPECT_NE(source.find("{$R '" + registry_.Dir().File("O''Brien/DEU/Unit1.DFM") + "'}\r\n"), std::string::npos)
+        << source;
+
+    project_.BuildLibrary(kGerman, 2);
+    EXPECT_EQ(messages_.back(), "Done") << ::testing::PrintToString(messages_);
+    EXPECT_EQ(ResourceData(TExefile(File("DEU/App.DEU")), 10, "TFORM1").substr(0, 4), "TPF0");
+}
+
 }  // namespace
 }  // namespace localizer

@@ -223,5 +223,67 @@ TEST_F(ExchangeFileReaderTest, AMissingFileIsTheStreamError) {
     EXPECT_THROW(ReadExchangeFile(project_, File("missing_trx.txt"), kGerman, none), Exception);
 }
 
+// "Größe" in code page 1252 and in UTF-8.
+constexpr const char* kSizeAnsi = "Gr\xF6\xDF" "e";
+constexpr const char* kSizeUtf8 = "Gr\xC3\xB6\xC3\x9F" "e";
+
+TEST_F(ExchangeFileReaderTest, AUtf8FileIsReadAsUtf8WithOrWithoutByteOrderMark) {
+    testing::WriteFile(File("Main.dfm"), std::string("object MainForm: TMainForm\r\n  Caption = '") + kSizeAnsi +
+                                             "'\r\nend\r\n");
+    for (const char* start : {"", "\xEF\xBB\xBF"}) {
+        SCOPED_TRACE(*start ? "with byte-order mark" : "without");
+        OpenFresh();
+        ScriptedQuestions none;
+        Read(start + ExchangeText("CESC", {"[RESOURCE-STRINGS]", "Main_SHello\t\"Hello\"\t\"\xC3\x84pfel \\x7C\"",
+                                           "[Main.dfm]", std::string("MainForm.Caption\t\"") + kSizeUtf8 + "\"\t\"" +
+                                                             kSizeUtf8 + "!\"\t// Str \xE2\x80\x94"}),
+             none);
+        EXPECT_EQ(String("Main_SHello").Translation(), "\xC4pfel |");
+        EXPECT_EQ(Value("MainForm.Caption").Translation(), kSizeAnsi + std::string("!"))
+            << "the original is the project's: no question";
+    }
+}
+
+TEST_F(ExchangeFileReaderTest, Utf8TranslationsTheLanguagesCodePageCannotHoldAreRefusedBeforeAnyChange) {
+    OpenFresh();
+    const std::vector<std::string> before = Snapshot();
+    ScriptedQuestions none;
+    try {
+        Read(ExchangeText("CESC", {"[RESOURCE-STRINGS]", "Main_SHello\t\"Hello\"\t\"\xD0\x9F\xD1\x80\xD0\xB8\"",
+                                   "Main_SBye\t\"Bye\"\t\"Tsch\xC3\xBC\x73\"", "[Main.dfm]",
+                                   "MainForm.Caption\tN/A\t\"\xE4\xB8\xBB\xE7\xAA\x97\"", "MainForm.Hint\tN/A\t\"ok\""}),
+             none);
+        ADD_FAILURE() << "no error";
+    } catch (const EExchangeFileError& error) {
+        EXPECT_EQ(error.Message(), "Code page 1252 of the language cannot hold the translations of these items; "
+                                   "nothing was read:\r\nRESOURCE-STRINGS: Main_SHello\r\nMain.dfm: MainForm.Caption");
+    }
+    EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(ExchangeFileReaderTest, AUtf8FileWrittenReadsBackUnchanged) {
+    TExchangeWriteOptions quoted;
+    quoted.UseCEsc = false;
+    for (TExchangeWriteOptions options : {TExchangeWriteOptions{}, quoted}) {
+        options.Utf8 = true;
+        OpenFresh();
+        Value("MainForm.Caption").SetTranslation("Haupt \xC4 | \"Fenster\"");
+        String("Main_SHello").SetTranslation("Gr\xFC\xDF" "e");
+        WriteExchangeFile(project_, File("utf8_trx.txt"), kGerman, options);
+        const std::string file = testing::ReadFile(File("utf8_trx.txt"));
+        EXPECT_EQ(file.rfind("\xEF\xBB\xBF[EXCHANGE-FILE-HEADER]\r\n", 0), 0u);
+        if (options.UseCEsc) {
+            EXPECT_NE(file.find("\"Haupt \xC3\x84 \\x7C \\x22"), std::string::npos) << file;
+        }
+        const std::vector<std::string> written = Snapshot();
+
+        Value("MainForm.Caption").SetTranslation("changed");
+        String("Main_SHello").SetTranslation("changed");
+        ScriptedQuestions none;
+        ReadExchangeFile(project_, File("utf8_trx.txt"), kGerman, none);
+        EXPECT_EQ(Snapshot(), written) << options.UseCEsc;
+    }
+}
+
 }  // namespace
 }  // namespace localizer

@@ -27,10 +27,11 @@ inline const char* const kDrc =
     "\tUnit1_SClose,\t\"Close\"\r\n\tUnit1_SOpen,\t\"Open\"\r\nEND\r\n";
 
 // The project App.dpr with the forms Unit1.dfm and Sub/Unit2.dfm in a directory with a blank in
-// its name; the registry points at a private store.
+// its name (or the one given); the registry points at a private store.
 class GenerationProject : public ::testing::Test {
 protected:
-    GenerationProject() : dir_(registry_.Dir().File("My Project")) {
+    explicit GenerationProject(const std::string& directoryName = "My Project")
+        : dir_(registry_.Dir().File(directoryName)) {
         std::filesystem::create_directories(dir_ + "/Sub");
         WriteFile(File("App.dpr"), kProjectSource);
         WriteFile(File("Unit1.dfm"), kUnit1Form);

@@ -232,6 +232,19 @@ TEST_F(ProjectTest, ReadingErrorsNameTheProjectSource) {
     }
 }
 
+TEST_F(ProjectTest, AFormReadingErrorIsPrefixedOnceWithTheFormsFiles) {
+    WriteFile(File("Unit1.dfm"), "object Form1: TForm1\r\n  Caption = 'Cut");
+    try {
+        project_.Open(File("App.dpr"), true);
+        FAIL();
+    } catch (const Exception& e) {
+        const std::string prefix = "Error reading and parsing file(s) ";
+        EXPECT_EQ(e.Message().rfind(prefix + File("Unit1.dfm") + " / " + File("Unit1.TMP") + ":\r\r", 0), 0u)
+            << e.Message();
+        EXPECT_EQ(e.Message().find(prefix, prefix.size()), std::string::npos) << e.Message();
+    }
+}
+
 TEST_F(ProjectTest, PathRules) {
     project_.Open(File("App.dpr"), true);
     EXPECT_EQ(project_.LanguageDirectory(File("Sub/Unit2.dfm"), 0x0407), File("Sub/DEU"));
@@ -245,6 +258,25 @@ TEST_F(ProjectTest, PathRules) {
     EXPECT_EQ(project_.OutputDirectory(0x0407, false), dir_.Path().string());
     project_.SetOutputDir("/opt/out");
     EXPECT_EQ(project_.OutputDirectory(0x0407, false), "/opt/out");
+}
+
+TEST_F(ProjectTest, ForceFileDirectoryRaisesTheToolsErrorWithTheFileSystemsText) {
+    WriteFile(File("DEU"), "a file where the language directory belongs");
+    std::string fileSystemText;
+    try {
+        fs::create_directories(File("DEU/Sub"));
+    } catch (const fs::filesystem_error& error) {
+        fileSystemText = error.what();
+    }
+    ASSERT_FALSE(fileSystemText.empty());
+    try {
+        project_.ForceFileDirectory(File("DEU/Sub/Main.dfm"));
+        ADD_FAILURE() << "no error";
+    } catch (const Exception& error) {
+        EXPECT_EQ(error.Message(), fileSystemText);
+    }
+    project_.ForceFileDirectory(File("FRA/Sub/Main.dfm"));
+    EXPECT_TRUE(fs::is_directory(File("FRA/Sub")));
 }
 
 TEST_F(ProjectTest, LanguagesAndModules) {

@@ -137,6 +137,17 @@ TEST_F(CompileLibraryTest, QuotedNamesKeepTheirBlanks) {
     EXPECT_TRUE(Compile(source, registry_.Dir().Path().string())) << ::testing::PrintToString(lines_);
 }
 
+TEST_F(CompileLibraryTest, QuotedNamesAreDelphiStringLiterals) {
+    std::filesystem::create_directory(File("O'Brien"));
+    Write("O'Brien/it's.res", ResFileBuilder().Entry(uint16_t{10}, u"TFORM1", 0, "x").Bytes());
+    const std::string doubled = File("O''Brien/it''s.res");
+    EXPECT_TRUE(Compile(Source("{$R '" + doubled + "'}\r\n"), registry_.Dir().Path().string()))
+        << ::testing::PrintToString(lines_);
+    EXPECT_TRUE(Compile(Source("{$R '" + doubled + "' }\r\n(*$R '" + doubled + "'*)\r\n"),
+                        registry_.Dir().Path().string()))
+        << ::testing::PrintToString(lines_);
+}
+
 TEST_F(CompileLibraryTest, FindsDirectivesInBothCommentKindsAndCases) {
     Write("a.res", ResFileBuilder().Entry(uint16_t{10}, u"A", 0, "a").Bytes());
     Write("b.res", ResFileBuilder().Entry(uint16_t{10}, u"B", 0, "b").Bytes());

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -33,8 +34,35 @@ private:
     std::filesystem::path path_;
 };
 
+// Sets an environment variable (or removes it, for nullptr) for the lifetime of the object.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : name_(name) {
+        if (const char* previous = std::getenv(name)) previous_ = previous;
+        if (value) {
+            ::setenv(name, value, 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+    ~ScopedVariable() {
+        if (previous_) {
+            ::setenv(name_, previous_->c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> previous_;
+};
+
 // Points both registry roots and the per-user data directory (where the shared database lies
-// by default) at fresh places for the lifetime of the object.
+// by default) at fresh places for the lifetime of the object. The locale variables are removed,
+// so the code pages default to those of the C locale whatever the user's locale.
 class ScopedRegistry {
 public:
     ScopedRegistry()
@@ -59,6 +87,9 @@ public:
     const TempDir& Dir() const { return dir_; }
 
 private:
+    ScopedVariable lcAll_{"LC_ALL", nullptr};
+    ScopedVariable lcCtype_{"LC_CTYPE", nullptr};
+    ScopedVariable lang_{"LANG", nullptr};
     TempDir dir_;
     std::string userFile_;
     std::string machineFile_;

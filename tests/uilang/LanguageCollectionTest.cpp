@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UilangTestSupport.h"
-#include "uilang/LocaleTable.h"
+#include "env/LocaleTable.h"
 #include "uilang/TZRLCLanguageCollection.h"
 #include "uilang/TZRLSLanguageCollection.h"
 

@@ -1,4 +1,4 @@
-#include "uilang/LocaleTable.h"
+#include "env/LocaleTable.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@ namespace localizer {
 namespace {
 
 constexpr LocaleTableEntry kEntries[] = {
-#include "uilang/LocaleTable.inc"
+#include "env/LocaleTable.inc"
 };
 
 constexpr bool IsSorted() {

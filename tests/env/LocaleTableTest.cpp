@@ -1,4 +1,4 @@
-#include "uilang/LocaleTable.h"
+#include "env/LocaleTable.h"
 
 #include <gtest/gtest.h>
 
