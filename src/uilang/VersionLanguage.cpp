@@ -32,10 +32,20 @@ LangID ModuleVersionLanguage(const LoadedModule& module) {
     return VersionLanguage(module.versionResource);
 }
 
-LangID CurrentResourceLanguage() {
-    // The language switcher will answer with the module of the language library it has
-    // loaded for the program; until then the program uses its own resources.
-    return ModuleVersionLanguage(ProgramModule());
+namespace {
+
+LoadedModule& CurrentLoadedModule() {
+    static LoadedModule module;
+    return module;
 }
+
+}  // namespace
+
+LangID CurrentResourceLanguage() {
+    const LoadedModule& current = CurrentLoadedModule();
+    return ModuleVersionLanguage(current.versionResource.empty() ? ProgramModule() : current);
+}
+
+void SetCurrentLoadedModule(LoadedModule module) { CurrentLoadedModule() = module; }
 
 }  // namespace localizer

@@ -22,5 +22,8 @@ LangID FileVersionLanguage(const std::string& path);
 LangID ModuleVersionLanguage(const LoadedModule& module);
 // The language of the resources the program currently uses.
 LangID CurrentResourceLanguage();
+// The module whose resources the program uses from now on (its own module again when the version
+// resource is empty).
+void SetCurrentLoadedModule(LoadedModule module);
 
 }  // namespace localizer

@@ -10,7 +10,11 @@
 #include "memory/DatabaseLocation.h"
 #include "model/ApplicationHandleException.h"
 #include "ui/UiStrings.h"
+#include "env/ProgramPath.h"
 #include "ui/app/TDataModules.h"
+#include "ui/langswitch/QtTranslations.h"
+#include "ui/resources/ResourceModuleSwitching.h"
+#include "uilang/VersionLanguage.h"
 #include "ui/app/TQuestions.h"
 #include "ui/dialogs/TfrmSplash.h"
 #include "ui/dialogs/TfrmTranslatorConfiguration.h"
@@ -42,6 +46,8 @@ TRunningProgram::~TRunningProgram() = default;
 
 TRunningProgram StartLocalizer(const std::string& projectFile) {
     TranslatorRegistry();
+    ChooseStartupResources(ProgramFileName());
+    InstallQtTranslations(CurrentResourceLanguage());
     QApplication::setApplicationName(ResStr(TfrmTranslationPack_STitle));
     ConnectApplication();
     if (ReadAliasPath(kDatabaseAlias).empty()) {

@@ -1,6 +1,8 @@
 #pragma once
 // The data modules of the interactive program, created in their order on one database.
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "memory/TdatCommon.h"
 #include "memory/TdatHighLighting.h"
@@ -9,6 +11,8 @@
 #include "memory/TdatTranslationHistory.h"
 
 namespace localizer {
+
+class TZRLCFormReloader;
 
 struct TDataModules {
     // On the configured database; errors of the start-up check go to the error box.
@@ -21,6 +25,12 @@ struct TDataModules {
     TdatHighLighting HighLighting{Common};
     TdatModuleGroups ModuleGroups{Common};
     TdatSettings Settings{Common};
+    ~TDataModules();
+
+private:
+    // Close and reopen the tables around an interface-language reload, database module first.
+    void CreateReloaders();
+    std::vector<std::unique_ptr<TZRLCFormReloader>> reloaders_;
 };
 
 }  // namespace localizer

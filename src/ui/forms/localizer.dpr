@@ -9,7 +9,8 @@ uses
   TfrmWriteExchangeFile in 'TfrmWriteExchangeFile.pas' {frmWriteExchangeFile},
   TfrmInfo in 'TfrmInfo.pas' {frmInfo},
   TfrmSplash in 'TfrmSplash.pas' {frmSplash},
-  TfrmTranslatorConfiguration in 'TfrmTranslatorConfiguration.pas' {frmTranslatorConfiguration};
+  TfrmTranslatorConfiguration in 'TfrmTranslatorConfiguration.pas' {frmTranslatorConfiguration},
+  TChangeEnvLanguageForm in 'TChangeEnvLanguageForm.pas' {ChangeEnvLanguageForm};
 
 {$R *.RES}
 

@@ -23,12 +23,16 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <filesystem>
+
 #include "env/Application.h"
+#include "env/WindowsPath.h"
 #include "ui/UiStrings.h"
 #include "ui/app/TDataModules.h"
 #include "ui/app/TSharedImages.h"
 #include "ui/grids/TItemGridModel.h"
 #include "ui/grids/TZRStringGrid.h"
+#include "ui/langswitch/TZRLCFormReloader.h"
 #include "ui/mainwindow/DisplayCharSets.h"
 #include "ui/resources/TFileDialogDefinition.h"
 #include "ui/resources/TFormBinder.h"
@@ -87,6 +91,7 @@ TfrmTranslationPack::TfrmTranslationPack(TDataModules& data, QWidget* parent)
     Action("ShowStringPropertiesAction")->setChecked(true);
     Action("btnShowStringProperties")->setChecked(true);
     ConnectCommands();
+    CreateReloader();
     ctlCheckTimer_->start();
     resize(960, 680);
     UpdateCommands();
@@ -350,6 +355,33 @@ void TfrmTranslationPack::CreateGrids() {
             [this](int column) { SortGrid(*ctlTranslatedProperties_, column); });
     connect(ctlDRC_, &TZRStringGrid::HeaderClicked, this, [this](int column) { SortGrid(*ctlDRC_, column); });
     connect(ctlDRC_, &TZRStringGrid::DictClicked, this, &TfrmTranslationPack::ToggleDictionary);
+}
+
+void TfrmTranslationPack::CreateReloader() {
+    auto* reloader = new TZRLCFormReloader(this, {"TfrmTranslationPack"}, 210);
+    reloader->BeforeFormReload = [this] {
+        reloadLanguage_ = currentLanguage_;
+        reloadModule_ = currentModule_;
+        reloadPage_ = ShownPage();
+    };
+    reloader->AfterFormReload = [this] { Run([this] { RestoreAfterReload(); }); };
+}
+
+void TfrmTranslationPack::RestoreAfterReload() {
+    WriteHeaders();
+    formsNode_->setText(0, ResStr(TfrmTranslationPack_SFormsNode));
+    customResourcesNode_->setText(0, ResStr(TfrmTranslationPack_SCustomResourcesNode));
+    RefreshLanguageList();
+    RefreshModuleTree();
+    RefreshCustomResourceTree();
+    QString title = ResStr(TfrmTranslationPack_STitle);
+    if (!project_->FileName().empty()) {
+        title += " - " + FromUtf8(std::filesystem::path(HostPath(project_->FileName())).stem().string());
+        SwitchLanguage(reloadLanguage_);
+        if (reloadLanguage_ > 0) SelectModule(reloadModule_);
+        ShowPage(reloadPage_);
+    }
+    setWindowTitle(title);
 }
 
 void TfrmTranslationPack::WriteHeaders() {

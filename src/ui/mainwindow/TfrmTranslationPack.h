@@ -39,8 +39,7 @@ class TZRStringGrid;
 // The windows of later features plug in here; a command without its hook says it is not available.
 struct TMainWindowHooks {
     std::function<void()> EditItem, AutoTranslateItem, SpellCheckItem, AutoTranslateAll, SpellCheckAll,
-        EditDictionary, LookForDuplicateShortcuts, Configuration, ChangeEnvLanguage, UserDefinedProperties, Find,
-        Replace, SearchAgain;
+        EditDictionary, LookForDuplicateShortcuts, Configuration, UserDefinedProperties, Find, Replace, SearchAgain;
     // The module-group selection dialog: the chosen group's name, empty when cancelled.
     std::function<std::string()> SelectModuleGroup;
     std::function<bool()> HasSearchText;
@@ -90,6 +89,8 @@ public:
     void CompileCurrent();
     void CompileAllLanguages();
     void RemoveSelected();
+    // "Change Translator Environment Language...": the libraries beside this program file.
+    void ChangeEnvironmentLanguage(const std::string& programFile);
     // One run of the check for form and .DRC files changed outside.
     void CheckForChanges();
 
@@ -119,6 +120,8 @@ private:
     QWidget* CreateFormsPage();
     QWidget* CreateVersionPage();
     void CreateGrids();
+    void CreateReloader();
+    void RestoreAfterReload();
     void ConnectCommands();
     void WriteHeaders();
 
@@ -201,6 +204,10 @@ private:
     QMenu* OverviewPopup_ = nullptr;
     QTimer* ctlCheckTimer_ = nullptr;
     QWidget* lastOverviewFocus_ = nullptr;
+    // What a reload of the interface texts keeps.
+    int reloadLanguage_ = -1;
+    std::string reloadModule_;
+    TMainPage reloadPage_ = TMainPage::Overview;
     std::map<std::string, TFileDialogDefinition*> fileDialogs_;
 };
 

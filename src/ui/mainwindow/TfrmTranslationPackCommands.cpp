@@ -13,6 +13,7 @@
 #include "env/Busy.h"
 #include "env/AnsiCase.h"
 #include "env/Files.h"
+#include "env/ProgramPath.h"
 #include "env/WindowsPath.h"
 #include "env/TranslatorRegistry.h"
 #include "model/ExchangeFileReader.h"
@@ -22,6 +23,7 @@
 #include "ui/UiStrings.h"
 #include "ui/app/TDataModules.h"
 #include "ui/app/TQuestions.h"
+#include "ui/dialogs/TChangeEnvLanguageForm.h"
 #include "ui/dialogs/TfrmInfo.h"
 #include "ui/dialogs/TfrmNewLanguage.h"
 #include "ui/dialogs/TfrmProjectOptions.h"
@@ -107,7 +109,7 @@ void TfrmTranslationPack::ConnectCommands() {
     hook("FindAction", &TMainWindowHooks::Find);
     hook("ReplaceAction", &TMainWindowHooks::Replace);
     hook("SearchAgainAction", &TMainWindowHooks::SearchAgain);
-    hook("ChangeEnvLanguageAction", &TMainWindowHooks::ChangeEnvLanguage);
+    on("ChangeEnvLanguageAction", [this] { ChangeEnvironmentLanguage(ProgramFileName()); });
     connect(Action("ConfigurationAction"), &QAction::triggered, this, [this] {
         RunHook(Hooks.Configuration ? std::function<void()>([this] {
             Hooks.Configuration();
@@ -166,6 +168,11 @@ void TfrmTranslationPack::ConnectCommands() {
 void TfrmTranslationPack::ToggleFilter(QAction* changed, QAction* twin) {
     twin->setChecked(changed->isChecked());
     SelectModule(currentModule_);
+}
+
+void TfrmTranslationPack::ChangeEnvironmentLanguage(const std::string& programFile) {
+    TChangeEnvLanguageForm dialog(programFile, this);
+    Questions().Execute(dialog);
 }
 
 void TfrmTranslationPack::ShowInfo() {

@@ -1,5 +1,7 @@
 #include "ui/resources/ProgramResources.h"
 
+#include "uilang/VersionLanguage.h"
+
 namespace localizer {
 namespace {
 
@@ -20,6 +22,9 @@ TResourceModule& CurrentResourceModule() {
     return SwitchedModule() ? *SwitchedModule() : ProgramResourceModule();
 }
 
-void SetCurrentResourceModule(std::unique_ptr<TResourceModule> module) { SwitchedModule() = std::move(module); }
+void SetCurrentResourceModule(std::unique_ptr<TResourceModule> module) {
+    SwitchedModule() = std::move(module);
+    SetCurrentLoadedModule({SwitchedModule() ? SwitchedModule()->VersionResource() : std::string_view()});
+}
 
 }  // namespace localizer

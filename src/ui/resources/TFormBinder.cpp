@@ -156,8 +156,12 @@ void ApplyFormDefinition(QObject& root, const TComponentHelper& form, unsigned c
 }
 
 void BindForm(QObject& root, std::initializer_list<const char*> classChain) {
+    BindForm(root, std::vector<std::string>(classChain.begin(), classChain.end()));
+}
+
+void BindForm(QObject& root, const std::vector<std::string>& classChain) {
     TResourceModule& module = CurrentResourceModule();
-    for (const char* className : classChain)
+    for (const std::string& className : classChain)
         if (auto form = module.FormDefinition(className)) ApplyFormDefinition(root, *form, module.CodePage());
 }
 
