@@ -10,11 +10,13 @@
 #include <cstdio>
 #include <functional>
 
+#include "env/ProgramPath.h"
 #include "model/TProjectData.h"
 #include "ui/app/StartUp.h"
 #include "ui/dialogs/TfrmNewLanguage.h"
 #include "ui/dialogs/TfrmProjectOptions.h"
 #include "ui/dialogs/TfrmWriteExchangeFile.h"
+#include "ui/langswitch/TZRLCLanguageSwitcher.h"
 #include "ui/mainwindow/TfrmTranslationPack.h"
 
 namespace {
@@ -79,6 +81,16 @@ int main(int argc, char** argv) {
         window.UpdateCommands();
         saved = Save(window, output.filePath(file)) && saved;
     }
+
+    // The same window in German and French, switched at run time.
+    for (const auto& [language, file] : {std::pair{0x0407u, "forms-german.png"}, std::pair{0x040Cu, "forms-french.png"}}) {
+        localizer::TZRLCLanguageSwitcher switcher(localizer::ProgramFileName());
+        switcher.AutoSaveDefaultLanguage = false;
+        switcher.SetLanguage(language);
+        window.ShowPage(TMainPage::Forms);
+        saved = Save(window, output.filePath(file)) && saved;
+    }
+    localizer::TZRLCLanguageSwitcher(localizer::ProgramFileName()).SetLanguage(0x0409);
 
     localizer::TfrmNewLanguage language(&window);
     saved = SaveDialog(language, output.filePath("dialog-language.png"), [&] { language.SelectLanguage(0x0407); }) && saved;
