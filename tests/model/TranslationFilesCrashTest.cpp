@@ -137,7 +137,9 @@ TEST_F(TranslationFilesCrashTest, KillingTheWriterAtRandomTimesLeavesOldOrNewFil
         const pid_t child = fork();
         ASSERT_NE(child, -1);
         if (child == 0) {
-            for (int i = 0;; ++i) Save(i % 2 ? " A" : " B");
+            // Each round starts with the other version, so a slow machine that completes only one
+            // save per round still leaves both versions behind over the rounds.
+            for (int i = round;; ++i) Save(i % 2 ? " A" : " B");
         }
         usleep(killTime(random));
         kill(child, SIGKILL);
