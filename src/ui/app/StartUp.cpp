@@ -10,6 +10,7 @@
 #include "memory/DatabaseLocation.h"
 #include "model/ApplicationHandleException.h"
 #include "ui/UiStrings.h"
+#include "ui/app/InstallDatabaseWindows.h"
 #include "ui/app/TDataModules.h"
 #include "ui/app/TQuestions.h"
 #include "ui/dialogs/TfrmSplash.h"
@@ -60,6 +61,7 @@ TRunningProgram StartLocalizer(const std::string& projectFile) {
         return program;
     }
     program.Window = std::make_unique<TfrmTranslationPack>(*program.Data);
+    InstallDatabaseWindows(*program.Window, *program.Data);
     splash->HideAfterMinimum();
     splash.reset();
     program.Window->show();

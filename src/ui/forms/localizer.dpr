@@ -9,7 +9,10 @@ uses
   TfrmWriteExchangeFile in 'TfrmWriteExchangeFile.pas' {frmWriteExchangeFile},
   TfrmInfo in 'TfrmInfo.pas' {frmInfo},
   TfrmSplash in 'TfrmSplash.pas' {frmSplash},
-  TfrmTranslatorConfiguration in 'TfrmTranslatorConfiguration.pas' {frmTranslatorConfiguration};
+  TfrmTranslatorConfiguration in 'TfrmTranslatorConfiguration.pas' {frmTranslatorConfiguration},
+  TSelectModuleGroupForm in 'TSelectModuleGroupForm.pas' {SelectModuleGroupForm},
+  TfrmAutoTranslate in 'TfrmAutoTranslate.pas' {frmAutoTranslate},
+  TfrmConfig in 'TfrmConfig.pas' {frmConfig};
 
 {$R *.RES}
 
