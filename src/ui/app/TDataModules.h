@@ -3,6 +3,7 @@
 #include <string>
 
 #include "memory/TdatCommon.h"
+#include "memory/TdatDictionaryEdit.h"
 #include "memory/TdatHighLighting.h"
 #include "memory/TdatModuleGroups.h"
 #include "memory/TdatSettings.h"
@@ -21,6 +22,7 @@ struct TDataModules {
     TdatHighLighting HighLighting{Common};
     TdatModuleGroups ModuleGroups{Common};
     TdatSettings Settings{Common};
+    TdatDictionaryEdit DictionaryEdit{Common, TranslationHistory};
 };
 
 }  // namespace localizer

@@ -12,7 +12,8 @@ uses
   TfrmTranslatorConfiguration in 'TfrmTranslatorConfiguration.pas' {frmTranslatorConfiguration},
   TSelectModuleGroupForm in 'TSelectModuleGroupForm.pas' {SelectModuleGroupForm},
   TfrmAutoTranslate in 'TfrmAutoTranslate.pas' {frmAutoTranslate},
-  TfrmConfig in 'TfrmConfig.pas' {frmConfig};
+  TfrmConfig in 'TfrmConfig.pas' {frmConfig},
+  TDictionaryEditorForm in 'TDictionaryEditorForm.pas' {DictionaryEditorForm};
 
 {$R *.RES}
 

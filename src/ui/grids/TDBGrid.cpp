@@ -1,5 +1,6 @@
 #include "ui/grids/TDBGrid.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 
@@ -82,8 +83,11 @@ void TDBGrid::focusInEvent(QFocusEvent* event) {
     emit FocusEntered();
 }
 
+// The grid's own cell editor and pop-up menus do not count as leaving it.
 void TDBGrid::focusOutEvent(QFocusEvent* event) {
     QTableView::focusOutEvent(event);
+    QWidget* next = QApplication::focusWidget();
+    if (event->reason() == Qt::PopupFocusReason || (next && isAncestorOf(next))) return;
     emit FocusLeft();
 }
 
