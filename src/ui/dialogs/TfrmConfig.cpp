@@ -143,6 +143,7 @@ QWidget* TfrmConfig::CreateModuleGroupsPage() {
     dbgModGrps->setEditTriggers(QAbstractItemView::NoEditTriggers);
     dbgModGrps->setColumnWidth(0, 200);
     dbgModGrps->setColumnWidth(1, 220);
+    dbgModGrps->horizontalHeader()->setStretchLastSection(true);
     groups->setBuddy(dbgModGrps);
     layout->addWidget(groups, 0, 0, 1, 2);
     layout->addWidget(dbgModGrps, 1, 0, 1, 2);
@@ -158,8 +159,12 @@ QWidget* TfrmConfig::CreateModuleGroupsPage() {
     }
     auto* modules = Named<QLabel>("lblModules");
     dbgModGrps2 = CreateGrid(config.tblModGrps2, {"File", "Remarks"}, "dbgModGrps2");
+    // File entries are paths: the column takes at least its width and grows to show them whole.
     dbgModGrps2->setColumnWidth(0, 200);
+    dbgModGrps2->horizontalHeader()->setMinimumSectionSize(200);
+    dbgModGrps2->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     dbgModGrps2->setColumnWidth(1, 210);
+    dbgModGrps2->horizontalHeader()->setStretchLastSection(true);
     modules->setBuddy(dbgModGrps2);
     layout->addWidget(modules, row++, 0, 1, 2);
     layout->addWidget(dbgModGrps2, row++, 0, 1, 2);
