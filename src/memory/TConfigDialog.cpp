@@ -101,8 +101,9 @@ bool TConfigDialog::btnOKClick(std::string& error) {
         registry.CompilerKey->SetUseShortFileNames(UseShortFileNames);
         registry.WriteBool("ShowHighlightedPropertiesOnly", ShowHighlightedPropertiesOnly);
         settings_.WriteValue(UserSettingsKey("\\FontSize"), int64_t{FontSizeIndex + kSmallestFontSize});
-        settings_.CommitEdit();
+        // The rows left pending are posted first: a refused one keeps both transactions open.
         config_->CommitConfig();
+        settings_.CommitEdit();
         return true;
     } catch (const std::exception& e) {
         error = e.what();

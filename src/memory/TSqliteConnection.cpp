@@ -282,9 +282,10 @@ void TSqliteConnection::AddIndex(const TTableDef& table, const TIndexDef& index)
     Execute(sql + ")");
 }
 
-std::vector<TStoreRow> TSqliteConnection::Select(const TStoreQuery& query) {
+// The rows of a query from the position on: "SELECT <what> FROM <table> WHERE ... ORDER BY ...".
+std::string TSqliteConnection::QuerySql(const TStoreQuery& query, const std::string& what, bool ordered) {
     const TTableDef& table = *query.Table;
-    std::string sql = "SELECT " + FieldList(table) + " FROM " + Quote(table.Name) + WhereClause(table, query.Conditions);
+    std::string sql = "SELECT " + what + " FROM " + Quote(table.Name) + WhereClause(table, query.Conditions);
     std::string order;
     std::string position;
     for (size_t field : query.OrderFields) {
@@ -307,19 +308,35 @@ std::vector<TStoreRow> TSqliteConnection::Select(const TStoreQuery& query) {
         for (size_t i = 0; i < query.OrderFields.size(); ++i) sql += "?, ";
         sql += "?)";
     }
-    sql += " ORDER BY " + order + " LIMIT ?";
+    if (ordered) sql += " ORDER BY " + order + " LIMIT ? OFFSET ?";
+    return sql;
+}
 
-    Statement statement(*this, sql);
+void TSqliteConnection::BindQuery(Statement& statement, const TStoreQuery& query) {
     statement.BindConditions(query.Conditions);
+    const bool bounded = query.After && !query.OrderFields.empty() && query.OrderCaseInsensitive &&
+                         IsString(*query.Table, query.OrderFields[0]);
     if (bounded) statement.Bind(query.After->Values[query.OrderFields[0]]);
     if (query.After) {
         for (size_t field : query.OrderFields) statement.Bind(query.After->Values[field]);
         statement.BindId(query.After->Id);
     }
+}
+
+std::vector<TStoreRow> TSqliteConnection::Select(const TStoreQuery& query) {
+    Statement statement(*this, QuerySql(query, FieldList(*query.Table), true));
+    BindQuery(statement, query);
     statement.BindId(static_cast<int64_t>(query.Limit));
+    statement.BindId(static_cast<int64_t>(query.Offset));
     std::vector<TStoreRow> rows;
-    while (statement.Step()) rows.push_back(statement.Row(table));
+    while (statement.Step()) rows.push_back(statement.Row(*query.Table));
     return rows;
+}
+
+int64_t TSqliteConnection::CountRows(const TStoreQuery& query) {
+    Statement statement(*this, QuerySql(query, "count(*)", false));
+    BindQuery(statement, query);
+    return statement.Step() ? statement.Int64(0) : 0;
 }
 
 int64_t TSqliteConnection::Count(const TTableDef& table, const std::vector<TStoreCondition>& conditions) {

@@ -29,6 +29,7 @@ public:
     void AddIndex(const TTableDef& table, const TIndexDef& index) override;
 
     std::vector<TStoreRow> Select(const TStoreQuery& query) override;
+    int64_t CountRows(const TStoreQuery& query) override;
     int64_t Count(const TTableDef& table, const std::vector<TStoreCondition>& conditions) override;
     std::optional<TStoreRow> Fetch(const TTableDef& table, int64_t id) override;
     int64_t Insert(const TTableDef& table, const std::vector<TFieldValue>& values) override;
@@ -52,6 +53,8 @@ public:
 private:
     class Statement;
 
+    static std::string QuerySql(const TStoreQuery& query, const std::string& what, bool ordered);
+    static void BindQuery(Statement& statement, const TStoreQuery& query);
     sqlite3_stmt* Prepare(const std::string& sql);
     void Execute(const std::string& sql);
     void ChooseJournalMode(const std::string& fileName);

@@ -35,6 +35,7 @@ struct TStoreQuery {
     const TStoreRow* After = nullptr;
     bool Backward = false;
     size_t Limit = 1;
+    size_t Offset = 0;  // rows passed over first
 };
 
 class TStoreConnection {
@@ -53,6 +54,8 @@ public:
 
     virtual std::vector<TStoreRow> Select(const TStoreQuery& query) = 0;
     virtual int64_t Count(const TTableDef& table, const std::vector<TStoreCondition>& conditions) = 0;
+    // The number of rows Select would yield without limit and offset.
+    virtual int64_t CountRows(const TStoreQuery& query) = 0;
     virtual std::optional<TStoreRow> Fetch(const TTableDef& table, int64_t id) = 0;
     // Raise EKeyViolation when another row has the same primary key.
     virtual int64_t Insert(const TTableDef& table, const std::vector<TFieldValue>& values) = 0;

@@ -136,8 +136,8 @@ bool TZRTable::Accept(const TStoreRow& row) {
     return onFilterRecord_(*this);
 }
 
-std::vector<TStoreRow> TZRTable::Read(const std::vector<TStoreCondition>& conditions, const TStoreRow* after,
-                                      bool backward, size_t limit) {
+TStoreQuery TZRTable::Query(const std::vector<TStoreCondition>& conditions, const TStoreRow* after, bool backward,
+                            size_t limit) const {
     TStoreQuery query;
     query.Table = definition_.get();
     query.OrderFields = orderFields_;
@@ -146,7 +146,68 @@ std::vector<TStoreRow> TZRTable::Read(const std::vector<TStoreCondition>& condit
     query.After = after;
     query.Backward = backward;
     query.Limit = limit;
-    return Store().Select(query);
+    return query;
+}
+
+std::vector<TStoreRow> TZRTable::Read(const std::vector<TStoreCondition>& conditions, const TStoreRow* after,
+                                      bool backward, size_t limit) {
+    return Store().Select(Query(conditions, after, backward, limit));
+}
+
+// Without a filter the store passes the rows before the position over; with one they are read.
+std::vector<TStoreRow> TZRTable::RowsAt(int64_t position, size_t count) {
+    CheckActive();
+    const std::optional<std::vector<TStoreCondition>> conditions = LinkConditions();
+    if (!conditions || position < 0 || count == 0) return {};
+    if (!filtered_ || !onFilterRecord_) {
+        TStoreQuery query = Query(*conditions, nullptr, false, count);
+        query.Offset = static_cast<size_t>(position);
+        return Store().Select(query);
+    }
+    std::vector<TStoreRow> result;
+    std::optional<TStoreRow> after;
+    int64_t passed = 0;
+    for (;;) {
+        std::vector<TStoreRow> rows = Read(*conditions, after ? &*after : nullptr, false, kPageSize);
+        if (rows.empty()) return result;
+        for (TStoreRow& row : rows) {
+            if (!Accept(row)) continue;
+            if (passed++ < position) continue;
+            result.push_back(row);
+            if (result.size() == count) return result;
+        }
+        after = std::move(rows.back());
+    }
+}
+
+int64_t TZRTable::PositionOf(const TStoreRow& row) {
+    CheckActive();
+    const std::optional<std::vector<TStoreCondition>> conditions = LinkConditions();
+    if (!conditions) return -1;
+    if (!filtered_ || !onFilterRecord_) return Store().CountRows(Query(*conditions, &row, true, 0));
+    int64_t position = 0;
+    std::optional<TStoreRow> after;
+    for (;;) {
+        std::vector<TStoreRow> rows = Read(*conditions, after ? &*after : nullptr, false, kPageSize);
+        if (rows.empty()) return -1;
+        for (const TStoreRow& read : rows) {
+            if (read.Id == row.Id) return position;
+            position += Accept(read) ? 1 : 0;
+        }
+        after = std::move(rows.back());
+    }
+}
+
+void TZRTable::GotoRow(const TStoreRow& row) {
+    CheckActive();
+    CheckBrowseMode();
+    DropReadAhead();
+    bof_ = eof_ = false;
+    SetCurrent(row);
+}
+
+TStoreRow TZRTable::CurrentRecord() const {
+    return {state_ == TDataSetState::dsInsert || !current_ ? 0 : current_->Id, record_};
 }
 
 std::optional<TStoreRow> TZRTable::NextRow(const TStoreRow* from, const std::vector<TStoreCondition>* extra) {

@@ -55,6 +55,14 @@ public:
     // Reads the current row again and forgets the rows read ahead.
     void Refresh();
 
+    // For grids that show a window of the rows: the rows from a position on (order, range, master
+    // link and filter applied), the position of a row, and moving the cursor to such a row.
+    std::vector<TStoreRow> RowsAt(int64_t position, size_t count);
+    int64_t PositionOf(const TStoreRow& row);
+    void GotoRow(const TStoreRow& row);
+    // The record buffer as a row: the current row's identifier (0 while inserting) and values.
+    TStoreRow CurrentRecord() const;
+
     // Moves to the first row, in index order, whose fields equal the values; false leaves the
     // cursor where it is.
     bool Locate(const std::vector<std::string>& fields, const std::vector<TFieldValue>& values,
@@ -126,6 +134,8 @@ private:
     std::optional<TStoreRow> NextRow(const TStoreRow* from, const std::vector<TStoreCondition>* extra = nullptr);
     std::optional<TStoreRow> PriorRow(const TStoreRow* from);
     void DropReadAhead();
+    TStoreQuery Query(const std::vector<TStoreCondition>& conditions, const TStoreRow* after, bool backward,
+                      size_t limit) const;
     std::vector<TStoreRow> Read(const std::vector<TStoreCondition>& conditions, const TStoreRow* after,
                                 bool backward, size_t limit);
     std::vector<TFieldValue> BlankRecord() const;

@@ -83,6 +83,37 @@ TEST_F(TZRTableTest, RangeAndFilterLimitTheRows) {
     EXPECT_EQ(people.RecordCount(), 3);
 }
 
+// The window a grid reads: rows from a position, a row's position, and moving to such a row.
+TEST_F(TZRTableTest, RowsAtAPositionAndPositionsOfRowsWithAndWithoutFilter) {
+    AddPerson(people, "dave", "Koeln", 50);
+    people.SetIndexName("ByCity");
+    const auto names = [](const std::vector<TStoreRow>& rows) {
+        Strings result;
+        for (const TStoreRow& row : rows) result.push_back(std::get<std::string>(row.Values[0]));
+        return result;
+    };
+    struct Case {
+        bool filtered;
+        int64_t position;
+        size_t count;
+        Strings expected;
+    };
+    for (const Case& c : {Case{false, 1, 2, {"carol", "Alice"}}, Case{false, 3, 5, {"dave"}}, Case{false, 4, 1, {}},
+                          Case{true, 0, 9, {"carol", "dave"}}, Case{true, 1, 1, {"dave"}}}) {
+        people.SetOnFilterRecord([](TZRTable& t) { return t.FieldByName("Age").AsInteger() > 35; });
+        people.SetFiltered(c.filtered);
+        const std::vector<TStoreRow> rows = people.RowsAt(c.position, c.count);
+        EXPECT_EQ(names(rows), c.expected) << c.filtered << c.position;
+        for (size_t i = 0; i < rows.size(); ++i)
+            EXPECT_EQ(people.PositionOf(rows[i]), c.position + static_cast<int64_t>(i));
+    }
+    people.SetFiltered(false);
+    people.GotoRow(people.RowsAt(2, 1).front());
+    EXPECT_EQ(people.FieldByName("Name").AsString(), "Alice");
+    people.Next();
+    EXPECT_EQ(people.FieldByName("Name").AsString(), "dave");
+}
+
 TEST_F(TZRTableTest, DetailFollowsItsMasterAndTakesItsKey) {
     TZRTable orders(database, testing::OrdersTable());
     orders.SetMasterLink(&people, {"Name"});

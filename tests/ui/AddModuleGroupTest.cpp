@@ -4,8 +4,7 @@
 #include <fstream>
 
 #include "MainWindowFixture.h"
-#include "memory/DatabaseTables.h"
-#include "memory/TZRTable.h"
+#include "ModuleGroupRows.h"
 #include "model/TProjectData.h"
 
 namespace localizer::testing {
@@ -14,20 +13,7 @@ namespace {
 class AddModuleGroupTest : public MainWindowFixture {
 protected:
     void Group(const std::string& id, const std::string& name, std::initializer_list<std::string> files) {
-        TZRTable groups(data->Common.Database(), ModGrpsTable());
-        groups.Open();
-        groups.Append();
-        groups.FieldByName("GroupName").SetAsString(name);
-        groups.FieldByName("GroupId").SetAsString(id);
-        groups.Post();
-        TZRTable entries(data->Common.Database(), ModGrps2Table());
-        entries.Open();
-        for (const std::string& file : files) {
-            entries.Append();
-            entries.FieldByName("GroupId").SetAsString(id);
-            entries.FieldByName("File").SetAsString(file);
-            entries.Post();
-        }
+        AddModuleGroupRows(data->Common.Database(), id, name, files);
     }
 };
 

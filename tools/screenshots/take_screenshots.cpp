@@ -13,11 +13,22 @@
 #include "env/ProgramPath.h"
 #include "model/TProjectData.h"
 #include "ui/app/StartUp.h"
+#include "ui/app/TDataModules.h"
+#include "ui/dialogs/TDictionaryEditorForm.h"
+#include "ui/dialogs/TSelectModuleGroupForm.h"
+#include "ui/dialogs/TfrmAutoTranslate.h"
+#include "ui/dialogs/TfrmConfig.h"
 #include "ui/dialogs/TfrmNewLanguage.h"
 #include "ui/dialogs/TfrmProjectOptions.h"
 #include "ui/dialogs/TfrmWriteExchangeFile.h"
+#include "ui/grids/TDBGrid.h"
+#include "ui/grids/TZRStringGrid.h"
 #include "ui/langswitch/TZRLCLanguageSwitcher.h"
 #include "ui/mainwindow/TfrmTranslationPack.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QTabWidget>
 
 namespace {
 
@@ -100,5 +111,35 @@ int main(int argc, char** argv) {
     localizer::TfrmWriteExchangeFile exchange(&window);
     saved = SaveDialog(exchange, output.filePath("dialog-write-exchange-file.png"),
                        [&] { exchange.SetFileName("DEU/DemoApp_DEU_trx.txt"); }) && saved;
+
+    // The windows on the shared database, with the German translations of the form in the memory.
+    localizer::TDataModules& data = *program.Data;
+    const localizer::TItemGridModel& forms = window.FormsGrid().Model();
+    for (size_t row = 0; row < forms.RowCount(); ++row)
+        if (forms.Row(row).Cells[3] == "1")
+            data.TranslationHistory.AddTranslation(forms.Row(row).Cells[2], forms.Row(row).Cells[4], 0x0407);
+    data.TranslationHistory.AddTranslation("&File", "&Fichier", 0x040C);
+    data.TranslationHistory.AddTranslation("&File", "&Datei", 0x0407);
+    window.Action("EditDictionaryAction")->trigger();
+    if (auto* editor = window.findChild<localizer::TDictionaryEditorForm*>("DictionaryEditorForm")) {
+        editor->move(40, 40);
+        editor->SelectedLanguageComboBox().setCurrentIndex(editor->SelectedLanguageComboBox().findData(0x0407));
+        editor->dbgStrIdx().setCurrentIndex(editor->dbgStrIdx().model()->index(0, 0));
+        saved = Save(*editor, output.filePath("dictionary-editor.png")) && saved;
+        editor->close();
+    }
+    localizer::TfrmConfig config(data.Common, data.Settings, &window);
+    saved = SaveDialog(config, output.filePath("dialog-config.png"), [&] {
+        config.PageControl->setCurrentIndex(4);
+        config.lstElements->setCurrentRow(2);
+    }) && saved;
+    saved = SaveDialog(config, output.filePath("dialog-config-module-groups.png"),
+                       [&] { config.PageControl->setCurrentIndex(3); }) && saved;
+    localizer::TSelectModuleGroupForm groups(data.Common, &window);
+    saved = SaveDialog(groups, output.filePath("dialog-select-module-group.png")) && saved;
+    localizer::TfrmAutoTranslate autoTranslate(1252, 1252, &window);
+    saved = SaveDialog(autoTranslate, output.filePath("dialog-auto-translation.png"), [&] {
+        autoTranslate.SetItem("FileMenu.Caption", "&File", {"&Datei", "Da&tei"});
+    }) && saved;
     return saved ? 0 : 1;
 }

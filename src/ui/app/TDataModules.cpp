@@ -31,6 +31,7 @@ void TDataModules::CreateReloaders() {
     add(30, [this] { HighLighting.BeforeLanguageReload(); }, [this] { HighLighting.AfterLanguageReload(); });
     add(40, [this] { ModuleGroups.BeforeLanguageReload(); }, {});
     add(50, [this] { Settings.BeforeLanguageReload(); }, [this] { Settings.AfterLanguageReload(); });
+    add(60, [this] { DictionaryEdit.BeforeLanguageReload(); }, {});
 }
 
 }  // namespace localizer

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "memory/TdatCommon.h"
+#include "memory/TdatDictionaryEdit.h"
 #include "memory/TdatHighLighting.h"
 #include "memory/TdatModuleGroups.h"
 #include "memory/TdatSettings.h"
@@ -25,6 +26,7 @@ struct TDataModules {
     TdatHighLighting HighLighting{Common};
     TdatModuleGroups ModuleGroups{Common};
     TdatSettings Settings{Common};
+    TdatDictionaryEdit DictionaryEdit{Common, TranslationHistory};
     ~TDataModules();
 
 private:

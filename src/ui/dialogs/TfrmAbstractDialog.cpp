@@ -32,7 +32,7 @@ TfrmAbstractDialog::TfrmAbstractDialog(const char* objectName, int helpContext, 
     auto* layout = new QVBoxLayout(this);
     body_ = new QVBoxLayout;
     layout->addLayout(body_, 1);
-    auto* buttons = new QHBoxLayout;
+    auto* buttons = buttons_ = new QHBoxLayout;
     buttons->addStretch(1);
     btnOK_ = new QPushButton;
     btnOK_->setObjectName("btnOK");

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QString>
 
+class QHBoxLayout;
 class QPushButton;
 class QVBoxLayout;
 
@@ -24,6 +25,8 @@ public:
 protected:
     // The area above the buttons.
     QVBoxLayout& Body() const { return *body_; }
+    // The row of buttons at the bottom.
+    QHBoxLayout& Buttons() const { return *buttons_; }
     // Applies the form definitions, the base's first; call at the end of the derived constructor.
     void Bind(std::initializer_list<const char*> classChain);
 
@@ -32,6 +35,7 @@ private:
     QPushButton* btnCancel_;
     QPushButton* btnHelp_;
     QVBoxLayout* body_;
+    QHBoxLayout* buttons_;
     int helpContext_;
 };
 

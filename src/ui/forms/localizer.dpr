@@ -10,7 +10,11 @@ uses
   TfrmInfo in 'TfrmInfo.pas' {frmInfo},
   TfrmSplash in 'TfrmSplash.pas' {frmSplash},
   TfrmTranslatorConfiguration in 'TfrmTranslatorConfiguration.pas' {frmTranslatorConfiguration},
-  TChangeEnvLanguageForm in 'TChangeEnvLanguageForm.pas' {ChangeEnvLanguageForm};
+  TChangeEnvLanguageForm in 'TChangeEnvLanguageForm.pas' {ChangeEnvLanguageForm},
+  TSelectModuleGroupForm in 'TSelectModuleGroupForm.pas' {SelectModuleGroupForm},
+  TfrmAutoTranslate in 'TfrmAutoTranslate.pas' {frmAutoTranslate},
+  TfrmConfig in 'TfrmConfig.pas' {frmConfig},
+  TDictionaryEditorForm in 'TDictionaryEditorForm.pas' {DictionaryEditorForm};
 
 {$R *.RES}
 

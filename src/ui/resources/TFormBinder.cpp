@@ -1,6 +1,7 @@
 #include "ui/resources/TFormBinder.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
@@ -75,14 +76,15 @@ void SetItems(QObject& target, const QStringList& items) {
 }
 
 void SetColumnTitles(QObject& target, const TCHValue& columns, const Texts& text) {
-    auto* tree = qobject_cast<QTreeWidget*>(&target);
-    if (!tree) return;
     QStringList titles;
     for (const auto& item : columns.CollectionItems) {
         const TCHPropertyItem* caption = item->FindProperty("Caption");
         titles << (caption ? text(*caption) : QString());
     }
-    tree->setHeaderLabels(titles);
+    if (auto* tree = qobject_cast<QTreeWidget*>(&target)) return tree->setHeaderLabels(titles);
+    if (auto* view = qobject_cast<QAbstractItemView*>(&target); view && view->model())
+        for (int column = 0; column < titles.size(); ++column)
+            view->model()->setHeaderData(column, Qt::Horizontal, titles[column]);
 }
 
 void SetFileDialog(TFileDialogDefinition& dialog, const TCHPropertyItem& property, const Texts& text) {
