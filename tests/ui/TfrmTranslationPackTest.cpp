@@ -169,6 +169,19 @@ TEST_F(TfrmTranslationPackTest, HeaderClickSortsTheResourceStringsAndKeepsTheOrd
     EXPECT_LE(grid.Model().Row(0).Cells[2], grid.Model().Row(1).Cells[2]);
 }
 
+TEST_F(TfrmTranslationPackTest, RefreshFillsEachResourceStringRowAsTheRowFillDoes) {
+    Open();
+    Translate(kGerman);
+    TItemGridModel& model = window->ResourceStringGrid().Model();
+    ASSERT_GT(model.RowCount(), 1u);
+    for (size_t row = 0; row < model.RowCount(); ++row) {
+        const TGridRow refreshed = model.Row(row);
+        window->FillResourceStringRow(row);
+        EXPECT_EQ(model.Row(row).Cells, refreshed.Cells) << row;
+        EXPECT_EQ(model.Row(row).Style, refreshed.Style) << row;
+    }
+}
+
 TEST_F(TfrmTranslationPackTest, RowHeightFollowsTheFontSizeSetting) {
     ASSERT_EQ(window->logicalDpiY(), 96);
     EXPECT_EQ(window->FormsGrid().verticalHeader()->defaultSectionSize(), 21);
