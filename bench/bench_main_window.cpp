@@ -10,9 +10,11 @@
 // leaves, repaints included, as the user waits for them; max_ms is the slowest single interaction.
 // Untimed between the interactions: closing the project before each open (close_ms), switching back
 // to internationalization after each switch (leave_ms), sorting by the next column before each sort.
-// Memory: once per size, a forked child (bench/PeakMemory.h) creates its own window, opens the
-// project, switches to German, selects 20 forms and sorts by each column; peak_MB and retained_MB
-// are the growth of the peak RSS and of the RSS with the window still open.
+// Memory: once per size, before the benchmark's application object exists, a forked child
+// (bench/PeakMemory.h) creates its own application object and window, opens the project, switches
+// to German, selects 20 forms and sorts by each column; another opens the project with the engine
+// alone. peak_MB and retained_MB are the growth of the peak RSS and of the RSS with the work still
+// alive; no_project_peak_MB is the window's with no project.
 //
 // Run: make bench && build-bench/bench/bench_main_window
 #include <benchmark/benchmark.h>
