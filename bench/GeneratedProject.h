@@ -4,12 +4,15 @@
 // with string lists, a status bar and a list view with collections, a main menu with items), a .drc
 // of 20,000 resource strings in 20 string tables, a .DOF with version information and a .TRI
 // naming German and French.
+#include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "model/ObjectTextToResource.h"
+#include "model/TProjectData.h"
 #include "model/TStream.h"
 #include "support/TestEnvironment.h"
 
@@ -116,5 +119,20 @@ struct GeneratedProject {
                            "LanguageList=$0407; $040C\r\n");
     }
 };
+
+// The project is open completely: every form and every resource string.
+inline bool Complete(TProjectData& project, int forms) {
+    return project.Modules().size() == static_cast<size_t>(forms) &&
+           project.ResourceStrings.Count() == static_cast<size_t>(kResourceStrings) && project.VersionInfo.Valid;
+}
+
+// One object per project size for the whole run, made on first use.
+template <class Project>
+Project& OncePerSize(int forms) {
+    static std::map<int, std::unique_ptr<Project>> projects;
+    auto& project = projects[forms];
+    if (!project) project = std::make_unique<Project>(forms);
+    return *project;
+}
 
 }  // namespace localizer::bench

@@ -18,8 +18,6 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -66,12 +64,7 @@ private:
     bool prepared_ = false;
 };
 
-const TranslatedProject& Project(int forms) {
-    static std::map<int, std::unique_ptr<TranslatedProject>> projects;
-    auto& project = projects[forms];
-    if (!project) project = std::make_unique<TranslatedProject>(forms);
-    return *project;
-}
+const TranslatedProject& Project(int forms) { return bench::OncePerSize<TranslatedProject>(forms); }
 
 // The project of the benchmark's size; null (and the benchmark skipped) when it is not prepared.
 const TranslatedProject* PreparedProject(benchmark::State& state) {

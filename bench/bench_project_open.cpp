@@ -2,26 +2,16 @@
 // resource strings, generated once per size into a temporary directory (bench/GeneratedProject.h).
 //
 // Time: per open, as Google Benchmark measures it. Memory: once per size, before the timed opens,
-// a forked child returns the freed heap to the system (malloc_trim) and reports its VmRSS before
-// the open, its VmHWM (peak resident set) after it and its VmRSS while the project is still open,
-// from /proc/self/status. The counters peak_MB and retained_MB are the growth over the RSS before
-// the open.
+// one open in a forked child (bench/PeakMemory.h): peak_MB and retained_MB are the growth of the
+// peak RSS and of the RSS with the project still open over the RSS before the open.
 //
 // Run: make bench && build-bench/bench/bench_project_open
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <map>
-#include <memory>
 #include <string>
 
 #include "GeneratedProject.h"
+#include "PeakMemory.h"
 #include "QuietBenchmarkMain.h"
 #include "env/Exception.h"
 #include "model/TProjectData.h"
@@ -31,74 +21,31 @@ namespace localizer {
 namespace {
 
 using bench::GeneratedProject;
-using bench::kResourceStrings;
+using bench::Complete;
 
 // Settings reads and the shared database stay in a private directory.
 testing::ScopedRegistry registry;
 
-const GeneratedProject& Project(int forms) {
-    static std::map<int, std::unique_ptr<GeneratedProject>> projects;
-    auto& project = projects[forms];
-    if (!project) project = std::make_unique<GeneratedProject>(forms);
-    return *project;
-}
+const GeneratedProject& Project(int forms) { return bench::OncePerSize<GeneratedProject>(forms); }
 
-// The project is complete: every form and every resource string.
-bool Complete(TProjectData& project, int forms) {
-    return project.Modules().size() == static_cast<size_t>(forms) &&
-           project.ResourceStrings.Count() == static_cast<size_t>(kResourceStrings) && project.VersionInfo.Valid;
-}
-
-long StatusKilobytes(const char* field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const std::string prefix = std::string(field) + ":";
-    while (std::getline(status, line))
-        if (line.rfind(prefix, 0) == 0) return std::atol(line.c_str() + prefix.size());
-    return -1;
-}
-
-struct MemoryUse {
-    double peakMB = -1, retainedMB = -1;
-};
-
-// Opens the project once in a child process; growth of the peak and current RSS over the RSS
-// before the open.
-MemoryUse MeasureMemory(const std::string& dpr, int forms) {
-    int fds[2];
-    if (::pipe(fds) != 0) return {};
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(fds[0]);
-        ::malloc_trim(0);  // freed heap pages of the parent do not count as in use
-        long result[3] = {StatusKilobytes("VmRSS"), -1, -1};
-        {
-            TProjectData project;
-            try {
-                project.Open(dpr, false);
-            } catch (const Exception&) {
-            }
-            if (Complete(project, forms)) {
-                result[1] = StatusKilobytes("VmHWM");
-                result[2] = StatusKilobytes("VmRSS");
-            }
+// Opens the project once in a child process.
+bench::MemoryUse MeasureMemory(const std::string& dpr, int forms) {
+    return bench::MeasureInChild([&](bench::MemorySample& sample) {
+        TProjectData project;
+        try {
+            project.Open(dpr, false);
+        } catch (const Exception&) {
         }
-        const bool written = ::write(fds[1], result, sizeof result) == static_cast<ssize_t>(sizeof result);
-        ::_exit(written ? 0 : 1);
-    }
-    ::close(fds[1]);
-    long result[3] = {-1, -1, -1};
-    const bool read = child > 0 && ::read(fds[0], result, sizeof result) == static_cast<ssize_t>(sizeof result);
-    ::close(fds[0]);
-    if (child > 0) ::waitpid(child, nullptr, 0);
-    if (!read || result[1] < 0) return {};
-    return {(result[1] - result[0]) / 1024.0, (result[2] - result[0]) / 1024.0};
+        if (!Complete(project, forms)) return false;
+        sample.Take();
+        return true;
+    });
 }
 
 void BM_ProjectOpen(benchmark::State& state) {
     const int forms = static_cast<int>(state.range(0));
     const GeneratedProject& generated = Project(forms);
-    const MemoryUse memory = MeasureMemory(generated.dpr, forms);
+    const bench::MemoryUse memory = MeasureMemory(generated.dpr, forms);
     if (memory.peakMB < 0) {
         state.SkipWithError("the memory measurement failed");
         return;

@@ -170,6 +170,24 @@ TEST_F(TfrmTranslationPackTest, HeaderClickSortsTheResourceStringsAndKeepsTheOrd
     EXPECT_LE(grid.Model().Row(0).Cells[2], grid.Model().Row(1).Cells[2]);
 }
 
+TEST_F(TfrmTranslationPackTest, RefreshShowsEachResourceStringInItsRowAsTheRowFillDoes) {
+    Open();
+    Translate(kGerman);
+    TResourceStringsHelper& strings = window->Project().ResourceStrings;
+    TItemGridModel& model = window->ResourceStringGrid().Model();
+    ASSERT_EQ(model.RowCount(), strings.Count());
+    for (size_t row = 0; row < model.RowCount(); ++row) {
+        const TGridRow refreshed = model.Row(row);
+        const TResourceStrListItem& item = strings.Item(row);
+        EXPECT_EQ(refreshed.Cells[1], item.Name()) << row;
+        EXPECT_EQ(refreshed.Cells[2], item.Original()) << row;
+        EXPECT_EQ(refreshed.Cells[5], item.Translation()) << row;
+        window->FillResourceStringRow(row);
+        EXPECT_EQ(model.Row(row).Cells, refreshed.Cells) << row;
+        EXPECT_EQ(model.Row(row).Style, refreshed.Style) << row;
+    }
+}
+
 TEST_F(TfrmTranslationPackTest, RowHeightFollowsTheFontSizeSetting) {
     ASSERT_EQ(window->logicalDpiY(), 96);
     EXPECT_EQ(window->FormsGrid().verticalHeader()->defaultSectionSize(), 21);

@@ -33,6 +33,7 @@ namespace localizer {
 struct TDataModules;
 class TFileDialogDefinition;
 class TCHValue;
+class TResourceStrListItem;
 class TItemGridModel;
 class TZRStringGrid;
 
@@ -127,6 +128,8 @@ private:
 
     // Views.
     bool PassesFilters(const TCHValue& value, const std::string& path);
+    // Fills the row from its item; nothing when there is none.
+    void FillResourceStringRow(size_t row, const TResourceStrListItem* item);
     void LayoutColumns();
     void SortGrid(TZRStringGrid& grid, int column);
     void UpdateStatusPanel();

@@ -10,6 +10,9 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include <unordered_map>
+
+#include "env/AnsiCase.h"
 #include "env/Busy.h"
 #include "env/StrToInt.h"
 #include "env/SystemCodePages.h"
@@ -51,6 +54,31 @@ int StateStyle(int32_t state, bool highlighted) {
         default: return highlighted ? 2 : 1;
     }
 }
+
+// What TResourceStringsHelper::FindItem returns, for every row of a refresh at once: the first item
+// with the name (ASCII case-insensitive), or for an empty name the first with the identifier.
+class TFirstResourceStrings {
+public:
+    explicit TFirstResourceStrings(TResourceStringsHelper& strings) {
+        for (size_t i = 0; i < strings.Count(); ++i) {
+            const TResourceStrListItem& item = strings.Item(i);
+            byName_.emplace(UpperCaseAscii(item.Name()), &item);
+            byIdentifier_.emplace(item.Identifier(), &item);
+        }
+    }
+    const TResourceStrListItem* Find(int32_t identifier, const std::string& name) const {
+        if (name.empty()) {
+            const auto found = byIdentifier_.find(identifier);
+            return found == byIdentifier_.end() ? nullptr : found->second;
+        }
+        const auto found = byName_.find(UpperCaseAscii(name));
+        return found == byName_.end() ? nullptr : found->second;
+    }
+
+private:
+    std::unordered_map<std::string, const TResourceStrListItem*> byName_;
+    std::unordered_map<int32_t, const TResourceStrListItem*> byIdentifier_;
+};
 
 }  // namespace
 
@@ -147,11 +175,15 @@ void TfrmTranslationPack::FillFormRow(size_t row) {
 }
 
 void TfrmTranslationPack::FillResourceStringRow(size_t row) {
-    TGridRow& cells = drcModel_->Row(row);
+    const TGridRow& cells = drcModel_->Row(row);
     int identifier = -1;
     if (!TryStrToInt(cells.Cells[0], identifier)) identifier = -1;
-    TResourceStrListItem* item = project_->ResourceStrings.FindItem(identifier, cells.Cells[1]);
+    FillResourceStringRow(row, project_->ResourceStrings.FindItem(identifier, cells.Cells[1]));
+}
+
+void TfrmTranslationPack::FillResourceStringRow(size_t row, const TResourceStrListItem* item) {
     if (!item) return;
+    TGridRow& cells = drcModel_->Row(row);
     cells.Cells[0] = std::to_string(item->Identifier());
     cells.Cells[1] = item->Name();
     cells.Cells[2] = item->Original();
@@ -186,10 +218,12 @@ void TfrmTranslationPack::FillVersionRow(size_t row) {
 void TfrmTranslationPack::RefreshResourceStringGrid() {
     TResourceStringsHelper& strings = project_->ResourceStrings;
     drcModel_->ResetRows(strings.Count());
+    const TFirstResourceStrings items(strings);
     for (size_t row = 0; row < strings.Count(); ++row) {
-        drcModel_->Row(row).Cells[0] = std::to_string(strings.Item(row).Identifier());
-        drcModel_->Row(row).Cells[1] = strings.Item(row).Name();
-        FillResourceStringRow(row);
+        const TResourceStrListItem& item = strings.Item(row);
+        drcModel_->Row(row).Cells[0] = std::to_string(item.Identifier());
+        drcModel_->Row(row).Cells[1] = item.Name();
+        FillResourceStringRow(row, items.Find(item.Identifier(), item.Name()));
     }
     if (drcModel_->SortColumn() >= 0) drcModel_->SortByColumn(drcModel_->SortColumn());
     LayoutColumns();
