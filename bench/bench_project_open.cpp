@@ -22,6 +22,7 @@
 #include <string>
 
 #include "GeneratedProject.h"
+#include "ProcessStatus.h"
 #include "QuietBenchmarkMain.h"
 #include "env/Exception.h"
 #include "model/TProjectData.h"
@@ -32,6 +33,7 @@ namespace {
 
 using bench::GeneratedProject;
 using bench::kResourceStrings;
+using bench::StatusKilobytes;
 
 // Settings reads and the shared database stay in a private directory.
 testing::ScopedRegistry registry;
@@ -47,15 +49,6 @@ const GeneratedProject& Project(int forms) {
 bool Complete(TProjectData& project, int forms) {
     return project.Modules().size() == static_cast<size_t>(forms) &&
            project.ResourceStrings.Count() == static_cast<size_t>(kResourceStrings) && project.VersionInfo.Valid;
-}
-
-long StatusKilobytes(const char* field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const std::string prefix = std::string(field) + ":";
-    while (std::getline(status, line))
-        if (line.rfind(prefix, 0) == 0) return std::atol(line.c_str() + prefix.size());
-    return -1;
 }
 
 struct MemoryUse {
