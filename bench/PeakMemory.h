@@ -12,16 +12,9 @@
 #include <functional>
 #include <string>
 
-namespace localizer::bench {
+#include "ProcessStatus.h"
 
-inline long StatusKilobytes(const char* field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const std::string prefix = std::string(field) + ":";
-    while (std::getline(status, line))
-        if (line.rfind(prefix, 0) == 0) return std::atol(line.c_str() + prefix.size());
-    return -1;
-}
+namespace localizer::bench {
 
 // What the work sees of the measurement: Take() reads the peak and the current RSS.
 struct MemorySample {
