@@ -3,6 +3,8 @@
 
 #include <fstream>
 
+#include <QApplication>
+
 #include "MainWindowFixture.h"
 #include "env/Escapes.h"
 #include "memory/DatabaseTables.h"
@@ -149,6 +151,22 @@ TEST_F(TDictionaryEditorFormTest, ImportShowsTheFirstRowsAndABrokenFileImportsNo
     ASSERT_EQ(questions.Messages.size(), 2u);
     EXPECT_EQ(questions.Messages[1].Text, "Unknown language abbr.: QQQ");
     EXPECT_EQ(Column(editor.dbgStrIdx(), 0), (QStringList{"Apply", "File"})) << "nothing of the broken files";
+}
+
+}  // namespace
+}  // namespace localizer::testing
+
+namespace localizer::testing {
+namespace {
+
+TEST_F(TDictionaryEditorFormTest, ClosingTheMainWindowWithTheEditorShownAndFocusedEndsCleanly) {
+    TDictionaryEditorForm& editor = Editor();
+    editor.show();
+    editor.activateWindow();
+    editor.dbgStrIdx().setFocus();
+    QApplication::processEvents();
+    window.reset();  // the editor is the main window's child and goes with it
+    SUCCEED();
 }
 
 }  // namespace

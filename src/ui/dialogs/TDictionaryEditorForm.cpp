@@ -93,6 +93,8 @@ TDictionaryEditorForm::TDictionaryEditorForm(TdatDictionaryEdit& dictionary, Tda
 }
 
 TDictionaryEditorForm::~TDictionaryEditorForm() {
+    // The grids give up the focus while the window is torn down; the actions are gone by then.
+    for (TDBGrid* grid : {dbgStrIdx_, dbgTrnsHist_}) disconnect(grid, nullptr, this, nullptr);
     strIdxModel_.reset();
     trnsHistModel_.reset();
     dictionary_.OnStrIdxStateChange = nullptr;
