@@ -11,6 +11,7 @@
 #include "model/ApplicationHandleException.h"
 #include "ui/UiStrings.h"
 #include "env/ProgramPath.h"
+#include "ui/app/InstallItemTools.h"
 #include "ui/app/TDataModules.h"
 #include "ui/langswitch/QtTranslations.h"
 #include "ui/resources/ResourceModuleSwitching.h"
@@ -66,6 +67,7 @@ TRunningProgram StartLocalizer(const std::string& projectFile) {
         return program;
     }
     program.Window = std::make_unique<TfrmTranslationPack>(*program.Data);
+    InstallItemTools(*program.Window, *program.Data);
     splash->HideAfterMinimum();
     splash.reset();
     program.Window->show();

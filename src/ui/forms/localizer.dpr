@@ -10,7 +10,8 @@ uses
   TfrmInfo in 'TfrmInfo.pas' {frmInfo},
   TfrmSplash in 'TfrmSplash.pas' {frmSplash},
   TfrmTranslatorConfiguration in 'TfrmTranslatorConfiguration.pas' {frmTranslatorConfiguration},
-  TChangeEnvLanguageForm in 'TChangeEnvLanguageForm.pas' {ChangeEnvLanguageForm};
+  TChangeEnvLanguageForm in 'TChangeEnvLanguageForm.pas' {ChangeEnvLanguageForm},
+  TfrmSearch in 'TfrmSearch.pas' {frmSearch};
 
 {$R *.RES}
 

@@ -1,0 +1,16 @@
+#include "ui/app/InstallItemTools.h"
+
+#include "ui/itemtools/SearchCommands.h"
+#include "ui/mainwindow/TfrmTranslationPack.h"
+
+namespace localizer {
+
+void InstallItemTools(TfrmTranslationPack& window, TDataModules& /*data*/) {
+    TMainWindowHooks& hooks = window.Hooks;
+    hooks.Find = [&window] { FindCommand(window); };
+    hooks.Replace = [&window] { ReplaceCommand(window); };
+    hooks.SearchAgain = [&window] { SearchAgainCommand(window); };
+    hooks.HasSearchText = [] { return HasSearchText(); };
+}
+
+}  // namespace localizer
