@@ -1,5 +1,6 @@
 #include "ui/app/InstallItemTools.h"
 
+#include "ui/itemtools/DuplicateShortcutsCommand.h"
 #include "ui/itemtools/SearchCommands.h"
 #include "ui/mainwindow/TfrmTranslationPack.h"
 
@@ -11,6 +12,7 @@ void InstallItemTools(TfrmTranslationPack& window, TDataModules& /*data*/) {
     hooks.Replace = [&window] { ReplaceCommand(window); };
     hooks.SearchAgain = [&window] { SearchAgainCommand(window); };
     hooks.HasSearchText = [] { return HasSearchText(); };
+    hooks.LookForDuplicateShortcuts = [&window] { LookForDuplicateShortcutsCommand(window); };
 }
 
 }  // namespace localizer
