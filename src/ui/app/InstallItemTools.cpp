@@ -1,6 +1,7 @@
 #include "ui/app/InstallItemTools.h"
 
 #include "ui/itemtools/DuplicateShortcutsCommand.h"
+#include "ui/itemtools/EditItemCommand.h"
 #include "ui/itemtools/SearchCommands.h"
 #include "ui/mainwindow/TfrmTranslationPack.h"
 
@@ -12,6 +13,7 @@ void InstallItemTools(TfrmTranslationPack& window, TDataModules& /*data*/) {
     hooks.Replace = [&window] { ReplaceCommand(window); };
     hooks.SearchAgain = [&window] { SearchAgainCommand(window); };
     hooks.HasSearchText = [] { return HasSearchText(); };
+    hooks.EditItem = [&window] { EditItemCommand(window, {}); };
     hooks.LookForDuplicateShortcuts = [&window] { LookForDuplicateShortcutsCommand(window); };
 }
 

@@ -11,7 +11,8 @@ uses
   TfrmSplash in 'TfrmSplash.pas' {frmSplash},
   TfrmTranslatorConfiguration in 'TfrmTranslatorConfiguration.pas' {frmTranslatorConfiguration},
   TChangeEnvLanguageForm in 'TChangeEnvLanguageForm.pas' {ChangeEnvLanguageForm},
-  TfrmSearch in 'TfrmSearch.pas' {frmSearch};
+  TfrmSearch in 'TfrmSearch.pas' {frmSearch},
+  TItemEditorForm in 'TItemEditorForm.pas' {ItemEditorForm};
 
 {$R *.RES}
 
