@@ -3,6 +3,7 @@
 #include "ui/itemtools/DuplicateShortcutsCommand.h"
 #include "ui/itemtools/EditItemCommand.h"
 #include "ui/itemtools/SearchCommands.h"
+#include "ui/itemtools/UserDefinedPropertiesCommand.h"
 #include "ui/mainwindow/TfrmTranslationPack.h"
 
 namespace localizer {
@@ -14,6 +15,7 @@ void InstallItemTools(TfrmTranslationPack& window, TDataModules& /*data*/) {
     hooks.SearchAgain = [&window] { SearchAgainCommand(window); };
     hooks.HasSearchText = [] { return HasSearchText(); };
     hooks.EditItem = [&window] { EditItemCommand(window, {}); };
+    hooks.UserDefinedProperties = [&window] { UserDefinedPropertiesCommand(window); };
     hooks.LookForDuplicateShortcuts = [&window] { LookForDuplicateShortcutsCommand(window); };
 }
 

@@ -14,18 +14,6 @@
 namespace localizer {
 namespace {
 
-template <typename Widget>
-Widget* LabelledRow(QGridLayout& grid, int row, const char* labelName, const char* name) {
-    auto* widget = new Widget;
-    widget->setObjectName(name);
-    auto* label = new QLabel;
-    label->setObjectName(labelName);
-    label->setBuddy(widget);
-    grid.addWidget(label, row, 0, Qt::AlignTop);
-    grid.addWidget(widget, row, 1);
-    return widget;
-}
-
 bool HasLineBreak(const QString& text) { return text.contains('\r') || text.contains('\n'); }
 
 // Memo text uses LF; item texts use CR/LF.
@@ -35,10 +23,10 @@ QString ToMemo(QString text) { return text.replace("\r\n", "\n").replace('\r', '
 
 TItemEditorForm::TItemEditorForm(QWidget* parent) : TfrmAbstractDialog("ItemEditorForm", 150, parent) {
     auto* grid = new QGridLayout;
-    PropertyNameEdit = LabelledRow<QLineEdit>(*grid, 0, "lblPropertyName", "PropertyNameEdit");
-    PropertyTypeEdit = LabelledRow<QLineEdit>(*grid, 1, "lblPropertyType", "PropertyTypeEdit");
-    OriginalValueEdit = LabelledRow<QPlainTextEdit>(*grid, 2, "lblOriginalValue", "OriginalValueEdit");
-    TranslatedValueEdit = LabelledRow<QPlainTextEdit>(*grid, 3, "lblTranslatedValue", "TranslatedValueEdit");
+    PropertyNameEdit = AddLabelled<QLineEdit>(*grid, 0, "lblPropertyName", "PropertyNameEdit");
+    PropertyTypeEdit = AddLabelled<QLineEdit>(*grid, 1, "lblPropertyType", "PropertyTypeEdit");
+    OriginalValueEdit = AddLabelled<QPlainTextEdit>(*grid, 2, "lblOriginalValue", "OriginalValueEdit");
+    TranslatedValueEdit = AddLabelled<QPlainTextEdit>(*grid, 3, "lblTranslatedValue", "TranslatedValueEdit");
     for (QLineEdit* edit : {PropertyNameEdit, PropertyTypeEdit}) edit->setReadOnly(true);
     OriginalValueEdit->setReadOnly(true);
     for (QPlainTextEdit* memo : {OriginalValueEdit, TranslatedValueEdit}) {

@@ -12,7 +12,9 @@ uses
   TfrmTranslatorConfiguration in 'TfrmTranslatorConfiguration.pas' {frmTranslatorConfiguration},
   TChangeEnvLanguageForm in 'TChangeEnvLanguageForm.pas' {ChangeEnvLanguageForm},
   TfrmSearch in 'TfrmSearch.pas' {frmSearch},
-  TItemEditorForm in 'TItemEditorForm.pas' {ItemEditorForm};
+  TItemEditorForm in 'TItemEditorForm.pas' {ItemEditorForm},
+  TfrmUserDefinedProperties in 'TfrmUserDefinedProperties.pas' {frmUserDefinedProperties},
+  TfrmAddProperty in 'TfrmAddProperty.pas' {frmAddProperty};
 
 {$R *.RES}
 
