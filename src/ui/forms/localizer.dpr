@@ -14,7 +14,8 @@ uses
   TfrmSearch in 'TfrmSearch.pas' {frmSearch},
   TItemEditorForm in 'TItemEditorForm.pas' {ItemEditorForm},
   TfrmUserDefinedProperties in 'TfrmUserDefinedProperties.pas' {frmUserDefinedProperties},
-  TfrmAddProperty in 'TfrmAddProperty.pas' {frmAddProperty};
+  TfrmAddProperty in 'TfrmAddProperty.pas' {frmAddProperty},
+  TfrmSpellCheck in 'TfrmSpellCheck.pas' {frmSpellCheck};
 
 {$R *.RES}
 
