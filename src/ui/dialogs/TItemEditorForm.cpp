@@ -31,6 +31,7 @@ TItemEditorForm::TItemEditorForm(QWidget* parent) : TfrmAbstractDialog("ItemEdit
     OriginalValueEdit->setReadOnly(true);
     for (QPlainTextEdit* memo : {OriginalValueEdit, TranslatedValueEdit}) {
         memo->setMinimumSize(460, 110);
+        memo->setMaximumHeight(160);
         memo->setTabChangesFocus(true);
     }
     Body().addLayout(grid);

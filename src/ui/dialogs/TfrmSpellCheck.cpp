@@ -20,8 +20,10 @@ TfrmSpellCheck::TfrmSpellCheck(QWidget* parent) : QDialog(parent) {
     ctlContext = AddLabelled<QTextEdit>(*grid, 0, "lblNotInDictionary", "ctlContext");
     ctlContext->setReadOnly(true);
     ctlContext->setMinimumSize(360, 80);
+    ctlContext->setMaximumHeight(110);
     ctlChangeTo = AddLabelled<QLineEdit>(*grid, 1, "lblChangeTo", "ctlChangeTo");
     ctlSuggestions = AddLabelled<QListWidget>(*grid, 2, "lblSuggestions", "ctlSuggestions");
+    ctlSuggestions->setMaximumHeight(150);
     layout->addLayout(grid, 1);
     auto* buttons = new QVBoxLayout;
     btnChange = AddNamed<QPushButton>("btnChange", *buttons);
