@@ -40,7 +40,11 @@ TSpellCheckSession::TSpellCheckSession(THunspellDictionary& dictionary, std::u16
     : dictionary_(dictionary), text_(std::move(text)) {}
 
 std::optional<TWordSpan> TSpellCheckSession::Next() {
-    for (const TWordSpan& span : SplitWords(text_)) {
+    if (textChanged_) {
+        words_ = SplitWords(text_);
+        textChanged_ = false;
+    }
+    for (const TWordSpan& span : words_) {
         if (span.Start < position_ || HasDigit(text_, span)) continue;
         const std::u16string word = Word(span);
         if (auto change = changes_.find(word); change != changes_.end()) {
@@ -58,6 +62,7 @@ std::vector<std::u16string> TSpellCheckSession::Suggestions(const TWordSpan& spa
 
 void TSpellCheckSession::Change(const TWordSpan& span, const std::u16string& replacement) {
     text_.replace(span.Start, span.Length, replacement);
+    textChanged_ = true;
     position_ = span.Start + replacement.size();
 }
 

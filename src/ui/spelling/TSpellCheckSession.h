@@ -40,6 +40,8 @@ private:
     THunspellDictionary& dictionary_;
     std::u16string text_;
     size_t position_ = 0;
+    std::vector<TWordSpan> words_;  // of the text, split again after a change
+    bool textChanged_ = true;
     std::set<std::u16string> ignored_;
     std::map<std::u16string, std::u16string> changes_;
 };

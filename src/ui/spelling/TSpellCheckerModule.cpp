@@ -54,7 +54,8 @@ TSpellCheckerModule::TSpellCheckerModule() : TSpellCheckerModule(ProgramFileName
 TSpellCheckerModule::~TSpellCheckerModule() = default;
 
 std::string TSpellCheckerModule::SpellingDirectory(LangID language) const {
-    return SpellingDirectoryOf(programFile_, language);
+    if (auto found = directories_.find(language); found != directories_.end()) return found->second;
+    return directories_[language] = SpellingDirectoryOf(programFile_, language);
 }
 
 bool TSpellCheckerModule::HasSpellChecker(LangID language) const { return !SpellingDirectory(language).empty(); }

@@ -36,6 +36,8 @@ private:
     void Check(THunspellDictionary& dictionary, QWidget& control);
 
     std::string programFile_;
+    // Looked up once per language for the life of the module (one command).
+    mutable std::map<LangID, std::string> directories_;
     std::map<std::string, std::unique_ptr<THunspellDictionary>> dictionaries_;
     bool canceled_ = false;
 };
