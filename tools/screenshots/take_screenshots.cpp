@@ -18,7 +18,15 @@
 #include "ui/dialogs/TSelectModuleGroupForm.h"
 #include "ui/dialogs/TfrmAutoTranslate.h"
 #include "ui/dialogs/TfrmConfig.h"
+#include "model/TModuleHelper.h"
+#include "ui/dialogs/TItemEditorForm.h"
 #include "ui/dialogs/TfrmNewLanguage.h"
+#include "ui/dialogs/TfrmSearch.h"
+#include "ui/dialogs/TfrmSpellCheck.h"
+#include "ui/itemtools/TSearchSettings.h"
+#include "ui/spelling/THunspellDictionary.h"
+#include "ui/spelling/TSpellConfig.h"
+#include "ui/text/UiText.h"
 #include "ui/dialogs/TfrmProjectOptions.h"
 #include "ui/dialogs/TfrmWriteExchangeFile.h"
 #include "ui/grids/TDBGrid.h"
@@ -140,6 +148,38 @@ int main(int argc, char** argv) {
     localizer::TfrmAutoTranslate autoTranslate(1252, 1252, &window);
     saved = SaveDialog(autoTranslate, output.filePath("dialog-auto-translation.png"), [&] {
         autoTranslate.SetItem("FileMenu.Caption", "&File", {"&Datei", "Da&tei"});
+    }) && saved;
+
+    localizer::TItemEditorForm editor(&window);
+    saved = SaveDialog(editor, output.filePath("dialog-item-editor.png"), [&] {
+        editor.HasSpellChecker = [](int) { return true; };
+        editor.SetLanguage(0x0407);
+        editor.SetItemName("MainForm.lblHint.Caption");
+        editor.SetItemType("Property/Str");
+        editor.SetOriginal("Double-click an order to edit it.\r\nPress Del to remove it.");
+        editor.SetTranslatedValue(QString::fromUtf8("Doppelklicken Sie auf einen Auftrag, um ihn zu bearbeiten.\r\n"
+                                                    "Dr\u00fccken Sie Entf, um ihn zu l\u00f6schen."));
+        editor.SetReadOnly(false);
+        editor.SetMultiLineAllowed(true);
+    }) && saved;
+
+    localizer::SearchSettings().History = {"Auftrag", "Datei"};
+    localizer::SearchSettings().SearchText = "Auftrag";
+    localizer::SearchSettings().Replacement = "Bestellung";
+    localizer::TfrmSearch search(&window);
+    saved = SaveDialog(search, output.filePath("dialog-search.png")) && saved;
+
+    localizer::TfrmSpellCheck spell(&window);
+    saved = SaveDialog(spell, output.filePath("dialog-spelling.png"), [&] {
+        const QString text = QString::fromUtf8("Die Dattei wurde gespeichert.");
+        QStringList suggestions;
+        try {
+            localizer::THunspellDictionary german(
+                {"/usr/share/hunspell/de_DE.aff", "/usr/share/hunspell/de_DE.dic", ""});
+            for (const std::u16string& word : german.Suggest(u"Dattei", 8)) suggestions << QString::fromStdU16String(word);
+        } catch (const localizer::ESpellDictionary&) {
+        }
+        spell.ShowWord(text, 4, 6, suggestions);
     }) && saved;
     return saved ? 0 : 1;
 }

@@ -12,6 +12,7 @@
 #include "ui/UiStrings.h"
 #include "env/ProgramPath.h"
 #include "ui/app/InstallDatabaseWindows.h"
+#include "ui/app/InstallItemTools.h"
 #include "ui/app/TDataModules.h"
 #include "ui/langswitch/QtTranslations.h"
 #include "ui/resources/ResourceModuleSwitching.h"
@@ -68,6 +69,7 @@ TRunningProgram StartLocalizer(const std::string& projectFile) {
     }
     program.Window = std::make_unique<TfrmTranslationPack>(*program.Data);
     InstallDatabaseWindows(*program.Window, *program.Data);
+    InstallItemTools(*program.Window, *program.Data);
     splash->HideAfterMinimum();
     splash.reset();
     program.Window->show();

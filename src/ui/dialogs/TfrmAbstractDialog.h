@@ -21,6 +21,7 @@ public:
     QPushButton* btnCancel() const { return btnCancel_; }
     QPushButton* btnHelp() const { return btnHelp_; }
     int HelpContext() const { return helpContext_; }
+    void SetHelpContext(int context) { helpContext_ = context; }
 
 protected:
     // The area above the buttons.

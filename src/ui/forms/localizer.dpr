@@ -14,7 +14,12 @@ uses
   TSelectModuleGroupForm in 'TSelectModuleGroupForm.pas' {SelectModuleGroupForm},
   TfrmAutoTranslate in 'TfrmAutoTranslate.pas' {frmAutoTranslate},
   TfrmConfig in 'TfrmConfig.pas' {frmConfig},
-  TDictionaryEditorForm in 'TDictionaryEditorForm.pas' {DictionaryEditorForm};
+  TDictionaryEditorForm in 'TDictionaryEditorForm.pas' {DictionaryEditorForm},
+  TfrmSearch in 'TfrmSearch.pas' {frmSearch},
+  TItemEditorForm in 'TItemEditorForm.pas' {ItemEditorForm},
+  TfrmUserDefinedProperties in 'TfrmUserDefinedProperties.pas' {frmUserDefinedProperties},
+  TfrmAddProperty in 'TfrmAddProperty.pas' {frmAddProperty},
+  TfrmSpellCheck in 'TfrmSpellCheck.pas' {frmSpellCheck};
 
 {$R *.RES}
 

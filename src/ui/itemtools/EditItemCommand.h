@@ -1,0 +1,14 @@
+#pragma once
+// "Edit in Dialog": the item editor on the current row of the Forms, Resource Strings or Version
+// Resource page; "OK" stores the translation as if typed into the grid.
+#include <functional>
+
+namespace localizer {
+
+class TfrmTranslationPack;
+class TItemEditorForm;
+
+// prepare connects the editor's spelling and auto-translation before it is filled.
+void EditItemCommand(TfrmTranslationPack& window, const std::function<void(TItemEditorForm&)>& prepare);
+
+}  // namespace localizer

@@ -1,0 +1,40 @@
+#include "ui/itemtools/SpellingDirectory.h"
+
+#include <filesystem>
+
+#include "env/CodePage.h"
+#include "env/LocaleTable.h"
+#include "env/TextUtils.h"
+
+namespace localizer {
+namespace {
+
+std::string Abbreviation(LangID language) {
+    const LocaleTableEntry* entry = FindLocaleEntry(language);
+    return entry ? WideToAnsi(1252, entry->abbrevLangName) : std::string();
+}
+
+bool IsDirectory(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_directory(path, error);
+}
+
+}  // namespace
+
+std::string SpellingDirectoryOf(std::string_view programFile, LangID language) {
+    const std::string abbreviation = Abbreviation(language);
+    if (abbreviation.size() < 2) return {};
+    const std::filesystem::path programDir = std::filesystem::path(programFile).parent_path();
+    const std::string spelling = AppendToPath(programDir.string(), "../spelling");
+    for (const std::string& name : {abbreviation, abbreviation.substr(0, 2)})
+        if (const std::string directory = AppendToPath(spelling, name); IsDirectory(directory)) return directory;
+    return {};
+}
+
+std::string StripAccelerators(std::string text) {
+    for (size_t i = 0; i + 1 < text.size(); ++i)
+        if (text[i] == '&' && text[i + 1] != '&') text.erase(i, 1);
+    return text;
+}
+
+}  // namespace localizer

@@ -1,0 +1,10 @@
+#include "ui/itemtools/TSearchSettings.h"
+
+namespace localizer {
+
+TSearchSettings& SearchSettings() {
+    static TSearchSettings settings;
+    return settings;
+}
+
+}  // namespace localizer

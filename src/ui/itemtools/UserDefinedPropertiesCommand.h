@@ -1,0 +1,9 @@
+#pragma once
+// "User Defined Properties...": the list dialog for the current form; a change refills the grid.
+namespace localizer {
+
+class TfrmTranslationPack;
+
+void UserDefinedPropertiesCommand(TfrmTranslationPack& window);
+
+}  // namespace localizer
