@@ -3,10 +3,8 @@
 #include <functional>
 #include <optional>
 
-#include "env/StrToInt.h"
 #include "env/SystemCodePages.h"
 #include "memory/AutoTranslate.h"
-#include "model/TCHValue.h"
 #include "model/TComponentHelper.h"
 #include "model/TModuleHelper.h"
 #include "model/TProjectData.h"
@@ -25,9 +23,8 @@ struct TRowItem {
 };
 
 std::optional<TRowItem> FormRowItem(TfrmTranslationPack& window, size_t row) {
-    TModuleHelper* module = window.Project().FindModule(window.CurrentModule());
     const std::string& name = window.FormsGrid().Model().Row(row).Cells[0];
-    TCHValue* value = module && module->Root ? module->Root->FindValue(name) : nullptr;
+    TCHValue* value = window.FormValueOfRow(row);
     if (!value) return std::nullopt;
     return TRowItem{{name, value->Original(), value->Translation()}, value->State,
                     [&window, value, row](const std::string& translation) {
@@ -39,10 +36,7 @@ std::optional<TRowItem> FormRowItem(TfrmTranslationPack& window, size_t row) {
 
 std::optional<TRowItem> ResourceStringRowItem(TfrmTranslationPack& window, size_t row) {
     const TGridRow& cells = window.ResourceStringGrid().Model().Row(row);
-    int identifier = -1;
-    if (!TryStrToInt(cells.Cells[0], identifier)) identifier = -1;
-    if (identifier <= 0 && cells.Cells[1].empty()) return std::nullopt;
-    TResourceStrListItem* item = window.Project().ResourceStrings.FindItem(identifier, cells.Cells[1]);
+    TResourceStrListItem* item = window.ResourceStringOfRow(row);
     if (!item) return std::nullopt;
     return TRowItem{{cells.Cells[1], item->Original(), item->Translation()}, item->State(),
                     [&window, item, row](const std::string& translation) {

@@ -1,6 +1,5 @@
 #include "ui/itemtools/EditItemCommand.h"
 
-#include "env/StrToInt.h"
 #include "model/TModuleHelper.h"
 #include "model/TProjectData.h"
 #include "ui/UiStrings.h"
@@ -27,9 +26,7 @@ QString Cell(const TZRStringGrid& grid, size_t row, int column) {
 }
 
 std::optional<TEditedItem> FormItem(TfrmTranslationPack& window, size_t row) {
-    TModuleHelper* module = window.Project().FindModule(window.CurrentModule());
-    const TGridRow& cells = window.FormsGrid().Model().Row(row);
-    TCHValue* value = module && module->Root ? module->Root->FindValue(cells.Cells[0]) : nullptr;
+    TCHValue* value = window.FormValueOfRow(row);
     if (!value) return std::nullopt;
     const QString type = FromUtf8(PropertyClassLabel(PropertyClassOf(value->PropType)));
     return TEditedItem{Cell(window.FormsGrid(), row, 0), ResFormat(TItemEditorForm_SPropertyType, {Utf8(type)}),
@@ -41,11 +38,7 @@ std::optional<TEditedItem> FormItem(TfrmTranslationPack& window, size_t row) {
 }
 
 std::optional<TEditedItem> ResourceStringItem(TfrmTranslationPack& window, size_t row) {
-    const TGridRow& cells = window.ResourceStringGrid().Model().Row(row);
-    int identifier = -1;
-    if (!TryStrToInt(cells.Cells[0], identifier)) identifier = -1;
-    if (identifier <= 0 && cells.Cells[1].empty()) return std::nullopt;
-    TResourceStrListItem* item = window.Project().ResourceStrings.FindItem(identifier, cells.Cells[1]);
+    TResourceStrListItem* item = window.ResourceStringOfRow(row);
     if (!item) return std::nullopt;
     return TEditedItem{Cell(window.ResourceStringGrid(), row, 1), ResStr(TItemEditorForm_SResourceStringType),
                        Cell(window.ResourceStringGrid(), row, 2), Cell(window.ResourceStringGrid(), row, 5),

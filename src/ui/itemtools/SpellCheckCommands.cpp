@@ -3,7 +3,6 @@
 #include <QLineEdit>
 #include <QUrl>
 
-#include "env/StrToInt.h"
 #include "env/TranslatorRegistry.h"
 #include "model/TModuleHelper.h"
 #include "model/TProjectData.h"
@@ -25,16 +24,10 @@ bool Checkable(int32_t state) { return state == tsTranslated || state == tsUncle
 // has no item there.
 int32_t ItemState(TfrmTranslationPack& window, TMainPage page, size_t row) {
     if (page == TMainPage::Forms) {
-        TModuleHelper* module = window.Project().FindModule(window.CurrentModule());
-        const TCHValue* value =
-            module && module->Root ? module->Root->FindValue(window.FormsGrid().Model().Row(row).Cells[0]) : nullptr;
+        const TCHValue* value = window.FormValueOfRow(row);
         return value ? value->State : -1;
     }
-    const TGridRow& cells = window.ResourceStringGrid().Model().Row(row);
-    int identifier = -1;
-    if (!TryStrToInt(cells.Cells[0], identifier)) identifier = -1;
-    if (identifier <= 0 && cells.Cells[1].empty()) return -1;
-    const TResourceStrListItem* item = window.Project().ResourceStrings.FindItem(identifier, cells.Cells[1]);
+    const TResourceStrListItem* item = window.ResourceStringOfRow(row);
     return item ? item->State() : -1;
 }
 

@@ -65,6 +65,11 @@ public:
     void FillResourceStringRow(size_t row);
     void FillCustomResourceRow(size_t row);
     void FillVersionRow(size_t row);
+    // The item a data row of the Forms grid shows, in the current module; null when there is none.
+    TCHValue* FormValueOfRow(size_t row);
+    // The resource string a data row of the Resource Strings grid shows: by name, else by
+    // identifier (a cell that is no number counts as -1); null when there is none.
+    TResourceStrListItem* ResourceStringOfRow(size_t row);
     void RefreshModuleTree();
     void RefreshCustomResourceTree();
     void RefreshLanguageList();

@@ -412,13 +412,10 @@ void TfrmTranslationPack::ResetTranslationCommand() {
     const auto row = static_cast<size_t>(grid->CurrentRow());
     const std::string& key = grid->Model().Row(row).Cells[0];
     if (grid == ctlTranslatedProperties_) {
-        TModuleHelper* module = project_->FindModule(currentModule_);
-        if (TCHValue* value = module && module->Root ? module->Root->FindValue(key) : nullptr) value->Reset();
+        if (TCHValue* value = FormValueOfRow(row)) value->Reset();
         FillFormRow(row);
     } else if (grid == ctlDRC_) {
-        int identifier = -1;
-        if (TResourceStrListItem* item = project_->ResourceStrings.FindItem(identifier, grid->Model().Row(row).Cells[1]))
-            item->Reset();
+        if (TResourceStrListItem* item = ResourceStringOfRow(row)) item->Reset();
         FillResourceStringRow(row);
     } else if (grid == CustomResources_) {
         if (TCustomResource* resource = project_->CustomResources.Find(key)) resource->Reset();
@@ -434,13 +431,10 @@ void TfrmTranslationPack::SetStateCommand(int32_t state) {
     if (!grid || grid->CurrentRow() < 0) return;
     const auto row = static_cast<size_t>(grid->CurrentRow());
     if (grid == ctlTranslatedProperties_) {
-        TModuleHelper* module = project_->FindModule(currentModule_);
-        if (TCHValue* value = module && module->Root ? module->Root->FindValue(grid->Model().Row(row).Cells[0]) : nullptr)
-            value->SetState(state);
+        if (TCHValue* value = FormValueOfRow(row)) value->SetState(state);
         FillFormRow(row);
     } else if (grid == ctlDRC_) {
-        if (TResourceStrListItem* item = project_->ResourceStrings.FindItem(-1, grid->Model().Row(row).Cells[1]))
-            item->SetState(state);
+        if (TResourceStrListItem* item = ResourceStringOfRow(row)) item->SetState(state);
         FillResourceStringRow(row);
     }
 }
@@ -458,8 +452,7 @@ std::optional<std::string> TfrmTranslationPack::TranslationBytes(const QString& 
 }
 
 bool TfrmTranslationPack::CommitFormEdit(size_t row, const QString& text) {
-    TModuleHelper* module = project_->FindModule(currentModule_);
-    TCHValue* value = module && module->Root ? module->Root->FindValue(formsModel_->Row(row).Cells[0]) : nullptr;
+    TCHValue* value = FormValueOfRow(row);
     const std::optional<std::string> bytes = value ? TranslationBytes(text) : std::nullopt;
     if (!bytes) return false;
     value->SetTranslation(*bytes);
@@ -468,7 +461,7 @@ bool TfrmTranslationPack::CommitFormEdit(size_t row, const QString& text) {
 }
 
 bool TfrmTranslationPack::CommitResourceStringEdit(size_t row, const QString& text) {
-    TResourceStrListItem* item = project_->ResourceStrings.FindItem(-1, drcModel_->Row(row).Cells[1]);
+    TResourceStrListItem* item = ResourceStringOfRow(row);
     if (!item || item->State() == tsProtected) return false;
     const std::optional<std::string> bytes = TranslationBytes(text);
     if (!bytes) return false;
@@ -496,7 +489,7 @@ bool TfrmTranslationPack::CommitVersionEdit(size_t row, const QString& text) {
 
 void TfrmTranslationPack::ToggleDictionary(int row) {
     if (row < 0 || currentLanguage_ <= 0) return;
-    TResourceStrListItem* item = project_->ResourceStrings.FindItem(-1, drcModel_->Row(static_cast<size_t>(row)).Cells[1]);
+    TResourceStrListItem* item = ResourceStringOfRow(static_cast<size_t>(row));
     if (!item) return;
     item->SetDictionary(!item->Dictionary());
     FillResourceStringRow(static_cast<size_t>(row));

@@ -161,10 +161,21 @@ bool TfrmTranslationPack::PassesFilters(const TCHValue& value, const std::string
     return !data_.HighLighting.IsHidden(path);
 }
 
+TCHValue* TfrmTranslationPack::FormValueOfRow(size_t row) {
+    TModuleHelper* module = currentModule_.empty() ? nullptr : project_->FindModule(currentModule_);
+    return module && module->Root ? module->Root->FindValue(formsModel_->Row(row).Cells[0]) : nullptr;
+}
+
+TResourceStrListItem* TfrmTranslationPack::ResourceStringOfRow(size_t row) {
+    const TGridRow& cells = drcModel_->Row(row);
+    int identifier = -1;
+    if (!TryStrToInt(cells.Cells[0], identifier)) identifier = -1;
+    return project_->ResourceStrings.FindItem(identifier, cells.Cells[1]);
+}
+
 void TfrmTranslationPack::FillFormRow(size_t row) {
     TGridRow& cells = formsModel_->Row(row);
-    TModuleHelper* module = project_->FindModule(currentModule_);
-    TCHValue* value = module && module->Root ? module->Root->FindValue(cells.Cells[0]) : nullptr;
+    TCHValue* value = FormValueOfRow(row);
     if (!value) return;
     cells.Cells[1] = PropertyClassLabel(PropertyClassOf(value->PropType));
     cells.Cells[2] = value->Original();
@@ -174,12 +185,7 @@ void TfrmTranslationPack::FillFormRow(size_t row) {
     formsModel_->RowChanged(row);
 }
 
-void TfrmTranslationPack::FillResourceStringRow(size_t row) {
-    const TGridRow& cells = drcModel_->Row(row);
-    int identifier = -1;
-    if (!TryStrToInt(cells.Cells[0], identifier)) identifier = -1;
-    FillResourceStringRow(row, project_->ResourceStrings.FindItem(identifier, cells.Cells[1]));
-}
+void TfrmTranslationPack::FillResourceStringRow(size_t row) { FillResourceStringRow(row, ResourceStringOfRow(row)); }
 
 void TfrmTranslationPack::FillResourceStringRow(size_t row, const TResourceStrListItem* item) {
     if (!item) return;
