@@ -31,10 +31,4 @@ std::string SpellingDirectoryOf(std::string_view programFile, LangID language) {
     return {};
 }
 
-std::string StripAccelerators(std::string text) {
-    for (size_t i = 0; i + 1 < text.size(); ++i)
-        if (text[i] == '&' && text[i + 1] != '&') text.erase(i, 1);
-    return text;
-}
-
 }  // namespace localizer
