@@ -13,8 +13,8 @@
 
 #include "model/ObjectTextToResource.h"
 #include "model/TProjectData.h"
-#include "model/TStream.h"
-#include "support/TestEnvironment.h"
+#include "env/TStream.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace localizer::bench {
 

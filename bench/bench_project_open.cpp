@@ -15,7 +15,7 @@
 #include "QuietBenchmarkMain.h"
 #include "env/Exception.h"
 #include "model/TProjectData.h"
-#include "support/TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace localizer {
 namespace {

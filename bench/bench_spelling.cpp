@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "support/TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 #include "ui/spelling/TSpellCheckSession.h"
 #include "ui/spelling/TSpellCheckerModule.h"
 

@@ -9,6 +9,7 @@
 #include "env/DirectoryListing.h"
 #include "env/Exception.h"
 #include "env/Format.h"
+#include "env/StreamErrors.h"
 
 namespace localizer {
 namespace {
@@ -30,22 +31,31 @@ mode_t CreationMode() {
     return 0666 & ~mask;
 }
 
+// The temporary file, open for writing; its name is filled in when it was made unique.
+int CreateTemporary(const std::string& fileName, std::string& temporaryName) {
+    if (!temporaryName.empty()) return ::open(temporaryName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    temporaryName = fileName + ".XXXXXX";
+    return ::mkstemp(temporaryName.data());
+}
+
 }  // namespace
 
-void WriteFileAtomically(const std::string& fileName, std::string_view bytes) {
-    DirectoryChange change(fileName);
-    std::string temp = fileName + ".XXXXXX";
-    int fd = ::mkstemp(temp.data());
-    if (fd < 0) throw EFileError(Format("Cannot create file %s", {fileName}));
+void WriteFileAtomically(const std::string& fileName, std::string_view bytes, const std::string& temporaryName) {
+    std::string temp = temporaryName;
+    DirectoryChange created(temporaryName.empty() ? fileName : temporaryName);
+    const int fd = CreateTemporary(fileName, temp);
+    if (fd < 0) throw EFCreateError(Format(SFCreateError, {fileName}));
+    created.Created();
     struct stat existing {};
-    mode_t mode = ::stat(fileName.c_str(), &existing) == 0 ? existing.st_mode & 07777 : CreationMode();
+    const mode_t mode = ::stat(fileName.c_str(), &existing) == 0 ? existing.st_mode & 07777 : CreationMode();
     bool ok = WriteAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
+    DirectoryChange renamed(temp);
     if (!ok || ::rename(temp.c_str(), fileName.c_str()) != 0) {
         ::unlink(temp.c_str());
-        throw EFileError(Format("Cannot create file %s", {fileName}));
+        throw EFCreateError(Format(SFCreateError, {fileName}));
     }
-    change.Created();
+    renamed.RenamedTo(fileName);
 }
 
 }  // namespace localizer

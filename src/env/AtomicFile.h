@@ -6,7 +6,11 @@
 
 namespace localizer {
 
-// Raises EFileError "Cannot create file %s" when the file cannot be written.
-void WriteFileAtomically(const std::string& fileName, std::string_view bytes);
+// The file keeps its permissions; a new one gets those of an ordinary create. The directory's
+// listing stays current. Raises EFCreateError "Cannot create file %s" when the file cannot be
+// written. The temporary file has a unique name, or the given one, which is overwritten and gone
+// afterwards.
+void WriteFileAtomically(const std::string& fileName, std::string_view bytes,
+                         const std::string& temporaryName = {});
 
 }  // namespace localizer

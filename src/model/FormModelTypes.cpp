@@ -49,24 +49,4 @@ std::string Enclosed(char open, long long number, char close) {
     return text;
 }
 
-std::string ExtractFileName(std::string_view path) {
-    const size_t cut = path.find_last_of("/\\");
-    return std::string(cut == std::string_view::npos ? path : path.substr(cut + 1));
-}
-
-std::string ExtractFileExt(std::string_view path) {
-    const size_t cut = path.find_last_of("/\\");
-    const size_t dot = path.rfind('.');
-    if (dot == std::string_view::npos || (cut != std::string_view::npos && dot < cut)) return {};
-    return std::string(path.substr(dot));
-}
-
-std::string ChangeFileExt(std::string_view path, std::string_view extension) {
-    const size_t cut = path.find_last_of("/\\");
-    const size_t dot = path.rfind('.');
-    std::string result(path);
-    if (dot != std::string_view::npos && (cut == std::string_view::npos || dot > cut)) result.resize(dot);
-    return result.append(extension);
-}
-
 }  // namespace localizer

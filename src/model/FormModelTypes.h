@@ -7,6 +7,7 @@
 
 #include "env/AnsiCase.h"
 #include "env/Exception.h"
+#include "env/FileNames.h"
 
 namespace localizer {
 
@@ -63,11 +64,5 @@ inline constexpr const char* SUserDefinedPropertiesSection = "vorlane.Translator
 
 // open, the decimal number and close ("[3]", "{1}").
 std::string Enclosed(char open, long long number, char close);
-// The file name without its directory ('/' or '\' separated).
-std::string ExtractFileName(std::string_view path);
-// The extension of the name with its dot ("" when none).
-std::string ExtractFileExt(std::string_view path);
-// The path with its extension (from the last '.' of the name) replaced; added when there is none.
-std::string ChangeFileExt(std::string_view path, std::string_view extension);
 
 }  // namespace localizer

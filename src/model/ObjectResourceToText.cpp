@@ -8,7 +8,7 @@
 #include "env/CodePage.h"
 #include "env/SystemCodePages.h"
 #include "model/TFormReader.h"
-#include "model/TStream.h"
+#include "env/TStream.h"
 
 namespace localizer {
 namespace {
@@ -25,7 +25,7 @@ enum : uint8_t {
 constexpr char kHex[] = "0123456789ABCDEF";
 constexpr size_t kPieceLength = 64;
 
-[[noreturn]] void ReadError() { throw EReadError("Stream read error"); }
+[[noreturn]] void ReadError() { throw EReadError(SReadError); }
 [[noreturn]] void InvalidValue() { throw EReadError("Invalid property value"); }
 
 // Shortest text that reads back to the same value, in the form text's notation (E, no '+').
@@ -299,7 +299,7 @@ void ObjectResourceToText(std::string_view bytes, std::string& text) {
         ++pos;
     }
     pos += 2 + 4;
-    if (pos > bytes.size()) throw EReadError("Stream read error");
+    if (pos > bytes.size()) throw EReadError(SReadError);
     ObjectBinaryToText(bytes.substr(pos), text);
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/TStream.h"
+#include "env/TStream.h"
 
 namespace localizer {
 

@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "env/TextUtils.h"
+#include "env/FileNames.h"
 #include "model/TSymbolFileStream.h"
 
 namespace localizer {
@@ -54,9 +55,8 @@ bool MatchesWildcard(const std::string& name, const std::string& pattern) {
 
 TDirFiles::TDirFiles(const std::string& pattern, int attributes) {
     // The directory part as given (for the full names) and as found on the disk.
-    const size_t cut = pattern.find_last_of("/\\");
-    const std::string givenDirectory = cut == std::string::npos ? std::string() : pattern.substr(0, cut + 1);
-    const std::string namePattern = cut == std::string::npos ? pattern : pattern.substr(cut + 1);
+    const std::string namePattern = ExtractFileName(pattern);
+    const std::string givenDirectory = pattern.substr(0, pattern.size() - namePattern.size());
     std::string directory = ModelFilePath(givenDirectory);
     if (directory.empty()) directory.push_back('.');
     DIR* dir = ::opendir(directory.c_str());

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "env/Exception.h"
-#include "model/TStream.h"
+#include "env/TStream.h"
 
 namespace localizer {
 

@@ -7,6 +7,7 @@
 #include "env/Busy.h"
 #include "env/CodePage.h"
 #include "env/Exception.h"
+#include "env/FileNames.h"
 #include "env/Format.h"
 #include "env/StrToInt.h"
 #include "env/SystemCodePages.h"

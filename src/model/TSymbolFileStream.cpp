@@ -25,7 +25,7 @@ TSymbolFileStream::TSymbolFileStream(const std::string& fileName, unsigned mode)
     if (mode == fmCreate || mode == fmRewrite) {
         DirectoryChange change(fileName_);
         handle_ = ::open(fileName_.c_str(), O_RDWR | O_CREAT | (mode == fmCreate ? O_TRUNC : 0) | O_CLOEXEC, 0666);
-        if (handle_ < 0) throw EFCreateError(Format("Cannot create file %s", {fileName_}));
+        if (handle_ < 0) throw EFCreateError(Format(SFCreateError, {fileName_}));
         change.Created();
         return;
     }
@@ -33,7 +33,7 @@ TSymbolFileStream::TSymbolFileStream(const std::string& fileName, unsigned mode)
     if ((mode & 3) == fmOpenWrite) flags = O_WRONLY;
     else if ((mode & 3) == fmOpenReadWrite) flags = O_RDWR;
     handle_ = ::open(fileName_.c_str(), flags | O_CLOEXEC);
-    if (handle_ < 0) throw EFOpenError(Format("Cannot open file %s", {fileName_}));
+    if (handle_ < 0) throw EFOpenError(Format(SFOpenError, {fileName_}));
 }
 
 TSymbolFileStream::~TSymbolFileStream() {
@@ -64,7 +64,7 @@ size_t TSymbolFileStream::Write(const void* buffer, size_t count) {
 
 void TSymbolFileStream::Truncate() {
     const off_t position = ::lseek(handle_, 0, SEEK_CUR);
-    if (position < 0 || ::ftruncate(handle_, position) != 0) throw EWriteError("Stream write error");
+    if (position < 0 || ::ftruncate(handle_, position) != 0) throw EWriteError(SWriteError);
 }
 
 int64_t TSymbolFileStream::Seek(int64_t offset, TSeekOrigin origin) {

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "env/Exception.h"
-#include "model/TStream.h"
+#include "env/TStream.h"
 
 namespace localizer {
 
 // Raises EFOpenError "Cannot open file %s" / EFCreateError "Cannot create file %s" (declared in
-// restools/StreamErrors.h, included through model/TStream.h).
+// env/StreamErrors.h, included through env/TStream.h).
 
 // Open modes of the class library.
 constexpr unsigned fmOpenRead = 0x0000;

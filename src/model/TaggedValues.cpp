@@ -1,7 +1,7 @@
 #include "model/TaggedValues.h"
 
 #include "model/TParser.h"
-#include "restools/StreamErrors.h"
+#include "env/StreamErrors.h"
 
 namespace localizer {
 namespace {

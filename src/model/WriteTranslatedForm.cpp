@@ -1,9 +1,7 @@
 #include "model/WriteTranslatedForm.h"
 
-#include <cstdio>
-
 #include "env/Application.h"
-#include "env/DirectoryListing.h"
+#include "env/AtomicFile.h"
 #include "env/Format.h"
 #include "model/ObjectTextToResource.h"
 #include "model/TFormTextWriter.h"
@@ -21,21 +19,7 @@ std::string TranslatedFormBytes(const TComponentHelper& root) {
 void WriteTranslatedForm(const TComponentHelper& root, const std::string& targetFileName) {
     HintScope hint(Format(SWritingFile, {targetFileName}));
     const std::string target = ModelFilePath(targetFileName);
-    const std::string tempName = ChangeFileExt(target, ".TMP");
-    const std::string bytes = TranslatedFormBytes(root);
-    try {
-        {
-            TSymbolFileStream temp(tempName, fmCreate);
-            temp.WriteText(bytes);
-        }
-        DirectoryChange change(tempName);
-        if (std::rename(tempName.c_str(), target.c_str()) != 0)
-            throw EFCreateError(Format("Cannot create file %s", {target}));
-        change.RenamedTo(target);
-    } catch (...) {
-        std::remove(tempName.c_str());
-        throw;
-    }
+    WriteFileAtomically(target, TranslatedFormBytes(root), ChangeFileExt(target, ".TMP"));
 }
 
 }  // namespace localizer

@@ -11,9 +11,9 @@
 #include "model/TCHValue.h"
 #include "model/TModuleHelper.h"
 #include "model/TProjectData.h"
-#include "restools/PeerTools.h"
-#include "support/RunCommand.h"
-#include "support/TestEnvironment.h"
+#include "tests/restools/PeerTools.h"
+#include "tests/support/RunCommand.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace localizer {
 namespace {

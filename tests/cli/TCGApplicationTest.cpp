@@ -8,7 +8,7 @@
 #include "env/Application.h"
 #include "env/VersionInfoBuilder.h"
 #include "memory/DatabaseLocation.h"
-#include "support/TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace localizer {
 namespace {

@@ -12,7 +12,7 @@
 #include "memory/DatabaseTables.h"
 #include "memory/TdatCommon.h"
 #include "memory/TdatTranslationHistory.h"
-#include "support/TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace localizer {
 namespace {

@@ -8,7 +8,7 @@
 #include "memory/DatabaseTables.h"
 #include "memory/TZRTable.h"
 #include "memory/TdatCommon.h"
-#include "support/TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace localizer::testing {
 

@@ -6,7 +6,7 @@
 #include "memory/StoreTypes.h"
 #include "memory/TZRDatabase.h"
 #include "memory/TZRTable.h"
-#include "support/TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace localizer::testing {
 

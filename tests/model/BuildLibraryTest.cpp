@@ -20,7 +20,8 @@
 #include "restools/TExefile.h"
 #include "restools/TPEResourceDirectory.h"
 #include "restools/TPESection.h"
-#include "restools/TestHelpers.h"
+#include "tests/restools/TestHelpers.h"
+#include "tests/support/ErrorOf.h"
 
 namespace localizer {
 namespace {

@@ -12,7 +12,7 @@
 #include "model/TProjectData.h"
 #include "restools/TZRResResourceImage.h"
 #include "restools/TZRResourceImageItem.h"
-#include "support/TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace localizer {
 namespace {

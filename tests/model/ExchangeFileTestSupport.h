@@ -13,7 +13,7 @@
 #include "model/TCHValue.h"
 #include "model/TModuleHelper.h"
 #include "model/TProjectData.h"
-#include "support/TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace localizer::testing {
 

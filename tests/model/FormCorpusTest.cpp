@@ -8,7 +8,7 @@
 #include "model/TModuleHelper.h"
 #include "model/WriteTranslatedForm.h"
 #include "FormTestSupport.h"
-#include "support/TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace localizer {
 namespace {

@@ -13,7 +13,7 @@
 #include "model/TSymbolFileStream.h"
 #include "model/WriteTranslatedForm.h"
 #include "FormTestSupport.h"
-#include "support/TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace localizer {
 namespace {

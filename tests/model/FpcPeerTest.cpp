@@ -19,7 +19,7 @@
 #include "model/FormModelTypes.h"
 #include "model/ObjectTextToResource.h"
 #include "FormTestSupport.h"
-#include "support/TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace localizer {
 namespace {

@@ -9,8 +9,8 @@
 
 #include "env/Application.h"
 #include "model/TProjectData.h"
-#include "support/RunCommand.h"
-#include "support/TestEnvironment.h"
+#include "tests/support/RunCommand.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace localizer::testing {
 

@@ -6,7 +6,7 @@
 #include "model/ApplicationHandleException.h"
 #include "model/TModuleHelper.h"
 #include "model/TParser.h"
-#include "support/TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace localizer {
 namespace {

@@ -8,7 +8,7 @@
 #include "env/TranslatorRegistry.h"
 #include "model/TDirFiles.h"
 #include "model/TSymbolFileStream.h"
-#include "support/TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace localizer {
 namespace {

@@ -11,7 +11,7 @@
 #include "env/UserNotices.h"
 #include "model/ProjectScanning.h"
 #include "model/TModuleHelper.h"
-#include "support/TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace localizer {
 namespace {

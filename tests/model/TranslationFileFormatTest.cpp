@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "restools/StreamErrors.h"
+#include "env/StreamErrors.h"
 
 namespace localizer {
 namespace {

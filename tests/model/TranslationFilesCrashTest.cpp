@@ -14,7 +14,7 @@
 #include "model/TModuleHelper.h"
 #include "model/TProjectData.h"
 #include "model/TranslationFileFormat.h"
-#include "support/TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace localizer {
 namespace {

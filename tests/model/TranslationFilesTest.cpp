@@ -11,8 +11,8 @@
 #include "model/TModuleHelper.h"
 #include "model/TProjectData.h"
 #include "model/TranslationFileFormat.h"
-#include "restools/StreamErrors.h"
-#include "support/TestEnvironment.h"
+#include "env/StreamErrors.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace localizer {
 namespace {

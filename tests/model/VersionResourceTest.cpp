@@ -8,7 +8,7 @@
 #include "env/VersionInfoBuilder.h"
 #include "env/VersionInfoQuery.h"
 #include "model/TCustomResources.h"
-#include "support/TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace localizer {
 namespace {

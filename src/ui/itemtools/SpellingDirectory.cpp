@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "env/CodePage.h"
+#include "env/FileNames.h"
 #include "env/LocaleTable.h"
 #include "env/TextUtils.h"
 

@@ -4,14 +4,13 @@
 
 namespace localizer {
 
-// "Stream read error"
 LOCALIZER_DECLARE_ERROR(EReadError, EFileError);
 inline constexpr const char* SReadError = "Stream read error";
-// "Stream write error"
 LOCALIZER_DECLARE_ERROR(EWriteError, EFileError);
-// "Cannot open file %s"
+inline constexpr const char* SWriteError = "Stream write error";
 LOCALIZER_DECLARE_ERROR(EFOpenError, EFileError);
-// "Cannot create file %s"
+inline constexpr const char* SFOpenError = "Cannot open file %s";
 LOCALIZER_DECLARE_ERROR(EFCreateError, EFileError);
+inline constexpr const char* SFCreateError = "Cannot create file %s";
 
 }  // namespace localizer

@@ -1,6 +1,8 @@
-#include "model/TStream.h"
+#include "env/TStream.h"
 
 #include <cstring>
+
+#include "env/ByteReader.h"
 
 namespace localizer {
 
@@ -12,11 +14,30 @@ int64_t TStream::Size() {
 }
 
 void TStream::ReadBuffer(void* buffer, size_t count) {
-    if (count != 0 && Read(buffer, count) != count) throw EReadError("Stream read error");
+    if (count != 0 && Read(buffer, count) != count) throw EReadError(SReadError);
 }
 
 void TStream::WriteBuffer(const void* buffer, size_t count) {
-    if (count != 0 && Write(buffer, count) != count) throw EWriteError("Stream write error");
+    if (count != 0 && Write(buffer, count) != count) throw EWriteError(SWriteError);
+}
+
+void TStream::WriteWord(uint16_t value) {
+    uint8_t bytes[2];
+    PutWord(bytes, value);
+    WriteBuffer(bytes, sizeof bytes);
+}
+
+void TStream::WriteDWord(uint32_t value) {
+    uint8_t bytes[4];
+    PutDWord(bytes, value);
+    WriteBuffer(bytes, sizeof bytes);
+}
+
+size_t TStream::SeekTarget(size_t position, size_t size, int64_t offset, TSeekOrigin origin) {
+    int64_t base = 0;
+    if (origin == TSeekOrigin::soCurrent) base = static_cast<int64_t>(position);
+    else if (origin == TSeekOrigin::soEnd) base = static_cast<int64_t>(size);
+    return base + offset < 0 ? 0 : static_cast<size_t>(base + offset);
 }
 
 std::string TStream::ReadAll() {
@@ -51,11 +72,7 @@ size_t TStringStream::Write(const void* buffer, size_t count) {
 }
 
 int64_t TStringStream::Seek(int64_t offset, TSeekOrigin origin) {
-    int64_t base = 0;
-    if (origin == TSeekOrigin::soCurrent) base = static_cast<int64_t>(position_);
-    else if (origin == TSeekOrigin::soEnd) base = static_cast<int64_t>(data_.size());
-    const int64_t target = base + offset;
-    position_ = target < 0 ? 0 : static_cast<size_t>(target);
+    position_ = SeekTarget(position_, data_.size(), offset, origin);
     return static_cast<int64_t>(position_);
 }
 

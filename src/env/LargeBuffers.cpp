@@ -1,4 +1,4 @@
-#include "restools/LargeBuffers.h"
+#include "env/LargeBuffers.h"
 
 #include <sys/mman.h>
 

@@ -1,16 +1,18 @@
 #pragma once
-// A stream held in memory, with the class library's stream errors.
+// A stream held in memory, in buffers fit for whole modules.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include "restools/LargeBuffers.h"
-#include "restools/StreamErrors.h"
+
+#include "env/LargeBuffers.h"
+#include "env/TStream.h"
 
 namespace localizer {
 
-class TMemoryStream {
+class TMemoryStream : public TStream {
 public:
+    // Size and position as unsigned offsets, hiding the stream's signed ones.
     size_t Size() const { return bytes_.size(); }
     // Grows with zeros or cuts; the position stays unless it lies past the new end.
     void SetSize(size_t size);
@@ -21,13 +23,9 @@ public:
     void Clear();
     void Reserve(size_t capacity) { bytes_.reserve(capacity); }
 
-    // Reads at most count bytes, returns how many were read.
-    size_t Read(void* buffer, size_t count);
-    // Reads exactly count bytes or raises EReadError.
-    void ReadBuffer(void* buffer, size_t count);
-    void Write(const void* buffer, size_t count);
-    void WriteWord(uint16_t value);
-    void WriteDWord(uint32_t value);
+    size_t Read(void* buffer, size_t count) override;
+    size_t Write(const void* buffer, size_t count) override;
+    int64_t Seek(int64_t offset, TSeekOrigin origin) override;
 
     uint8_t* Memory() { return bytes_.data(); }
     const uint8_t* Memory() const { return bytes_.data(); }
@@ -35,8 +33,7 @@ public:
 
     // Replaces the contents by the file's; the position goes to 0. Raises EFOpenError or EReadError.
     void LoadFromFile(const std::string& fileName);
-    // Writes the whole stream to a temporary file beside the target and renames it over the target,
-    // so a failure never leaves a truncated file. Raises EFCreateError or EWriteError.
+    // Replaces the file as a whole (WriteFileAtomically). Raises EFCreateError.
     void SaveToFile(const std::string& fileName) const;
 
 private:

@@ -1,4 +1,4 @@
-#include "restools/TMemoryStream.h"
+#include "env/TMemoryStream.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,9 @@
 #include <filesystem>
 #include <tuple>
 
-#include "TestHelpers.h"
-#include "restools/LargeBuffers.h"
-#include "restools/TZRStreamExtender.h"
-#include "support/TestEnvironment.h"
+#include "env/LargeBuffers.h"
+#include "tests/support/ErrorOf.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace localizer {
 namespace {
@@ -18,19 +17,6 @@ TMemoryStream StreamOf(const std::string& bytes) {
     TMemoryStream stream;
     stream.Write(bytes.data(), bytes.size());
     return stream;
-}
-
-TEST(TZRStreamExtender, InsertSpaceMovesTheRestForwardAndKeepsThePosition) {
-    for (const auto& [position, count, expected] : {std::tuple{2u, 3u, std::string("ab\0\0\0cdef", 9)},
-                                                    std::tuple{0u, 1u, std::string("\0abcdef", 7)},
-                                                    std::tuple{6u, 2u, std::string("abcdef\0\0", 8)},
-                                                    std::tuple{3u, 0u, std::string("abcdef")}}) {
-        TMemoryStream stream = StreamOf("abcdef");
-        stream.SetPosition(position);
-        TZRStreamExtender(stream).InsertSpace(count);
-        EXPECT_EQ(stream.Bytes(), expected) << position << "+" << count;
-        EXPECT_EQ(stream.Position(), position);
-    }
 }
 
 TEST(TMemoryStream, WritesOverAndBeyondTheEnd) {

@@ -1,18 +1,14 @@
 #pragma once
-// Streams of the class library as the project model uses them: the abstract stream and a
-// stream over a byte string (Delphi's TStringStream). File streams are TSymbolFileStream.
+// Streams of the class library: the abstract stream and a stream over a byte string (Delphi's
+// TStringStream). TMemoryStream holds whole modules; file streams are TSymbolFileStream.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "env/Exception.h"
-#include "restools/StreamErrors.h"
+#include "env/StreamErrors.h"
 
 namespace localizer {
-
-// EReadError ("Stream read error"), EWriteError ("Stream write error"), EFOpenError and
-// EFCreateError of the class library are declared once, in restools/StreamErrors.h.
 
 enum class TSeekOrigin { soBeginning, soCurrent, soEnd };
 
@@ -34,8 +30,15 @@ public:
     // Exactly count bytes, else EWriteError "Stream write error".
     void WriteBuffer(const void* buffer, size_t count);
     void WriteText(std::string_view text) { WriteBuffer(text.data(), text.size()); }
+    // Little-endian, as every binary format of the tool.
+    void WriteWord(uint16_t value);
+    void WriteDWord(uint32_t value);
     // Reads the rest of the stream.
     std::string ReadAll();
+
+protected:
+    // The position a seek leads to in a stream of the given size; never below 0.
+    static size_t SeekTarget(size_t position, size_t size, int64_t offset, TSeekOrigin origin);
 };
 
 class TStringStream : public TStream {
