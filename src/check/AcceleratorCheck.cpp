@@ -24,7 +24,7 @@ struct Caption {
 class AcceleratorWalk {
 public:
     AcceleratorWalk(const std::string& module, unsigned codePage, TCheckReport& report)
-        : module_(DisplayFileName(module)), codePage_(codePage), report_(report) {}
+        : module_(DisplayProjectFile(module)), codePage_(codePage), report_(report) {}
 
     void Component(const TComponentHelper& component) {
         if (const TCHPropertyItem* caption = CaptionOf(component)) CompareWithOriginal(component, *caption);

@@ -4,7 +4,9 @@
 
 #include "env/CodePage.h"
 #include "env/SystemCodePages.h"
+#include "env/TranslatorRegistry.h"
 #include "env/Utf8Text.h"
+#include "env/WindowsPath.h"
 
 namespace localizer {
 namespace {
@@ -27,6 +29,8 @@ std::string Utf8Of(unsigned codePage, std::string_view ansiText) { return WideTo
 std::string DisplayFileName(std::string_view path) {
     return IsWellFormedUtf8(path) ? std::string(path) : Utf8Of(SystemAnsiCodePage(), path);
 }
+
+std::string DisplayProjectFile(const std::string& path) { return DisplayFileName(ResolvePath(ExpandDelphiMacros(path))); }
 
 std::string InQuotes(std::string_view utf8Text) { return "\"" + std::string(utf8Text) + "\""; }
 

@@ -50,7 +50,7 @@ void ReportCompleteness(const std::vector<TModuleCompleteness>& counts, std::opt
     for (const TModuleCompleteness& count : counts) total += count.Untranslated;
     const bool tooMany = maxUntranslated && total > *maxUntranslated;
     for (const TModuleCompleteness& count : counts) {
-        const std::string file = DisplayFileName(count.FileName);
+        const std::string file = DisplayProjectFile(count.FileName);
         if (tooMany && count.Untranslated > 0) {
             report.AddError(file, {}, kCompletenessCheck,
                             Format("%s; %d untranslated items in all, more than the %d allowed",

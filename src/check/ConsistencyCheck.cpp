@@ -64,7 +64,7 @@ void CheckItem(const std::string& file, const TTextItem& item, unsigned codePage
 }  // namespace
 
 void CheckConsistency(const TTextModule& module, unsigned codePage, TCheckReport& report) {
-    const std::string file = DisplayFileName(module.FileName);
+    const std::string file = DisplayProjectFile(module.FileName);
     for (const TTextItem& item : module.Items)
         if (HasTranslation(item)) CheckItem(file, item, codePage, report);
 }

@@ -97,10 +97,10 @@ std::optional<TFormatArguments> FormatArgumentsOf(std::string_view text) { retur
 
 const char* FormatArgKindName(TFormatArgKind kind) {
     switch (kind) {
-        case TFormatArgKind::akInteger: return "integer";
-        case TFormatArgKind::akFloat: return "floating-point number";
-        case TFormatArgKind::akString: return "string";
-        case TFormatArgKind::akPointer: return "pointer";
+        case TFormatArgKind::akInteger: return "an integer";
+        case TFormatArgKind::akFloat: return "a floating-point number";
+        case TFormatArgKind::akString: return "a string";
+        case TFormatArgKind::akPointer: return "a pointer";
     }
     return "";
 }

@@ -28,7 +28,7 @@ struct TFormatArguments {
 // Nothing when the text is not a valid format string (a "%" without a known type after it).
 std::optional<TFormatArguments> FormatArgumentsOf(std::string_view text);
 
-// "integer", "floating-point number", "string", "pointer".
+// "an integer", "a floating-point number", "a string", "a pointer".
 const char* FormatArgKindName(TFormatArgKind kind);
 
 }  // namespace localizer

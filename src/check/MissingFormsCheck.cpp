@@ -17,7 +17,7 @@ void CheckMissingForms(const TProjectData& project, TCheckReport& report) {
     const std::string& source = project.FileName();
     if (UpperCaseAscii(ExtractFileExt(source)) != ".DPR") return;
     const std::filesystem::path directory = std::filesystem::path(ResolvePath(source)).parent_path();
-    const std::string file = DisplayFileName(source);
+    const std::string file = DisplayProjectFile(source);
     for (const TUsesFormEntry& entry : UsesClauseForms(source)) {
         std::filesystem::path form(HostPath(ChangeFileExt(entry.UnitFile, ".DFM")));
         if (form.is_relative()) form = directory / form;

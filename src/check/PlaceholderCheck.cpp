@@ -42,7 +42,7 @@ private:
             if (found == translated.end()) {
                 Error(Format("Argument %d (%s) of the original is missing in the translation", {index, use.Specifier}));
             } else if (found->second.Kind != use.Kind) {
-                Error(Format("Argument %d is a %s in the original (%s) but a %s in the translation (%s)",
+                Error(Format("Argument %d is %s in the original (%s) but %s in the translation (%s)",
                              {index, FormatArgKindName(use.Kind), use.Specifier, FormatArgKindName(found->second.Kind),
                               found->second.Specifier}));
             }
@@ -63,7 +63,7 @@ private:
 }  // namespace
 
 void CheckPlaceholders(const TTextModule& module, TCheckReport& report) {
-    const std::string file = DisplayFileName(module.FileName);
+    const std::string file = DisplayProjectFile(module.FileName);
     for (const TTextItem& item : module.Items)
         if (HasTranslation(item) && IsFormatCandidate(item)) PlaceholderComparison(file, item, report).Run();
 }

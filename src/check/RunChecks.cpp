@@ -25,7 +25,7 @@ TCheckReport RunChecks(TProjectData& project, const TCheckOptions& options) {
     TCheckReport report;
     const unsigned codePage = LanguageAnsiCodePage(options.Language);
     const std::vector<TTextModule> texts = CollectTextModules(project);
-    for (const TTextModule& module : texts) report.AddModule(DisplayFileName(module.FileName));
+    for (const TTextModule& module : texts) report.AddModule(DisplayProjectFile(module.FileName));
     for (TModuleListEntry& entry : project.Modules())
         if (entry.Module) CheckAccelerators(*entry.Module, codePage, report);
     for (const TTextModule& module : texts) {
@@ -34,7 +34,7 @@ TCheckReport RunChecks(TProjectData& project, const TCheckOptions& options) {
         CheckConsistency(module, codePage, report);
     }
     ReportCompleteness(CountIncomplete(texts, options.IsHidden), options.MaxUntranslated, report);
-    report.AddModule(DisplayFileName(project.FileName()));
+    report.AddModule(DisplayProjectFile(project.FileName()));
     CheckMissingForms(project, report);
     const std::string library = LibraryToCheck(project, options);
     if (!library.empty()) CheckStaleLibrary(project, library, report);

@@ -45,13 +45,13 @@ public:
         for (TModuleListEntry& entry : project_.Modules())
             if (entry.Module && entry.Module->Root) Form(*forms, *entry.Module);
         if (IsProjectSource(project_) && project_.DrcFileTime > libraryDate_)
-            report_.AddWarning(DisplayFileName(ResolvePath(ChangeFileExt(project_.FileName(), ".drc"))), {},
+            report_.AddWarning(DisplayProjectFile(ChangeFileExt(project_.FileName(), ".drc")), {},
                                kStaleLibraryCheck, Format("The library %s is older than this file", {library_}));
     }
 
 private:
     void Form(const TLibraryForms& forms, const TModuleHelper& module) {
-        const std::string file = DisplayFileName(module.FileName);
+        const std::string file = DisplayProjectFile(module.FileName);
         const TComponentHelper& root = *module.Root;
         const std::string resource = UpperCaseAscii(root.ClassName);
         if (IsProjectSource(project_) && FileModifiedDate(ResolvePath(ExpandDelphiMacros(module.FileName))) > libraryDate_)

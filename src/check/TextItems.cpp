@@ -1,7 +1,6 @@
 #include "check/TextItems.h"
 
 #include "env/Escapes.h"
-#include "env/WindowsPath.h"
 #include "model/TComponentHelper.h"
 #include "model/TModuleHelper.h"
 #include "model/TProjectData.h"
@@ -28,7 +27,7 @@ TTextModule FormTexts(TModuleHelper& module) {
 }
 
 TTextModule ResourceStringTexts(TProjectData& project) {
-    TTextModule texts{ResolvePath(ChangeFileExt(project.FileName(), ".drc")), {}};
+    TTextModule texts{ChangeFileExt(project.FileName(), ".drc"), {}};
     const TResourceStringsHelper& strings = project.ResourceStrings;
     for (size_t i = 0; i < strings.Count(); ++i) {
         const TResourceStrListItem& item = strings.Item(i);
