@@ -7,8 +7,8 @@
 #include "check/CheckText.h"
 #include "check/ComponentPath.h"
 #include "check/TCheckReport.h"
+#include "check/TextItems.h"
 #include "env/Format.h"
-#include "env/SystemCodePages.h"
 #include "model/TComponentHelper.h"
 #include "model/TModuleHelper.h"
 
@@ -23,8 +23,9 @@ struct Caption {
 
 class AcceleratorWalk {
 public:
-    AcceleratorWalk(const std::string& module, unsigned codePage, TCheckReport& report)
-        : module_(DisplayProjectFile(module)), codePage_(codePage), report_(report) {}
+    AcceleratorWalk(const std::string& module, const TTextCodePages& codePages, TCheckReport& report)
+        : module_(module), codePage_(codePages.Translation), originalPage_(codePages.Original),
+          report_(report) {}
 
     void Component(const TComponentHelper& component) {
         if (const TCHPropertyItem* caption = CaptionOf(component)) CompareWithOriginal(component, *caption);
@@ -46,7 +47,7 @@ private:
     static bool Translated(const TCHValue& value) { return value.State == tsTranslated || value.State == tsUnclear; }
 
     Caption Shipped(const TComponentHelper& component, const TCHValue& value) const {
-        const unsigned textPage = Translated(value) ? codePage_ : SystemAnsiCodePage();
+        const unsigned textPage = Translated(value) ? codePage_ : originalPage_;
         return {ComponentPath(component) + ".Caption", Utf8Of(textPage, value.EffectiveValue()),
                 AcceleratorKey(value.EffectiveValue(), codePage_)};
     }
@@ -69,10 +70,10 @@ private:
 
     void CompareWithOriginal(const TComponentHelper& component, const TCHValue& caption) {
         if (!Translated(caption)) return;
-        const bool originalMarks = !AcceleratorKey(caption.Original(), SystemAnsiCodePage()).empty();
+        const bool originalMarks = !AcceleratorKey(caption.Original(), originalPage_).empty();
         const bool translationMarks = !AcceleratorKey(caption.Translation(), codePage_).empty();
         if (originalMarks == translationMarks) return;
-        const std::string original = InQuotes(Utf8Of(SystemAnsiCodePage(), caption.Original()));
+        const std::string original = InQuotes(Utf8Of(originalPage_, caption.Original()));
         const std::string translation = InQuotes(Utf8Of(codePage_, caption.Translation()));
         report_.AddWarning(module_, ComponentPath(component) + ".Caption", kAcceleratorCheck,
                            originalMarks
@@ -84,14 +85,16 @@ private:
 
     std::string module_;
     unsigned codePage_;
+    unsigned originalPage_;
     TCheckReport& report_;
 };
 
 }  // namespace
 
-void CheckAccelerators(TModuleHelper& module, unsigned codePage, TCheckReport& report) {
+void CheckAccelerators(TModuleHelper& module, const std::string& displayName, const TTextCodePages& codePages,
+                       TCheckReport& report) {
     if (!module.Root) return;
-    AcceleratorWalk(module.FileName, codePage, report).Component(*module.Root);
+    AcceleratorWalk(displayName, codePages, report).Component(*module.Root);
 }
 
 }  // namespace localizer

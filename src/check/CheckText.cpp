@@ -30,7 +30,10 @@ std::string DisplayFileName(std::string_view path) {
     return IsWellFormedUtf8(path) ? std::string(path) : Utf8Of(SystemAnsiCodePage(), path);
 }
 
-std::string DisplayProjectFile(const std::string& path) { return DisplayFileName(ResolvePath(ExpandDelphiMacros(path))); }
+std::string DisplayProjectFile(const std::string& path) {
+    const bool hasMacro = path.find('%') != std::string::npos;
+    return DisplayFileName(ResolvePath(hasMacro ? ExpandDelphiMacros(path) : path));
+}
 
 std::string InQuotes(std::string_view utf8Text) { return "\"" + std::string(utf8Text) + "\""; }
 

@@ -58,7 +58,7 @@ void CheckItem(const std::string& file, const TTextItem& item, unsigned codePage
 
 void CheckCodePage(const TTextModule& module, unsigned codePage, TCheckReport& report) {
     if (codePage == 65001) return;
-    const std::string file = DisplayProjectFile(module.FileName);
+    const std::string& file = module.DisplayName;
     for (const TTextItem& item : module.Items)
         if (HasTranslation(item)) CheckItem(file, item, codePage, report);
 }

@@ -4,24 +4,22 @@
 
 #include <algorithm>
 
-#include "check/CheckText.h"
 #include "check/TCheckReport.h"
 #include "check/TextItems.h"
 #include "env/CodePage.h"
 #include "env/Format.h"
-#include "env/SystemCodePages.h"
 #include "model/FormModelTypes.h"
 
 namespace localizer {
 namespace {
 
-bool HoldsLetter(const std::string& text) {
-    const std::u16string wide = AnsiToWide(SystemAnsiCodePage(), text);
+bool HoldsLetter(unsigned codePage, const std::string& text) {
+    const std::u16string wide = AnsiToWide(codePage, text);
     return std::any_of(wide.begin(), wide.end(), [](char16_t c) { return u_isalpha(c); });
 }
 
-bool NeedsTranslation(const TTextItem& item, const TPropertyFilter& isHidden) {
-    if (!HoldsLetter(item.Original)) return false;
+bool NeedsTranslation(const TTextItem& item, unsigned codePage, const TPropertyFilter& isHidden) {
+    if (!HoldsLetter(codePage, item.Original)) return false;
     return item.ResourceString || !isHidden || !isHidden(item.Path);
 }
 
@@ -31,13 +29,14 @@ std::string CountsText(const TModuleCompleteness& counts) {
 
 }  // namespace
 
-std::vector<TModuleCompleteness> CountIncomplete(const std::vector<TTextModule>& modules, const TPropertyFilter& isHidden) {
+std::vector<TModuleCompleteness> CountIncomplete(const std::vector<TTextModule>& modules, unsigned originalCodePage,
+                                                 const TPropertyFilter& isHidden) {
     std::vector<TModuleCompleteness> counts;
     for (const TTextModule& module : modules) {
-        TModuleCompleteness count{module.FileName, 0, 0};
+        TModuleCompleteness count{module.DisplayName, 0, 0};
         for (const TTextItem& item : module.Items) {
             if (item.State == tsUnclear) ++count.Unclear;
-            if (item.State == tsUntranslated && NeedsTranslation(item, isHidden)) ++count.Untranslated;
+            if (item.State == tsUntranslated && NeedsTranslation(item, originalCodePage, isHidden)) ++count.Untranslated;
         }
         counts.push_back(count);
     }
@@ -50,7 +49,7 @@ void ReportCompleteness(const std::vector<TModuleCompleteness>& counts, std::opt
     for (const TModuleCompleteness& count : counts) total += count.Untranslated;
     const bool tooMany = maxUntranslated && total > *maxUntranslated;
     for (const TModuleCompleteness& count : counts) {
-        const std::string file = DisplayProjectFile(count.FileName);
+        const std::string& file = count.DisplayName;
         if (tooMany && count.Untranslated > 0) {
             report.AddError(file, {}, kCompletenessCheck,
                             Format("%s; %d untranslated items in all, more than the %d allowed",

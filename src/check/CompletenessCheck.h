@@ -16,15 +16,16 @@ class TCheckReport;
 struct TTextModule;
 
 struct TModuleCompleteness {
-    std::string FileName;
+    std::string DisplayName;
     size_t Untranslated = 0;
     size_t Unclear = 0;
 };
 
 using TPropertyFilter = std::function<bool(const std::string& itemPath)>;
 
-// isHidden answers for form items; none hides nothing.
-std::vector<TModuleCompleteness> CountIncomplete(const std::vector<TTextModule>& modules, const TPropertyFilter& isHidden);
+// isHidden answers for form items; none hides nothing. Originals are in the code page given.
+std::vector<TModuleCompleteness> CountIncomplete(const std::vector<TTextModule>& modules, unsigned originalCodePage,
+                                                 const TPropertyFilter& isHidden);
 void ReportCompleteness(const std::vector<TModuleCompleteness>& counts, std::optional<size_t> maxUntranslated,
                         TCheckReport& report);
 

@@ -7,7 +7,6 @@
 #include "check/TextItems.h"
 #include "env/CodePage.h"
 #include "env/Format.h"
-#include "env/SystemCodePages.h"
 
 namespace localizer {
 namespace {
@@ -43,9 +42,9 @@ const Feature kFeatures[] = {
      }},
 };
 
-void CheckItem(const std::string& file, const TTextItem& item, unsigned codePage, TCheckReport& report) {
-    const std::u16string original = AnsiToWide(SystemAnsiCodePage(), item.Original);
-    const std::u16string translation = AnsiToWide(codePage, item.Translation);
+void CheckItem(const std::string& file, const TTextItem& item, const TTextCodePages& codePages, TCheckReport& report) {
+    const std::u16string original = AnsiToWide(codePages.Original, item.Original);
+    const std::u16string translation = AnsiToWide(codePages.Translation, item.Translation);
     for (const Feature& feature : kFeatures) {
         const bool inOriginal = feature.Has(original);
         if (inOriginal == feature.Has(translation)) continue;
@@ -63,10 +62,10 @@ void CheckItem(const std::string& file, const TTextItem& item, unsigned codePage
 
 }  // namespace
 
-void CheckConsistency(const TTextModule& module, unsigned codePage, TCheckReport& report) {
-    const std::string file = DisplayProjectFile(module.FileName);
+void CheckConsistency(const TTextModule& module, const TTextCodePages& codePages, TCheckReport& report) {
+    const std::string& file = module.DisplayName;
     for (const TTextItem& item : module.Items)
-        if (HasTranslation(item)) CheckItem(file, item, codePage, report);
+        if (HasTranslation(item)) CheckItem(file, item, codePages, report);
 }
 
 }  // namespace localizer

@@ -5,8 +5,9 @@
 namespace localizer {
 
 class TCheckReport;
+struct TTextCodePages;
 struct TTextModule;
 
-void CheckConsistency(const TTextModule& module, unsigned codePage, TCheckReport& report);
+void CheckConsistency(const TTextModule& module, const TTextCodePages& codePages, TCheckReport& report);
 
 }  // namespace localizer

@@ -63,7 +63,7 @@ private:
 }  // namespace
 
 void CheckPlaceholders(const TTextModule& module, TCheckReport& report) {
-    const std::string file = DisplayProjectFile(module.FileName);
+    const std::string& file = module.DisplayName;
     for (const TTextItem& item : module.Items)
         if (HasTranslation(item) && IsFormatCandidate(item)) PlaceholderComparison(file, item, report).Run();
 }

@@ -8,6 +8,7 @@
 #include "check/PlaceholderCheck.h"
 #include "check/StaleLibraryCheck.h"
 #include "check/TextItems.h"
+#include "env/SystemCodePages.h"
 #include "env/WindowsPath.h"
 #include "model/TModuleHelper.h"
 #include "model/TProjectData.h"
@@ -23,17 +24,19 @@ std::string LibraryToCheck(const TProjectData& project, const TCheckOptions& opt
 
 TCheckReport RunChecks(TProjectData& project, const TCheckOptions& options) {
     TCheckReport report;
-    const unsigned codePage = LanguageAnsiCodePage(options.Language);
+    const TTextCodePages codePages{SystemAnsiCodePage(), LanguageAnsiCodePage(options.Language)};
     const std::vector<TTextModule> texts = CollectTextModules(project);
-    for (const TTextModule& module : texts) report.AddModule(DisplayProjectFile(module.FileName));
+    for (const TTextModule& module : texts) report.AddModule(module.DisplayName);
+    // The text modules begin with the forms, in the project's order.
+    size_t form = 0;
     for (TModuleListEntry& entry : project.Modules())
-        if (entry.Module) CheckAccelerators(*entry.Module, codePage, report);
+        if (entry.Module && entry.Module->Root) CheckAccelerators(*entry.Module, texts[form++].DisplayName, codePages, report);
     for (const TTextModule& module : texts) {
         CheckPlaceholders(module, report);
-        CheckCodePage(module, codePage, report);
-        CheckConsistency(module, codePage, report);
+        CheckCodePage(module, codePages.Translation, report);
+        CheckConsistency(module, codePages, report);
     }
-    ReportCompleteness(CountIncomplete(texts, options.IsHidden), options.MaxUntranslated, report);
+    ReportCompleteness(CountIncomplete(texts, codePages.Original, options.IsHidden), options.MaxUntranslated, report);
     report.AddModule(DisplayProjectFile(project.FileName()));
     CheckMissingForms(project, report);
     const std::string library = LibraryToCheck(project, options);

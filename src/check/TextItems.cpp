@@ -1,5 +1,6 @@
 #include "check/TextItems.h"
 
+#include "check/CheckText.h"
 #include "env/Escapes.h"
 #include "model/TComponentHelper.h"
 #include "model/TModuleHelper.h"
@@ -15,7 +16,7 @@ std::string LastPart(const std::string& path) {
 }
 
 TTextModule FormTexts(TModuleHelper& module) {
-    TTextModule texts{module.FileName, {}};
+    TTextModule texts{module.FileName, DisplayProjectFile(module.FileName), {}};
     std::vector<std::string> paths;
     module.Root->ItemPaths(paths);
     for (const std::string& path : paths) {
@@ -27,7 +28,8 @@ TTextModule FormTexts(TModuleHelper& module) {
 }
 
 TTextModule ResourceStringTexts(TProjectData& project) {
-    TTextModule texts{ChangeFileExt(project.FileName(), ".drc"), {}};
+    const std::string drc = ChangeFileExt(project.FileName(), ".drc");
+    TTextModule texts{drc, DisplayProjectFile(drc), {}};
     const TResourceStringsHelper& strings = project.ResourceStrings;
     for (size_t i = 0; i < strings.Count(); ++i) {
         const TResourceStrListItem& item = strings.Item(i);

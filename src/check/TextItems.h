@@ -9,6 +9,13 @@ namespace localizer {
 
 class TProjectData;
 
+// The code pages of the texts: originals in the system's ANSI code page, translations in the
+// language's.
+struct TTextCodePages {
+    unsigned Original = 1252;
+    unsigned Translation = 1252;
+};
+
 struct TTextItem {
     std::string Path;         // item path, or the resource string's name
     std::string Property;     // the last part of a form item's path ("Caption"); empty for resource strings
@@ -19,7 +26,8 @@ struct TTextItem {
 };
 
 struct TTextModule {
-    std::string FileName;  // as the project holds it: the form file, or the .drc file
+    std::string FileName;     // as the project holds it: the form file, or the .drc file
+    std::string DisplayName;  // the file as the reports show it (DisplayProjectFile)
     std::vector<TTextItem> Items;
 };
 

@@ -73,7 +73,7 @@ struct ItemCase {
 };
 
 std::string RunOn(void (*check)(const TTextModule&, TCheckReport&), const ItemCase& c) {
-    TTextModule module{"Unit1.dfm", {{"Form1.Label1.Caption", "Caption", c.Original, c.Translation, 1, c.ResourceString}}};
+    TTextModule module{"Unit1.dfm", "Unit1.dfm", {{"Form1.Label1.Caption", "Caption", c.Original, c.Translation, 1, c.ResourceString}}};
     TCheckReport report;
     check(module, report);
     std::string findings;
@@ -118,7 +118,7 @@ TEST(CodePageCheck, TranslationMustBeTextOfTheLanguagesCodePage) {
 }
 
 TEST(CodePageCheck, BrokenDoubleByteCharacterIsAnError) {
-    TTextModule module{"Unit1.dfm", {{"Form1.Caption", "Caption", "File", "\x83", 1, false}}};
+    TTextModule module{"Unit1.dfm", "Unit1.dfm", {{"Form1.Caption", "Caption", "File", "\x83", 1, false}}};
     TCheckReport report;
     CheckCodePage(module, 932, report);
     ASSERT_EQ(report.ErrorCount(), 1u);
@@ -140,7 +140,7 @@ TEST(ConsistencyCheck, TranslationKeepsTheFormOfItsOriginal) {
         {"Open...", "Datei ausw\xE4hlen", false, "wconsistency"},
     };
     for (const ItemCase& c : cases)
-        EXPECT_EQ(RunOn([](const TTextModule& m, TCheckReport& r) { CheckConsistency(m, 1252, r); }, c), c.Findings)
+        EXPECT_EQ(RunOn([](const TTextModule& m, TCheckReport& r) { CheckConsistency(m, {1252, 1252}, r); }, c), c.Findings)
             << c.Original << " / " << c.Translation;
 }
 
