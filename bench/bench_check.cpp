@@ -6,9 +6,10 @@
 //
 // Each program run is a child process (bench/ChildProcess.h); the registry roots and XDG_DATA_HOME
 // point at a private directory. Time: wall time from a steady clock (manual time), five single runs
-// reported as mean, median and deviation. Memory: peak resident set of the child (peak_MB). Before
-// the timed runs, the project is generated, its translation files written through the model, and
-// `localizer-cli -G -C` run once untimed to build the library the check compares with.
+// reported as mean, median and deviation; the child's processor time (user and system) as cpu_ms.
+// Memory: peak resident set of the child (peak_MB). Before the timed runs, the project is
+// generated, its translation files written through the model, and `localizer-cli -G -C` run once
+// untimed to build the library the check compares with.
 //
 // Run: make bench && build-bench/bench/bench_check
 #include <benchmark/benchmark.h>
@@ -77,7 +78,7 @@ void RunProgram(benchmark::State& state, const char* program, const std::vector<
         state.SkipWithError(("the untimed -G -C run failed; see " + project.Log()).c_str());
         return;
     }
-    double peakMB = 0;
+    double peakMB = 0, cpuSeconds = 0;
     for (auto _ : state) {
         const bench::ChildRun run = project.Run(program, options);
         if (run.exitStatus != 0 && run.exitStatus != 1) {
@@ -86,8 +87,10 @@ void RunProgram(benchmark::State& state, const char* program, const std::vector<
         }
         state.SetIterationTime(run.seconds);
         peakMB = std::max(peakMB, run.peakMB);
+        cpuSeconds += run.cpuSeconds;
     }
     state.counters["peak_MB"] = peakMB;
+    state.counters["cpu_ms"] = benchmark::Counter(cpuSeconds * 1000, benchmark::Counter::kAvgIterations);
     if (program == std::string(LOCALIZER_CHECK)) CountFindings(state, project.Log());
 }
 

@@ -190,6 +190,18 @@ TEST_F(LocalizerCheckProgram, LibraryBuiltBeforeAFormChangedIsStale) {
     EXPECT_TRUE(Has(stale.out, "\n5 modules checked: 3 errors, 2 warnings\n")) << stale.out;
 }
 
+TEST_F(LocalizerCheckProgram, DemoProjectAndItsLibraryPass) {
+    fs::copy(LOCALIZER_SOURCE_DIR "/examples/DemoApp", dir_.Path(), fs::copy_options::recursive);
+    const std::string project = dir_.File("DemoApp.dpr");
+    ASSERT_EQ(BuildLibrary(project), 0);
+    const ProgramRun run = Check(project + " -LDEU --format json");
+    EXPECT_EQ(run.status, 0) << run.out;
+    const nlohmann::json document = nlohmann::json::parse(run.out);
+    EXPECT_EQ(document["library"], dir_.File("DEU/DemoApp.DEU"));
+    EXPECT_EQ(document["errors"], 0);
+    for (const auto& finding : document["findings"]) EXPECT_EQ(finding["check"], "completeness") << finding;
+}
+
 TEST_F(LocalizerCheckProgram, UnreadableLibrariesAreFindingsNotCrashes) {
     const std::string project = testing::ShopProject(dir_, false);
     ASSERT_EQ(BuildLibrary(project), 0);
