@@ -2,7 +2,8 @@
 // (bench/GeneratedProject.h) and its German translations (bench/GeneratedTranslations.h):
 // `localizer-check Big.dpr -LDEU` (open, load the language, run every check and compare the forms
 // with the German library that `-G -C` built), the same with a JUnit document, and as the peer in
-// the same run `localizer-cli Big.dpr -LDEU -G`, the generation a build runs before shipping.
+// the same run `localizer-cli Big.dpr -LDEU -G`, the generation a build runs before shipping, and
+// `localizer-cli Big.dpr -LDEU` (open and load alone), the part both programs share.
 //
 // Each program run is a child process (bench/ChildProcess.h); the registry roots and XDG_DATA_HOME
 // point at a private directory. Time: wall time from a steady clock (manual time), five single runs
@@ -97,6 +98,8 @@ void RunProgram(benchmark::State& state, const char* program, const std::vector<
 void BM_CheckText(benchmark::State& state) { RunProgram(state, LOCALIZER_CHECK, {}); }
 void BM_CheckJUnit(benchmark::State& state) { RunProgram(state, LOCALIZER_CHECK, {"--format", "junit"}); }
 void BM_PeerCliGenerate(benchmark::State& state) { RunProgram(state, LOCALIZER_CLI, {"-G"}); }
+// What the check shares with the generator: opening the project and loading the language.
+void BM_CliOpenAndLoad(benchmark::State& state) { RunProgram(state, LOCALIZER_CLI, {}); }
 
 void Runs(benchmark::internal::Benchmark* benchmark) {
     benchmark->Iterations(1)->Repetitions(kRuns)->ReportAggregatesOnly(true);
@@ -105,6 +108,7 @@ void Runs(benchmark::internal::Benchmark* benchmark) {
 BENCHMARK(BM_CheckText)->Apply(Runs);
 BENCHMARK(BM_CheckJUnit)->Apply(Runs);
 BENCHMARK(BM_PeerCliGenerate)->Apply(Runs);
+BENCHMARK(BM_CliOpenAndLoad)->Apply(Runs);
 
 }  // namespace
 }  // namespace localizer

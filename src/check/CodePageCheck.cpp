@@ -36,9 +36,15 @@ void CheckUtf8Translation(const std::string& file, const TTextItem& item, unsign
     }
 }
 
+void WarnOfQuestionMarks(const std::string& file, const TTextItem& item, unsigned codePage, TCheckReport& report);
+
 void CheckItem(const std::string& file, const TTextItem& item, unsigned codePage, TCheckReport& report) {
     if (IsMultiByteUtf8(item.Translation) && !IsMultiByteUtf8(item.Original)) {
         CheckUtf8Translation(file, item, codePage, report);
+        return;
+    }
+    if (IsAscii(item.Translation)) {
+        WarnOfQuestionMarks(file, item, codePage, report);
         return;
     }
     const std::optional<std::string> again = WideToAnsiExact(codePage, AnsiToWide(codePage, item.Translation));
@@ -48,6 +54,10 @@ void CheckItem(const std::string& file, const TTextItem& item, unsigned codePage
                                {InQuotes(Utf8Of(codePage, item.Translation)), codePage}));
         return;
     }
+    WarnOfQuestionMarks(file, item, codePage, report);
+}
+
+void WarnOfQuestionMarks(const std::string& file, const TTextItem& item, unsigned codePage, TCheckReport& report) {
     if (item.Translation.find('?') != std::string::npos && item.Original.find('?') == std::string::npos)
         report.AddWarning(file, item.Path, kCodePageCheck,
                           Format("The translation %s has a \"?\" where the original has none (lost in a conversion?)",

@@ -3,7 +3,9 @@
 #include <unicode/uchar.h>
 
 #include <algorithm>
+#include <cctype>
 
+#include "check/CheckText.h"
 #include "check/TCheckReport.h"
 #include "check/TextItems.h"
 #include "env/CodePage.h"
@@ -14,6 +16,8 @@ namespace localizer {
 namespace {
 
 bool HoldsLetter(unsigned codePage, const std::string& text) {
+    if (IsAscii(text))
+        return std::any_of(text.begin(), text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
     const std::u16string wide = AnsiToWide(codePage, text);
     return std::any_of(wide.begin(), wide.end(), [](char16_t c) { return u_isalpha(c); });
 }
