@@ -13,6 +13,7 @@
 #include "env/UserNotices.h"
 #include "env/WindowsPath.h"
 #include "model/FormModelTypes.h"
+#include "model/SourceCommentTracker.h"
 #include "model/TParser.h"
 #include "model/TProjectData.h"
 #include "model/TSymbolFileStream.h"
@@ -68,25 +69,6 @@ void ReadDofVersionInfo(TProjectData& project) {
         info.AddLabel(key, options.ReadString("Version Info Keys", key, ""));
 }
 
-// Tracks the comments of a project source token by token.
-class CommentTracker {
-public:
-    void See(char token, int line) {
-        if (token == '{') ++depth_;
-        if (token == '}') --depth_;
-        if (token == '*' && previous_ == '(') ++depth_;
-        if (token == ')' && previous_ == '*') --depth_;
-        if (token == '/' && previous_ == '/') commentLine_ = line;
-        previous_ = token;
-    }
-    bool Outside(int line) const { return depth_ == 0 && line != commentLine_; }
-
-private:
-    int depth_ = 0;
-    int commentLine_ = -1;
-    char previous_ = 0;
-};
-
 void ReadUsesList(TProjectData& project, TParser& parser, const std::string& directory) {
     parser.NextToken();
     while (parser.Token() != toEOF && parser.Token() != ';') {
@@ -112,7 +94,7 @@ void ReadUsesClause(TProjectData& project, const std::string& fileName) {
         std::filesystem::current_path(directory);
         TSymbolFileStream stream(fileName, fmOpenRead);
         TParser parser(stream);
-        CommentTracker comments;
+        SourceCommentTracker comments;
         for (; parser.Token() != toEOF; parser.NextToken()) {
             comments.See(parser.Token(), parser.SourceLine());
             if (parser.Token() != toSymbol || !comments.Outside(parser.SourceLine())) continue;
