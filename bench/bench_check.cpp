@@ -24,7 +24,7 @@
 #include "GeneratedProject.h"
 #include "GeneratedTranslations.h"
 #include "QuietBenchmarkMain.h"
-#include "support/TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace localizer {
 namespace {

@@ -6,6 +6,7 @@
 #include "check/TCheckReport.h"
 #include "check/UsesClauseForms.h"
 #include "env/AnsiCase.h"
+#include "env/FileNames.h"
 #include "env/Format.h"
 #include "env/WindowsPath.h"
 #include "model/FormModelTypes.h"

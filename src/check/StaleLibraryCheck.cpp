@@ -7,6 +7,7 @@
 #include "check/LibraryForms.h"
 #include "check/TCheckReport.h"
 #include "env/AnsiCase.h"
+#include "env/FileNames.h"
 #include "env/Files.h"
 #include "env/Format.h"
 #include "env/SystemCodePages.h"

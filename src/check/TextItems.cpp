@@ -2,6 +2,7 @@
 
 #include "check/CheckText.h"
 #include "env/Escapes.h"
+#include "env/FileNames.h"
 #include "model/TComponentHelper.h"
 #include "model/TModuleHelper.h"
 #include "model/TProjectData.h"

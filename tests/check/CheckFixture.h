@@ -8,7 +8,7 @@
 #include "model/TComponentHelper.h"
 #include "model/TModuleHelper.h"
 #include "model/TProjectData.h"
-#include "support/TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace localizer::testing {
 

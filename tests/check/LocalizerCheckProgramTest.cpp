@@ -10,9 +10,9 @@
 
 #include "CheckFixture.h"
 #include "model/ObjectTextToResource.h"
-#include "model/TStream.h"
-#include "restools/PeerTools.h"
-#include "support/RunCommand.h"
+#include "env/TStream.h"
+#include "tests/restools/PeerTools.h"
+#include "tests/support/RunCommand.h"
 
 namespace localizer {
 namespace {

@@ -9,7 +9,7 @@
 #include "check/PlaceholderCheck.h"
 #include "check/TCheckReport.h"
 #include "check/TextItems.h"
-#include "support/TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace localizer {
 namespace {
