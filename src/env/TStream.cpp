@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "env/ByteReader.h"
+#include "env/LittleEndian.h"
 
 namespace localizer {
 

@@ -8,19 +8,13 @@
 #include "env/CodePage.h"
 #include "env/SystemCodePages.h"
 #include "model/TFormReader.h"
+#include "model/ValueTags.h"
 #include "env/TStream.h"
 
 namespace localizer {
 namespace {
 
 static_assert(LDBL_MANT_DIG == 64, "the 80-bit extended format is read through long double");
-
-// Value tags of the binary layout.
-enum : uint8_t {
-    vaNull = 0, vaList = 1, vaInt8 = 2, vaInt16 = 3, vaInt32 = 4, vaExtended = 5, vaString = 6, vaIdent = 7,
-    vaFalse = 8, vaTrue = 9, vaBinary = 10, vaSet = 11, vaLString = 12, vaNil = 13, vaCollection = 14,
-    vaSingle = 15, vaCurrency = 16, vaDate = 17, vaWString = 18, vaInt64 = 19, vaUTF8String = 20,
-};
 
 constexpr char kHex[] = "0123456789ABCDEF";
 constexpr size_t kPieceLength = 64;

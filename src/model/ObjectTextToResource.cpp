@@ -7,20 +7,17 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "env/AnsiCase.h"
 #include "env/Exception.h"
 #include "env/StrToInt.h"
 #include "model/FormModelTypes.h"
 #include "model/TFormReader.h"
 #include "model/TParser.h"
+#include "model/ValueTags.h"
+#include "restools/ResFileWriter.h"
 
 namespace localizer {
 namespace {
-
-enum : uint8_t {
-    vaNull = 0, vaList = 1, vaInt8 = 2, vaInt16 = 3, vaInt32 = 4, vaExtended = 5, vaString = 6, vaIdent = 7,
-    vaFalse = 8, vaTrue = 9, vaBinary = 10, vaSet = 11, vaLString = 12, vaNil = 13, vaCollection = 14,
-    vaSingle = 15, vaCurrency = 16, vaDate = 17, vaWString = 18, vaInt64 = 19,
-};
 
 // A float text (with '.' as decimal separator) as the 80-bit extended value; EConvertError when
 // it is no number, as the class library's StrToFloat.
@@ -308,20 +305,11 @@ void ObjectTextToResource(TStream& input, std::string& out) {
     }
     const size_t length = static_cast<uint8_t>(binary[pos]);
     std::string name = binary.substr(pos + 1, length);
-    for (char& c : name)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-    out.reserve(out.size() + binary.size() + name.size() + 10);
-    out += '\xFF';
-    out += '\x0A';
-    out += '\0';
-    out += name;
-    out += '\0';
-    out += '\x30';
-    out += '\x10';
-    const uint32_t size = static_cast<uint32_t>(binary.size());
-    char bytes[4];
-    std::memcpy(bytes, &size, 4);
-    out.append(bytes, 4);
+    name = UpperCaseAscii(name);
+    ByteWriter header;
+    WriteFormResourceHeader(header, name, static_cast<uint32_t>(binary.size()));
+    out.reserve(out.size() + header.Size() + binary.size());
+    out += header.Bytes();
     out += binary;
 }
 

@@ -11,6 +11,7 @@
 #include "model/ProjectScanning.h"
 #include "model/TProjectData.h"
 #include "model/VersionResource.h"
+#include "restools/ResFileWriter.h"
 #include "restools/TExefile.h"
 #include "restools/TPEResourceDirectory.h"
 #include "restools/TPESection.h"
@@ -22,46 +23,18 @@ constexpr int kRtString = 6;
 constexpr int kRtRcData = 10;
 constexpr int kRtVersion = 16;
 
-void PutWord(std::string& out, uint32_t value) {
-    out += static_cast<char>(value & 0xFF);
-    out += static_cast<char>((value >> 8) & 0xFF);
-}
-
-void PutDWord(std::string& out, uint32_t value) {
-    PutWord(out, value & 0xFFFF);
-    PutWord(out, value >> 16);
-}
-
-void PadTo4(std::string& out) { out.resize((out.size() + 3) & ~size_t{3}, '\0'); }
-
 bool IsOrdinal(const std::string& text) { return !text.empty() && text[0] == '#'; }
 
 // "#10 RCDATA" is the ordinal 10; other texts are names.
-std::string ResourceNameField(const std::string& text) {
-    std::string field;
-    if (IsOrdinal(text)) {
-        uint32_t number = 0;
-        for (size_t i = 1; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) number = number * 10 + (text[i] - '0');
-        PutWord(field, 0xFFFF);
-        PutWord(field, number & 0xFFFF);
-    } else {
-        for (unsigned char c : text) PutWord(field, c);
-        PutWord(field, 0);
+TResId ResourceId(const std::string& text) {
+    if (!IsOrdinal(text)) {
+        std::u16string name;
+        for (unsigned char c : text) name += static_cast<char16_t>(c);
+        return TResId::Named(std::move(name));
     }
-    return field;
-}
-
-std::string ResEntry(const std::string& type, const std::string& name, std::string_view data) {
-    std::string fields = ResourceNameField(type) + ResourceNameField(name);
-    PadTo4(fields);
-    std::string entry;
-    PutDWord(entry, static_cast<uint32_t>(data.size()));
-    PutDWord(entry, static_cast<uint32_t>(24 + fields.size()));
-    entry += fields;
-    entry.append(16, '\0');
-    entry += data;
-    PadTo4(entry);
-    return entry;
+    uint32_t number = 0;
+    for (size_t i = 1; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) number = number * 10 + (text[i] - '0');
+    return TResId::Of(static_cast<uint16_t>(number));
 }
 
 // Names from the module become file names: nothing in them may leave the module's directory.
@@ -73,15 +46,10 @@ std::string SafeFileNamePart(const std::string& name) {
 }
 
 std::string FormResourceFile(const std::string& name, std::string_view data) {
-    std::string file;
-    file += '\xFF';
-    PutWord(file, kRtRcData);
-    file += UpperCaseAscii(name).substr(0, 63);
-    file += '\0';
-    PutWord(file, 0x1030);
-    PutDWord(file, 0);
-    file += data;
-    return file;
+    ByteWriter file;
+    WriteFormResourceHeader(file, UpperCaseAscii(name).substr(0, 63), 0);
+    file.Append(data);
+    return file.Take();
 }
 
 template <typename Visit>
@@ -130,7 +98,8 @@ bool IsPackageResource(const TPEResourceDataEntry& entry) {
 }
 
 std::string OtherResources(TProjectData& project, const TPEResourceDirectory& root) {
-    std::string res = ResEntry("#0", "#0", {});  // the empty entry that starts every 32-bit .RES file
+    ResFileWriter res;
+    res.EmptyEntry();
     ForEachDataEntry(root, [&](const TPEResourceDataEntry& entry) {
         const bool ordinal = IsOrdinal(entry.TypeName());
         if (ordinal && entry.TypeID() == kRtString) return;
@@ -139,9 +108,9 @@ std::string OtherResources(TProjectData& project, const TPEResourceDirectory& ro
             return;
         }
         if (IsForm(entry.Bytes()) || IsPackageResource(entry)) return;
-        res += ResEntry(entry.TypeName(), entry.Name(), entry.Bytes());
+        res.Entry(ResourceId(entry.TypeName()), ResourceId(entry.Name()), entry.Bytes(), 0, 0);
     });
-    return res;
+    return res.Take();
 }
 
 }  // namespace

@@ -5,32 +5,23 @@
 #include <string>
 #include <string_view>
 
-namespace localizer {
+#include "env/LittleEndian.h"
+#include "model/ValueTags.h"
 
-enum TValueTag : uint8_t {
-    vaNull = 0,  // list end
-    vaList = 1,
-    vaInt8 = 2,
-    vaInt16 = 3,
-    vaInt32 = 4,
-    vaString = 6,
-    vaLString = 12,
-};
+namespace localizer {
 
 // Appends values to a byte string, choosing the smallest form.
 class TTaggedValueWriter {
 public:
     void WriteString(std::string_view text);
     void WriteInteger(int32_t value);
-    void WriteListBegin() { bytes_.push_back(static_cast<char>(vaList)); }
-    void WriteListEnd() { bytes_.push_back(static_cast<char>(vaNull)); }
+    void WriteListBegin() { out_.Byte(vaList); }
+    void WriteListEnd() { out_.Byte(vaNull); }
 
-    const std::string& Bytes() const { return bytes_; }
+    const std::string& Bytes() const { return out_.Bytes(); }
 
 private:
-    void WriteLittleEndian(uint32_t value, int size);
-
-    std::string bytes_;
+    ByteWriter out_;
 };
 
 // Reads values from a byte string. A value of another kind than asked for raises EReadError
@@ -49,10 +40,10 @@ public:
 private:
     uint8_t ReadTag();
     uint8_t PeekTag();
-    uint32_t ReadLittleEndian(int size);
-    std::string_view ReadBytes(size_t count);
+    // Moves past count bytes and returns where they begin.
+    size_t Skip(size_t count);
 
-    std::string_view bytes_;
+    ByteReader bytes_;
     size_t position_ = 0;
 };
 

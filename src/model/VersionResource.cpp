@@ -6,10 +6,11 @@
 #include "env/Escapes.h"
 #include "env/Exception.h"
 #include "env/Format.h"
+#include "env/LittleEndian.h"
 #include "env/SystemCodePages.h"
 #include "env/TranslatorRegistry.h"
 #include "env/WindowsPath.h"
-#include "model/ResourceFileWriter.h"
+#include "restools/ResFileWriter.h"
 #include "uilang/LanguageCodePage.h"
 
 namespace localizer {
@@ -21,17 +22,14 @@ constexpr uint32_t kFlagDebug = 1, kFlagPreRelease = 2, kFlagPrivateBuild = 8, k
 
 size_t Align4(size_t offset) { return (offset + 3) & ~size_t{3}; }
 
+// Numbers outside the block read as 0.
 class BlockReader {
 public:
-    explicit BlockReader(std::string_view data) : data_(data) {}
+    explicit BlockReader(std::string_view data) : reader_(data) {}
 
-    bool Has(size_t offset, size_t size) const { return offset <= data_.size() && size <= data_.size() - offset; }
-    uint16_t Word(size_t offset) const {
-        if (!Has(offset, 2)) return 0;
-        return static_cast<uint16_t>(static_cast<unsigned char>(data_[offset]) |
-                                     static_cast<unsigned char>(data_[offset + 1]) << 8);
-    }
-    uint32_t DWord(size_t offset) const { return Word(offset) | static_cast<uint32_t>(Word(offset + 2)) << 16; }
+    bool Has(size_t offset, size_t size) const { return reader_.Has(offset, size); }
+    uint16_t Word(size_t offset) const { return Has(offset, 2) ? reader_.Word(offset) : 0; }
+    uint32_t DWord(size_t offset) const { return Has(offset, 4) ? reader_.DWord(offset) : 0; }
     // UTF-16 units from offset up to and including a zero unit (or the end); offset moves past them.
     std::u16string Text(size_t& offset) const {
         std::u16string text;
@@ -43,10 +41,10 @@ public:
         }
         return text;
     }
-    size_t Size() const { return data_.size(); }
+    size_t Size() const { return reader_.Size(); }
 
 private:
-    std::string_view data_;
+    ByteReader reader_;
 };
 
 std::string Ansi(const std::u16string& text) { return WideToAnsi(SystemAnsiCodePage(), text); }
@@ -99,23 +97,19 @@ void ReadVersionResource(TVersionInfo& info, std::string_view resource) {
 namespace {
 
 // The version block tree on top of the resource file bytes.
-class ResourceWriter : public ResourceFileWriter {
+class ResourceWriter : public ResFileWriter {
 public:
-    void Units(const std::u16string& text) {
-        for (char16_t unit : text) Word(unit);
-        Word(0);
-    }
     // A block header with the key; its total length is patched later.
     size_t Block(uint16_t valueLength, uint16_t type, const std::u16string& key) {
         size_t start = Size();
         Word(0);
         Word(valueLength);
         Word(type);
-        Units(key);
+        WideText(key);
         Pad();
         return start;
     }
-    void CloseBlock(size_t start) { PatchWord(start, static_cast<uint32_t>(Size() - start)); }
+    void CloseBlock(size_t start) { PatchWord(start, static_cast<uint16_t>(Size() - start)); }
 };
 
 std::u16string LimitedText(unsigned codePage, const std::string& text) {
@@ -138,13 +132,13 @@ void WriteLabel(ResourceWriter& out, unsigned codePage, const TVersionInfoLabel&
     out.Word(0);
     out.Word(0);
     out.Word(1);
-    out.Units(LimitedText(codePage, label.Key));
+    out.WideText(LimitedText(codePage, label.Key));
     out.Pad();
     const std::u16string value = LimitedText(codePage, DecodeStorageForm(label.Translation));
-    out.Units(value);
+    out.WideText(value);
     out.Pad();
     out.CloseBlock(start);
-    out.PatchWord(start + 2, static_cast<uint32_t>(value.size() + 1));
+    out.PatchWord(start + 2, static_cast<uint16_t>(value.size() + 1));
 }
 
 }  // namespace
@@ -153,7 +147,7 @@ void WriteVersionResource(const TVersionInfo& info, const std::string& fileName,
     const unsigned codePage = LanguageAnsiCodePage(language);
     ResourceWriter out;
     out.EmptyEntry();
-    const size_t entry = out.ResourceEntry(0, 16, 1, 0x30, static_cast<uint16_t>(language));
+    const size_t entry = out.EntryHeader(0, TResId::Of(16), TResId::Of(1), 0x30, static_cast<uint16_t>(language));
 
     const size_t root = out.Block(52, 0, u"VS_VERSION_INFO");
     WriteFixedFileInfo(out, info);
@@ -173,7 +167,7 @@ void WriteVersionResource(const TVersionInfo& info, const std::string& fileName,
 
     const uint32_t dataSize = static_cast<uint32_t>(out.Size() - root);
     out.PatchDWord(entry, dataSize);
-    out.PatchWord(root, dataSize);
+    out.PatchWord(root, static_cast<uint16_t>(dataSize));
     WriteFileAtomically(ResolvePath(ExpandDelphiMacros(fileName)), out.Bytes());
 }
 

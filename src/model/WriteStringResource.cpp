@@ -8,10 +8,10 @@
 #include "env/Format.h"
 #include "model/FormModelTypes.h"
 #include "model/GenerationMessages.h"
-#include "model/ResourceFileWriter.h"
 #include "model/TProjectData.h"
 #include "model/TSymbolFileStream.h"
 #include "model/TranslationFileMessages.h"
+#include "restools/ResFileWriter.h"
 #include "uilang/LanguageCodePage.h"
 
 namespace localizer {
@@ -39,11 +39,12 @@ std::map<uint16_t, StringBlock> CollectBlocks(const TResourceStringsHelper& stri
     return blocks;
 }
 
-void WriteBlock(ResourceFileWriter& out, uint16_t block, const StringBlock& slots) {
-    const size_t entry = out.ResourceEntry(0, kStringTableType, static_cast<uint16_t>(block + 1), 0, 0);
+void WriteBlock(ResFileWriter& out, uint16_t block, const StringBlock& slots) {
+    const size_t entry =
+        out.EntryHeader(0, TResId::Of(kStringTableType), TResId::Of(static_cast<uint16_t>(block + 1)), 0, 0);
     const size_t data = out.Size();
     for (const std::u16string& text : slots) {
-        out.Word(static_cast<uint32_t>(text.size()));
+        out.Word(static_cast<uint16_t>(text.size()));
         for (char16_t unit : text) out.Word(unit);
     }
     out.PatchDWord(entry, static_cast<uint32_t>(out.Size() - data));
@@ -54,7 +55,7 @@ void WriteBlock(ResourceFileWriter& out, uint16_t block, const StringBlock& slot
 
 void TProjectData::WriteStringResource(const std::string& fileName, LangID id) {
     HintScope hint(Format(SWritingTranslationFile, {ExtractFileName(fileName)}));
-    ResourceFileWriter out;
+    ResFileWriter out;
     out.EmptyEntry();
     for (const auto& [block, slots] : CollectBlocks(ResourceStrings, LanguageAnsiCodePage(id)))
         WriteBlock(out, block, slots);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "env/Exception.h"
-#include "env/ByteReader.h"
+#include "env/LittleEndian.h"
 #include "env/StreamErrors.h"
 
 namespace localizer {

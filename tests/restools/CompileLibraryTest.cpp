@@ -11,7 +11,7 @@
 #include "env/CodePage.h"
 #include "env/ProgramPath.h"
 #include "restools/ResourceKey.h"
-#include "env/ByteReader.h"
+#include "env/LittleEndian.h"
 #include "restools/LoadLibraryAsDataFile.h"
 #include "restools/TExefile.h"
 #include "restools/TPESection.h"

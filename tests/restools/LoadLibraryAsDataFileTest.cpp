@@ -7,7 +7,7 @@
 
 #include "PeerTools.h"
 #include "TestHelpers.h"
-#include "env/ByteReader.h"
+#include "env/LittleEndian.h"
 #include "restools/CompileLibrary.h"
 #include "tests/support/TestEnvironment.h"
 

@@ -5,7 +5,7 @@
 #include "PeerTools.h"
 #include "TestHelpers.h"
 #include "ResFileBuilder.h"
-#include "env/ByteReader.h"
+#include "env/LittleEndian.h"
 #include "restools/TZRResourceImageIconGroupItem.h"
 #include "restools/TZRResourceImageStringListItem.h"
 #include "tests/support/ErrorOf.h"
