@@ -10,7 +10,7 @@
 #include "env/SystemCodePages.h"
 #include "env/TranslatorRegistry.h"
 #include "env/WindowsPath.h"
-#include "restools/ResFileWriter.h"
+#include "restools/VersionBlockWriter.h"
 #include "uilang/LanguageCodePage.h"
 
 namespace localizer {
@@ -96,28 +96,12 @@ void ReadVersionResource(TVersionInfo& info, std::string_view resource) {
 
 namespace {
 
-// The version block tree on top of the resource file bytes.
-class ResourceWriter : public ResFileWriter {
-public:
-    // A block header with the key; its total length is patched later.
-    size_t Block(uint16_t valueLength, uint16_t type, const std::u16string& key) {
-        size_t start = Size();
-        Word(0);
-        Word(valueLength);
-        Word(type);
-        WideText(key);
-        Pad();
-        return start;
-    }
-    void CloseBlock(size_t start) { PatchWord(start, static_cast<uint16_t>(Size() - start)); }
-};
-
 std::u16string LimitedText(unsigned codePage, const std::string& text) {
     std::u16string wide = AnsiToWide(codePage, text);
     return wide.size() > kMaxTextLength ? std::u16string() : wide;
 }
 
-void WriteFixedFileInfo(ResourceWriter& out, const TVersionInfo& info) {
+void WriteFixedFileInfo(VersionBlockWriter& out, const TVersionInfo& info) {
     const uint32_t versionMS = static_cast<uint32_t>(info.MajorVer) << 16 | info.MinorVer;
     const uint32_t versionLS = static_cast<uint32_t>(info.Release) << 16 | info.Build;
     const uint32_t flags = (info.Debug ? kFlagDebug : 0) | (info.PreRelease ? kFlagPreRelease : 0) |
@@ -127,7 +111,7 @@ void WriteFixedFileInfo(ResourceWriter& out, const TVersionInfo& info) {
         out.DWord(value);
 }
 
-void WriteLabel(ResourceWriter& out, unsigned codePage, const TVersionInfoLabel& label) {
+void WriteLabel(VersionBlockWriter& out, unsigned codePage, const TVersionInfoLabel& label) {
     size_t start = out.Size();
     out.Word(0);
     out.Word(0);
@@ -145,7 +129,7 @@ void WriteLabel(ResourceWriter& out, unsigned codePage, const TVersionInfoLabel&
 
 void WriteVersionResource(const TVersionInfo& info, const std::string& fileName, LangID language) {
     const unsigned codePage = LanguageAnsiCodePage(language);
-    ResourceWriter out;
+    VersionBlockWriter out;
     out.EmptyEntry();
     const size_t entry = out.EntryHeader(0, TResId::Of(16), TResId::Of(1), 0x30, static_cast<uint16_t>(language));
 

@@ -6,7 +6,7 @@
 
 #include "env/Busy.h"
 #include "env/Application.h"
-#include "env/VersionInfoBuilder.h"
+#include "restools/VersionInfoBuilder.h"
 #include "memory/DatabaseLocation.h"
 #include "tests/support/TestEnvironment.h"
 

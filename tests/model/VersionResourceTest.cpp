@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "env/Exception.h"
-#include "env/VersionInfoBuilder.h"
-#include "env/VersionInfoQuery.h"
+#include "restools/VersionInfoBuilder.h"
+#include "restools/VersionInfoQuery.h"
 #include "model/TCustomResources.h"
 #include "tests/support/TestEnvironment.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "env/VersionInfoQuery.h"
+#include "restools/VersionInfoQuery.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace localizer {

@@ -6,7 +6,7 @@
 #include "env/AnsiCase.h"
 #include "env/Exception.h"
 #include "env/Format.h"
-#include "env/VersionInfoQuery.h"
+#include "restools/VersionInfoQuery.h"
 #include "model/ModelMessages.h"
 #include "model/ObjectResourceToText.h"
 #include "model/TCHValue.h"

@@ -1,7 +1,7 @@
 #include "ui/resources/TResourceModule.h"
 
 #include "env/AnsiCase.h"
-#include "env/VersionInfoQuery.h"
+#include "restools/VersionInfoQuery.h"
 #include "model/ObjectResourceToText.h"
 #include "model/TComponentHelper.h"
 #include "model/TModuleHelper.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "env/VersionInfoBuilder.h"
-#include "env/VersionInfoQuery.h"
+#include "restools/VersionInfoBuilder.h"
+#include "restools/VersionInfoQuery.h"
 
 namespace localizer {
 namespace {

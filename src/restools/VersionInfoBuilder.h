@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "env/VersionInfoQuery.h"
+#include "restools/VersionInfoQuery.h"
 
 namespace localizer {
 

@@ -1,20 +1,17 @@
-#include "env/VersionInfoQuery.h"
+#include "restools/VersionInfoQuery.h"
 
 #include <cstring>
+
+#include "env/LittleEndian.h"
 
 namespace localizer {
 namespace {
 
 constexpr uint32_t kFixedFileInfoSignature = 0xFEEF04BD;
 
-uint16_t Word(std::string_view data, size_t offset) {
-    return static_cast<uint16_t>(static_cast<unsigned char>(data[offset]) |
-                                 static_cast<unsigned char>(data[offset + 1]) << 8);
-}
-
-uint32_t DWord(std::string_view data, size_t offset) {
-    return Word(data, offset) | static_cast<uint32_t>(Word(data, offset + 2)) << 16;
-}
+// The callers check the range first.
+uint16_t Word(std::string_view data, size_t offset) { return ByteReader(data).Word(offset); }
+uint32_t DWord(std::string_view data, size_t offset) { return ByteReader(data).DWord(offset); }
 
 size_t Align4(size_t offset) { return (offset + 3) & ~size_t{3}; }
 
