@@ -6,7 +6,6 @@
 
 #include <cerrno>
 
-#include "env/DirectoryListing.h"
 #include "env/Exception.h"
 #include "env/Format.h"
 
@@ -32,20 +31,46 @@ mode_t CreationMode() {
 
 }  // namespace
 
-void WriteFileAtomically(const std::string& fileName, std::string_view bytes) {
-    DirectoryChange change(fileName);
-    std::string temp = fileName + ".XXXXXX";
-    int fd = ::mkstemp(temp.data());
-    if (fd < 0) throw EFileError(Format("Cannot create file %s", {fileName}));
+TAtomicFileWriter::TAtomicFileWriter(std::string fileName) : fileName_(std::move(fileName)), change_(fileName_), temp_(fileName_ + ".XXXXXX") {
+    fd_ = ::mkstemp(temp_.data());
+    if (fd_ < 0) throw EFileError(Format("Cannot create file %s", {fileName_}));
+}
+
+TAtomicFileWriter::~TAtomicFileWriter() {
+    if (fd_ < 0) return;
+    ::close(fd_);
+    ::unlink(temp_.c_str());
+}
+
+void TAtomicFileWriter::Fail() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    ::unlink(temp_.c_str());
+    throw EFileError(Format("Cannot create file %s", {fileName_}));
+}
+
+void TAtomicFileWriter::Write(std::string_view bytes) {
+    if (fd_ < 0 || !WriteAll(fd_, bytes)) Fail();
+}
+
+void TAtomicFileWriter::Commit() {
+    if (fd_ < 0) Fail();
     struct stat existing {};
-    mode_t mode = ::stat(fileName.c_str(), &existing) == 0 ? existing.st_mode & 07777 : CreationMode();
-    bool ok = WriteAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok || ::rename(temp.c_str(), fileName.c_str()) != 0) {
-        ::unlink(temp.c_str());
-        throw EFileError(Format("Cannot create file %s", {fileName}));
+    const mode_t mode = ::stat(fileName_.c_str(), &existing) == 0 ? existing.st_mode & 07777 : CreationMode();
+    if (::fchmod(fd_, mode) != 0 || ::fsync(fd_) != 0) Fail();
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0 || ::rename(temp_.c_str(), fileName_.c_str()) != 0) {
+        ::unlink(temp_.c_str());
+        throw EFileError(Format("Cannot create file %s", {fileName_}));
     }
-    change.Created();
+    change_.Created();
+}
+
+void WriteFileAtomically(const std::string& fileName, std::string_view bytes) {
+    TAtomicFileWriter file(fileName);
+    file.Write(bytes);
+    file.Commit();
 }
 
 }  // namespace localizer
