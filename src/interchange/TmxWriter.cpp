@@ -22,7 +22,7 @@ std::string HeaderText(const std::string& sourceLanguage) {
     header.append_attribute("datatype") = "plaintext";
     std::string text;
     TXmlOutput output([&text](std::string_view piece) { text.append(piece); });
-    document.print(output, "  ", pugi::format_indent, pugi::encoding_utf8, 1);
+    header.print(output, "  ", pugi::format_indent, pugi::encoding_utf8, 1);
     return text;
 }
 
@@ -45,7 +45,7 @@ void TTmxWriter::Unit(const TTmxUnit& unit) {
         AppendInlineText(tuv.append_child("seg"), variant.Text, false);
     }
     TXmlOutput output([this](std::string_view piece) { Write(piece); });
-    document.print(output, "  ", pugi::format_indent, pugi::encoding_utf8, 2);
+    tu.print(output, "  ", pugi::format_indent, pugi::encoding_utf8, 2);
 }
 
 void TTmxWriter::Finish() {

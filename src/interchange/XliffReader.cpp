@@ -114,7 +114,7 @@ private:
             }
             return;
         }
-        TModuleHelper* module = project_.FindModule(original);
+        TModuleHelper* module = FindOriginalModule(project_, original);
         if (!module || !module->Root) return decisions_.Warn(Format(SModuleNotFound, {original}));
         for (const TXliffUnit& unit : file.Units) {
             if (decisions_.Cancelled()) return;

@@ -1,5 +1,6 @@
 #include "interchange/XliffWriter.h"
 
+#include <filesystem>
 #include <pugixml.hpp>
 #include <vector>
 
@@ -104,8 +105,8 @@ void WriteResourceStrings(XliffDocument& document, TProjectData& project, const 
     }
 }
 
-void WriteModule(XliffDocument& document, const TModuleListEntry& entry, const TExchangeWriteOptions& options) {
-    pugi::xml_node body = document.File(entry.Path);
+void WriteModule(XliffDocument& document, const TProjectData& project, const TModuleListEntry& entry, const TExchangeWriteOptions& options) {
+    pugi::xml_node body = document.File(ModuleOriginal(project, entry.Path));
     const TModuleHelper& module = *entry.Module;
     if (!module.Root) return;
     std::vector<std::string> paths;
@@ -125,7 +126,7 @@ std::string XliffFileText(TProjectData& project, LangID id, const TExchangeWrite
     XliffDocument document(id, ProjectSourceLanguage(project));
     WriteResourceStrings(document, project, options);
     for (const TModuleListEntry& entry : project.Modules())
-        if (entry.Module) WriteModule(document, entry, options);
+        if (entry.Module) WriteModule(document, project, entry, options);
     return document.Text();
 }
 
@@ -147,6 +148,19 @@ LangID ProjectSourceLanguage(const TProjectData& project) {
     const int locale = options ? options->ReadInteger("Version Info", "Locale", 0) : 0;
     const LangID id = locale > 0 && locale <= 0xFFFF ? static_cast<LangID>(locale) : 0;
     return id != 0 && !LanguageTag(id).empty() ? id : kEnglishUnitedStates;
+}
+
+std::string ModuleOriginal(const TProjectData& project, const std::string& path) {
+    const std::filesystem::path directory = std::filesystem::path(project.FileName()).parent_path();
+    const std::filesystem::path relative = std::filesystem::path(path).lexically_relative(directory);
+    if (directory.empty() || relative.empty() || *relative.begin() == "..") return path;
+    return relative.generic_string();
+}
+
+TModuleHelper* FindOriginalModule(TProjectData& project, const std::string& original) {
+    if (TModuleHelper* module = project.FindModule(original)) return module;
+    const std::filesystem::path directory = std::filesystem::path(project.FileName()).parent_path();
+    return project.FindModule((directory / original).lexically_normal().string());
 }
 
 std::string ResourceStringsOriginal(const TProjectData& project) {
