@@ -45,15 +45,19 @@ void AppendText(const pugi::xml_node& element, std::string& text) {
 
 }  // namespace
 
+// Placeholders stand between text nodes, empty ones where needed: pugixml indents an element's
+// children, which would add white space to the text, when an element comes first or last.
 void AppendInlineText(pugi::xml_node element, std::string_view utf8, bool numbered) {
     int placeholders = 0;
-    while (!utf8.empty()) {
+    while (true) {
         size_t run = 0;
         while (run < utf8.size() && !IsXmlControl(utf8[run])) ++run;
-        if (run > 0) element.append_child(pugi::node_pcdata).set_value(std::string(utf8.substr(0, run)).c_str());
+        if (run > 0 || placeholders > 0 || run < utf8.size())
+            element.append_child(pugi::node_pcdata).set_value(std::string(utf8.substr(0, run)).c_str());
         if (run == utf8.size()) break;
         pugi::xml_node placeholder = element.append_child("ph");
-        if (numbered) placeholder.append_attribute("id") = ++placeholders;
+        ++placeholders;
+        if (numbered) placeholder.append_attribute("id") = placeholders;
         placeholder.text().set(EncodeCEscapes(utf8.substr(run, 1), {}).c_str());
         utf8.remove_prefix(run + 1);
     }

@@ -72,7 +72,7 @@ private:
         throw EInterchangeError(Format(SNotXmlFile, {name_, error_.empty() ? std::string("unreadable") : error_}));
     }
 
-    int Line() const { return xmlTextReaderGetParserLineNumber(reader_); }
+    int Line() const { return static_cast<int>(xmlGetLineNo(xmlTextReaderCurrentNode(reader_))); }
     std::string Name() const { return Text(xmlTextReaderConstLocalName(reader_)); }
     std::string Attribute(const char* attribute) const {
         return Owned(xmlTextReaderGetAttribute(reader_, reinterpret_cast<const xmlChar*>(attribute)));
