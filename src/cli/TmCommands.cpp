@@ -2,6 +2,7 @@
 
 #include "cli/CliMessages.h"
 #include "cli/ConsoleProgram.h"
+#include "cli/TmMessages.h"
 #include "env/AnsiCase.h"
 #include "uilang/AbbreviationToLangId.h"
 
@@ -25,6 +26,12 @@ LangID TmLanguage(const std::string& abbreviation) {
     const LangID id = abbreviation.empty() ? 0 : LangIdFromAbbreviation(abbreviation);
     if (id == 0) throw EUsageError(SUnknownLanguage);
     return id;
+}
+
+std::string OneFile(const TTmArguments& arguments) {
+    if (arguments.Files.empty()) throw EUsageError(SNoTmxFile);
+    if (arguments.Files.size() > 1) throw EUsageError(STooManyFiles);
+    return arguments.Files.front();
 }
 
 TTmArguments ParseTmArguments(const std::vector<std::string>& arguments) {

@@ -54,6 +54,8 @@ struct TTmArguments {
 };
 // Raises EUsageError "Unknown language" for an -L naming no language.
 TTmArguments ParseTmArguments(const std::vector<std::string>& arguments);
+// The one file given; raises EUsageError "No TMX file specified" or "Only one file can be given".
+std::string OneFile(const TTmArguments& arguments);
 // The language of an abbreviation; raises EUsageError "Unknown language".
 LangID TmLanguage(const std::string& abbreviation);
 

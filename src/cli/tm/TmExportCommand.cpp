@@ -29,16 +29,15 @@ public:
 
     void Run(TTmContext& context, const std::vector<std::string>& arguments) override {
         const TTmArguments parsed = ParseTmArguments(arguments);
-        if (parsed.Files.empty()) throw EUsageError(SNoTmxFile);
-        if (parsed.Files.size() > 1) throw EUsageError(STooManyFiles);
+        const std::string file = OneFile(parsed);
         LangID source = kEnglishUnitedStates;
         for (const std::string& option : parsed.Options) {
             if (UpperCaseAscii(option.substr(0, 2)) != "-S") throw EUsageError(SInvalidOption);
             source = TmLanguage(option.substr(2));
         }
-        context.Out.Line(Format(STmxFile, {parsed.Files.front()}));
+        context.Out.Line(Format(STmxFile, {file}));
         const TTmxExportResult result =
-            ExportMemoryToTmx(context.Common.Database(), parsed.Files.front(), source, parsed.Languages);
+            ExportMemoryToTmx(context.Common.Database(), file, source, parsed.Languages);
         for (const std::string& line : result.SummaryLines()) context.Out.Line(line);
     }
 };

@@ -23,11 +23,10 @@ public:
 
     void Run(TTmContext& context, const std::vector<std::string>& arguments) override {
         const TTmArguments parsed = ParseTmArguments(arguments);
-        if (parsed.Files.empty()) throw EUsageError(SNoTmxFile);
-        if (parsed.Files.size() > 1) throw EUsageError(STooManyFiles);
+        const std::string file = OneFile(parsed);
         if (!parsed.Options.empty()) throw EUsageError(SInvalidOption);
-        context.Out.Line(Format(STmxFile, {parsed.Files.front()}));
-        const TTmxImportResult result = ImportTmxIntoMemory(context.Memory, parsed.Files.front(), parsed.Languages);
+        context.Out.Line(Format(STmxFile, {file}));
+        const TTmxImportResult result = ImportTmxIntoMemory(context.Memory, file, parsed.Languages);
         for (const std::string& line : result.SummaryLines()) context.Out.Line(line);
     }
 };
