@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -57,6 +58,9 @@ void Measure(const char* name, const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
     const double cpu = ChildrenProcessorSeconds();
     const MemoryUse memory = MeasureInChild([&](MemorySample& sample) {
+        // The child starts with its parent's peak: reset it.
+        std::ofstream("/proc/self/clear_refs") << "5";
+        sample.beforeKB = StatusKilobytes("VmRSS");
         try {
             work();
         } catch (const std::exception& e) {
