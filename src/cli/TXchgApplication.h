@@ -46,6 +46,8 @@ private:
     TExchangeWriteOptions writeOptions_;
     // The first write-only option given ("-P" ...), and whether -A was given.
     std::string writeOption_;
+    // The first option of the tab-separated exchange file only ("-N", "-Q", "-F", "-U").
+    std::string exchangeFileOption_;
     bool policyGiven_ = false;
     TAnswerPolicy policy_ = TAnswerPolicy::apCancel;
 };

@@ -19,7 +19,6 @@ namespace {
 
 constexpr size_t kMaxEncodedLength = 255;
 constexpr int64_t kRefreshInterval = 10001;  // milliseconds
-constexpr const char* kResourceStringPrefix = ".ResourceString.";
 
 int64_t TickCount() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -39,6 +38,8 @@ void AddUnique(std::vector<std::string>& list, const std::string& text, unsigned
 }
 
 }  // namespace
+
+bool FitsTranslationMemory(const std::string& text) { return EncodeDbLiteral(text).size() < kMaxEncodedLength; }
 
 TdatTranslationHistory::TdatTranslationHistory(TdatCommon& common)
     : database_(common.Database()),
@@ -113,12 +114,12 @@ std::string TdatTranslationHistory::GetStrID(const std::string& source) {
     return id;
 }
 
-void TdatTranslationHistory::AddTranslation(const std::string& source, const std::string& translation,
+bool TdatTranslationHistory::AddTranslation(const std::string& source, const std::string& translation,
                                             LangID langId) {
     HintScope hint(Format("Adding to Dictionary: \"%s\"", {source}));
     const std::string encodedSource = EncodeDbLiteral(source);
     const std::string encodedTranslation = EncodeDbLiteral(translation);
-    if (encodedSource.size() >= kMaxEncodedLength || encodedTranslation.size() >= kMaxEncodedLength) return;
+    if (encodedSource.size() >= kMaxEncodedLength || encodedTranslation.size() >= kMaxEncodedLength) return false;
     OpenTables();
     RefreshTables(false);
     JoinBatch();
@@ -128,7 +129,8 @@ void TdatTranslationHistory::AddTranslation(const std::string& source, const std
         return tblTrnsHist_.Locate({"SourceStrID", "LangId", "Translation"},
                                    {id, static_cast<int32_t>(language), encodedTranslation}, false);
     };
-    if (!id.empty() && !known(langId) && (SubLangId(langId) == 0 || !known(PrimaryLangId(langId)))) {
+    const bool add = !id.empty() && !known(langId) && (SubLangId(langId) == 0 || !known(PrimaryLangId(langId)));
+    if (add) {
         tblTrnsHist_.Append();
         try {
             tblTrnsHist_.FieldByName("SourceStrID").SetAsString(id);
@@ -141,6 +143,7 @@ void TdatTranslationHistory::AddTranslation(const std::string& source, const std
         }
     }
     work.Commit();
+    return add;
 }
 
 void TdatTranslationHistory::GetTranslations(const std::string& source, LangID langId,

@@ -18,13 +18,6 @@ std::optional<std::string> ExactAnsi(unsigned codePage, std::string_view utf8) {
     return WideToAnsiExact(codePage, Utf8ToWide(utf8));
 }
 
-// Names, originals and comments: what the code page cannot hold becomes its best fit.
-std::string Ansi(unsigned codePage, std::string_view utf8) {
-    const std::u16string wide = Utf8ToWide(utf8);
-    std::optional<std::string> exact = WideToAnsiExact(codePage, wide);
-    return exact ? *exact : WideToAnsi(codePage, wide);
-}
-
 class Utf8ExchangeConversion {
 public:
     Utf8ExchangeConversion(unsigned systemCodePage, unsigned languageCodePage)
@@ -32,18 +25,18 @@ public:
 
     void Line(std::string_view line) {
         if (IsExchangeSection(line)) section_ = line;
-        if (!IsItemLine(line)) return Append(Ansi(system_, line));
+        if (!IsItemLine(line)) return Append(Utf8ToAnsiBestFit(system_, line));
         // The translation is the third field: between the second and the third tab.
         const size_t first = line.find('\t');
         const size_t second = first == std::string_view::npos ? first : line.find('\t', first + 1);
-        if (second == std::string_view::npos) return Append(Ansi(system_, line));
+        if (second == std::string_view::npos) return Append(Utf8ToAnsiBestFit(system_, line));
         const size_t third = line.find('\t', second + 1);
         const std::string_view translation = line.substr(second + 1, third == std::string_view::npos ? std::string_view::npos : third - second - 1);
         const std::optional<std::string> ansiTranslation = ExactAnsi(language_, translation);
-        if (!ansiTranslation) refused_.push_back(Ansi(system_, ExchangeSectionName(*section_)) + ": " +
-                                                 Ansi(system_, ExchangeField(line, 1)));
-        std::string converted = Ansi(system_, line.substr(0, second + 1)) + ansiTranslation.value_or("");
-        if (third != std::string_view::npos) converted += Ansi(system_, line.substr(third));
+        if (!ansiTranslation) refused_.push_back(Utf8ToAnsiBestFit(system_, ExchangeSectionName(*section_)) + ": " +
+                                                 Utf8ToAnsiBestFit(system_, ExchangeField(line, 1)));
+        std::string converted = Utf8ToAnsiBestFit(system_, line.substr(0, second + 1)) + ansiTranslation.value_or("");
+        if (third != std::string_view::npos) converted += Utf8ToAnsiBestFit(system_, line.substr(third));
         Append(converted);
     }
 
@@ -70,6 +63,12 @@ private:
 };
 
 }  // namespace
+
+std::string Utf8ToAnsiBestFit(unsigned codePage, std::string_view utf8) {
+    const std::u16string wide = Utf8ToWide(utf8);
+    std::optional<std::string> exact = WideToAnsiExact(codePage, wide);
+    return exact ? *exact : WideToAnsi(codePage, wide);
+}
 
 bool IsUtf8ExchangeText(std::string_view text) {
     return text.starts_with(kUtf8ByteOrderMark) || IsMultiByteUtf8(text);

@@ -7,6 +7,8 @@
 
 namespace localizer {
 
+// UTF-8 text in the code page; what the code page cannot hold becomes its best fit or '?'.
+std::string Utf8ToAnsiBestFit(unsigned codePage, std::string_view utf8);
 // A file that begins with the UTF-8 byte-order mark, or that is well-formed UTF-8 with at least
 // one multi-byte sequence.
 bool IsUtf8ExchangeText(std::string_view text);

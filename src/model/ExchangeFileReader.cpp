@@ -7,6 +7,7 @@
 #include "env/Escapes.h"
 #include "env/Format.h"
 #include "env/SystemCodePages.h"
+#include "model/ExchangeDecisions.h"
 #include "model/ExchangeFileEncoding.h"
 #include "model/ExchangeFileLines.h"
 #include "model/ExchangeFileMessages.h"
@@ -43,24 +44,15 @@ bool ReadHeader(const std::vector<std::string_view>& lines) {
     return cesc;
 }
 
-// Malformed paths name no item.
-TCHValue* FindItemValue(TComponentHelper& root, std::string_view path) {
-    try {
-        return root.FindValue(path);
-    } catch (const Exception&) {
-        return nullptr;
-    }
-}
-
 class ExchangeMerge {
 public:
     ExchangeMerge(TProjectData& project, TExchangeQuestions& questions, bool cesc)
-        : project_(project), questions_(questions), cesc_(cesc) {}
+        : project_(project), decisions_(questions), cesc_(cesc) {}
 
     void Run(const std::vector<std::string_view>& lines) {
         std::optional<std::string_view> section;
         for (std::string_view line : lines) {
-            if (cancelled_) break;
+            if (decisions_.Cancelled()) break;
             if (line.empty() || IsExchangeComment(line)) continue;
             if (IsExchangeSection(line)) {
                 section = line;
@@ -115,41 +107,18 @@ private:
         return Decode(field);
     }
 
-    // Asks while questions are wanted; a line without a question is accepted.
     bool Accepted(const std::string& projectOriginal, const std::optional<std::string>& fileOriginal, bool excluded) {
-        if (!confirm_) return true;
-        std::string question;
-        if (fileOriginal && !AnsiSameText(*fileOriginal, projectOriginal)) {
-            question = Format(SDifferentOriginal, {projectOriginal, *fileOriginal});
-        } else if (excluded) {
-            question = Format(SItemExcluded, {projectOriginal, fileOriginal ? *fileOriginal : kNoOriginal});
-        } else {
-            return true;
-        }
-        switch (questions_.Confirmation(question)) {
-            case TModalResult::mrYes:
-                return true;
-            case TModalResult::mrAll:
-                confirm_ = false;
-                return true;
-            case TModalResult::mrCancel:
-                cancelled_ = true;
-                return false;
-            default:
-                return false;
-        }
+        return decisions_.Accepted(projectOriginal, fileOriginal, excluded);
     }
 
-    void Warn(const std::string& message) {
-        if (questions_.Warning(message) == TModalResult::mrCancel) cancelled_ = true;
-    }
+    void Warn(const std::string& message) { decisions_.Warn(message); }
 
     TProjectData& project_;
-    TExchangeQuestions& questions_;
+    TExchangeDecisions decisions_;
     bool cesc_;
-    bool confirm_ = true;
-    bool cancelled_ = false;
 };
+
+}  // namespace
 
 void SaveFormTranslations(TProjectData& project, LangID id) {
     for (const TModuleListEntry& entry : project.Modules())
@@ -157,8 +126,6 @@ void SaveFormTranslations(TProjectData& project, LangID id) {
             project.SaveModuleTranslations(*entry.Module->Root,
                                            ChangeFileExt(project.LanguageFileName(entry.Path, id), ".TRD"), id);
 }
-
-}  // namespace
 
 void MergeExchangeText(TProjectData& project, std::string_view text, LangID id, TExchangeQuestions& questions) {
     std::string ansiText;

@@ -20,6 +20,8 @@ LOCALIZER_DECLARE_ERROR(EExchangeFileError, Exception);
 // a cancelled question, not after an error). Resource-string translations are left for the
 // caller to save with the language.
 void ReadExchangeFile(TProjectData& project, const std::string& fileName, LangID id, TExchangeQuestions& questions);
+// Saves the translation files of every form of the project for the language.
+void SaveFormTranslations(TProjectData& project, LangID id);
 // The merge alone, from the file's bytes; nothing is saved. A UTF-8 file's translations are
 // converted to the language's ANSI code page, and refused before any change when it cannot hold them.
 void MergeExchangeText(TProjectData& project, std::string_view text, LangID id, TExchangeQuestions& questions);

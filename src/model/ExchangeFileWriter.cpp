@@ -126,17 +126,6 @@ void WriteResourceStrings(ExchangeText& out, TResourceStringsHelper& strings, La
     out.Line();
 }
 
-unsigned ClassBit(TPropertyClass propertyClass) {
-    switch (propertyClass) {
-        case TPropertyClass::pcString: return kStringProperties;
-        case TPropertyClass::pcNumeric: return kNumericProperties;
-        case TPropertyClass::pcSymbol: return kSymbolProperties;
-    }
-    return 0;
-}
-
-bool ClassRequested(unsigned classes, TPropertyType type) { return (classes & ClassBit(PropertyClassOf(type))) != 0; }
-
 void WriteForm(ExchangeText& out, const TModuleHelper& module, LangID id, const ValueEncoder& encoder,
                const TExchangeWriteOptions& options) {
     out.Line("[" + ExtractFileName(module.FileName) + "]");
@@ -146,14 +135,27 @@ void WriteForm(ExchangeText& out, const TModuleHelper& module, LangID id, const 
     for (const std::string& path : paths) {
         const TCHValue* value = module.Root->FindValue(path);
         if (!value || (value->State == tsProtected && !options.IncludeProtected)) continue;
-        if (!ClassRequested(options.PropertyClasses, value->PropType)) continue;
+        if (!PropertyClassRequested(options.PropertyClasses, value->PropType)) continue;
         out.Item(path, encoder.Original(value->Original()), encoder.Value(value->Translation()),
                    std::string("// ") + PropertyClassLabel(PropertyClassOf(value->PropType)));
     }
     out.Line();
 }
 
+unsigned ClassBit(TPropertyClass propertyClass) {
+    switch (propertyClass) {
+        case TPropertyClass::pcString: return kStringProperties;
+        case TPropertyClass::pcNumeric: return kNumericProperties;
+        case TPropertyClass::pcSymbol: return kSymbolProperties;
+    }
+    return 0;
+}
+
 }  // namespace
+
+bool PropertyClassRequested(unsigned classes, TPropertyType type) {
+    return (classes & ClassBit(PropertyClassOf(type))) != 0;
+}
 
 std::string ExchangeFileText(TProjectData& project, LangID id, const TExchangeWriteOptions& options) {
     const ValueEncoder encoder(options);

@@ -5,6 +5,7 @@
 
 #include "env/CharSet.h"
 #include "env/LangId.h"
+#include "model/FormModelTypes.h"
 
 namespace localizer {
 
@@ -14,6 +15,9 @@ class TProjectData;
 inline constexpr unsigned kStringProperties = 1;
 inline constexpr unsigned kNumericProperties = 2;
 inline constexpr unsigned kSymbolProperties = 4;
+
+// Whether the classes (bits above) include the class of the property type.
+bool PropertyClassRequested(unsigned classes, TPropertyType type);
 
 // The options of a write; the defaults are the dialog's.
 struct TExchangeWriteOptions {
