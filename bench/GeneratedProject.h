@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "model/ObjectTextToResource.h"
-#include "model/TProjectData.h"
+#include "model/forms/ObjectTextToResource.h"
+#include "model/project/TProjectData.h"
 #include "env/TStream.h"
 #include "tests/support/TestEnvironment.h"
 

@@ -33,8 +33,8 @@
 #include "interchange/XliffWriter.h"
 #include "memory/DatabaseLocation.h"
 #include "memory/TdatTranslationHistory.h"
-#include "model/ExchangeFileReader.h"
-#include "model/ExchangeFileWriter.h"
+#include "model/exchange/ExchangeFileReader.h"
+#include "model/exchange/ExchangeFileWriter.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace localizer {

@@ -14,7 +14,7 @@
 #include "PeakMemory.h"
 #include "QuietBenchmarkMain.h"
 #include "env/Exception.h"
-#include "model/TProjectData.h"
+#include "model/project/TProjectData.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace localizer {

@@ -7,8 +7,8 @@
 #include "interchange/InterchangeMessages.h"
 #include "interchange/XliffDocumentReader.h"
 #include "interchange/XliffReader.h"
-#include "model/ExchangeQuestions.h"
-#include "model/TProjectData.h"
+#include "model/exchange/ExchangeQuestions.h"
+#include "model/project/TProjectData.h"
 
 using namespace localizer;
 

@@ -9,8 +9,8 @@
 #include "check/TCheckReport.h"
 #include "check/TextItems.h"
 #include "env/Format.h"
-#include "model/TComponentHelper.h"
-#include "model/TModuleHelper.h"
+#include "model/forms/TComponentHelper.h"
+#include "model/forms/TModuleHelper.h"
 
 namespace localizer {
 namespace {

@@ -10,7 +10,7 @@
 #include "check/TextItems.h"
 #include "env/CodePage.h"
 #include "env/Format.h"
-#include "model/FormModelTypes.h"
+#include "model/forms/FormModelTypes.h"
 
 namespace localizer {
 namespace {

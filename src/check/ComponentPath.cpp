@@ -1,6 +1,6 @@
 #include "check/ComponentPath.h"
 
-#include "model/TComponentHelper.h"
+#include "model/forms/TComponentHelper.h"
 
 namespace localizer {
 

@@ -5,7 +5,7 @@
 #include "check/TCheckReport.h"
 #include "env/AnsiCase.h"
 #include "env/Format.h"
-#include "model/TComponentHelper.h"
+#include "model/forms/TComponentHelper.h"
 
 namespace localizer {
 namespace {

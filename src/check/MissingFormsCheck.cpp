@@ -9,8 +9,8 @@
 #include "env/FileNames.h"
 #include "env/Format.h"
 #include "env/WindowsPath.h"
-#include "model/FormModelTypes.h"
-#include "model/TProjectData.h"
+#include "model/forms/FormModelTypes.h"
+#include "model/project/TProjectData.h"
 
 namespace localizer {
 

@@ -10,8 +10,8 @@
 #include "check/TextItems.h"
 #include "env/SystemCodePages.h"
 #include "env/WindowsPath.h"
-#include "model/TModuleHelper.h"
-#include "model/TProjectData.h"
+#include "model/forms/TModuleHelper.h"
+#include "model/project/TProjectData.h"
 #include "uilang/LanguageCodePage.h"
 
 namespace localizer {

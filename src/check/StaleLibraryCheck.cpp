@@ -14,10 +14,10 @@
 #include "env/TextUtils.h"
 #include "env/TranslatorRegistry.h"
 #include "env/WindowsPath.h"
-#include "model/FormModelTypes.h"
-#include "model/TComponentHelper.h"
-#include "model/TModuleHelper.h"
-#include "model/TProjectData.h"
+#include "model/forms/FormModelTypes.h"
+#include "model/forms/TComponentHelper.h"
+#include "model/forms/TModuleHelper.h"
+#include "model/project/TProjectData.h"
 #include "uilang/LocaleText.h"
 
 namespace localizer {

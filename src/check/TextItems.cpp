@@ -3,9 +3,9 @@
 #include "check/CheckText.h"
 #include "env/Escapes.h"
 #include "env/FileNames.h"
-#include "model/TComponentHelper.h"
-#include "model/TModuleHelper.h"
-#include "model/TProjectData.h"
+#include "model/forms/TComponentHelper.h"
+#include "model/forms/TModuleHelper.h"
+#include "model/project/TProjectData.h"
 
 namespace localizer {
 namespace {

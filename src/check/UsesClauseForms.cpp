@@ -1,8 +1,8 @@
 #include "check/UsesClauseForms.h"
 
-#include "model/SourceCommentTracker.h"
-#include "model/TParser.h"
-#include "model/TSymbolFileStream.h"
+#include "model/project/SourceCommentTracker.h"
+#include "model/forms/TParser.h"
+#include "env/TSymbolFileStream.h"
 
 namespace localizer {
 namespace {

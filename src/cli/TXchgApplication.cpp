@@ -8,8 +8,8 @@
 #include "env/Format.h"
 #include "interchange/XliffReader.h"
 #include "interchange/XliffWriter.h"
-#include "model/ExchangeFileReader.h"
-#include "model/FormModelTypes.h"
+#include "model/exchange/ExchangeFileReader.h"
+#include "model/forms/FormModelTypes.h"
 #include "uilang/AbbreviationToLangId.h"
 
 namespace localizer {

@@ -7,7 +7,7 @@
 #include "cli/ConsoleProgram.h"
 #include "cli/PolicyQuestions.h"
 #include "env/LangId.h"
-#include "model/ExchangeFileWriter.h"
+#include "model/exchange/ExchangeFileWriter.h"
 
 namespace localizer {
 

@@ -1,7 +1,7 @@
 #include "interchange/InterchangeMessages.h"
 
 #include "env/SystemCodePages.h"
-#include "model/ExchangeFileEncoding.h"
+#include "model/exchange/ExchangeFileEncoding.h"
 
 namespace localizer {
 

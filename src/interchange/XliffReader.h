@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "env/LangId.h"
-#include "model/ExchangeQuestions.h"
+#include "model/exchange/ExchangeQuestions.h"
 
 namespace localizer {
 

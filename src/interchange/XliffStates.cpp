@@ -1,6 +1,6 @@
 #include "interchange/XliffStates.h"
 
-#include "model/FormModelTypes.h"
+#include "model/forms/FormModelTypes.h"
 
 namespace localizer {
 

@@ -20,10 +20,10 @@
 #include "interchange/LanguageTag.h"
 #include "interchange/XliffStates.h"
 #include "interchange/XmlOutput.h"
-#include "model/TCHValue.h"
-#include "model/TModuleHelper.h"
-#include "model/TProjectData.h"
-#include "model/TSymbolFileStream.h"
+#include "model/forms/TCHValue.h"
+#include "model/forms/TModuleHelper.h"
+#include "model/project/TProjectData.h"
+#include "env/TSymbolFileStream.h"
 #include "uilang/LanguageCodePage.h"
 
 namespace localizer {

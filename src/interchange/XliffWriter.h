@@ -8,7 +8,7 @@
 #include <string>
 
 #include "env/LangId.h"
-#include "model/ExchangeFileWriter.h"
+#include "model/exchange/ExchangeFileWriter.h"
 
 namespace localizer {
 

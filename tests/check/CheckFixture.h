@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "model/TComponentHelper.h"
-#include "model/TModuleHelper.h"
-#include "model/TProjectData.h"
+#include "model/forms/TComponentHelper.h"
+#include "model/forms/TModuleHelper.h"
+#include "model/project/TProjectData.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace localizer::testing {

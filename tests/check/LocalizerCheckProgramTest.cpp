@@ -9,7 +9,7 @@
 #include <map>
 
 #include "CheckFixture.h"
-#include "model/ObjectTextToResource.h"
+#include "model/forms/ObjectTextToResource.h"
 #include "env/TStream.h"
 #include "tests/restools/PeerTools.h"
 #include "tests/support/RunCommand.h"

@@ -5,7 +5,7 @@
 #include "tests/interchange/XmlLint.h"
 #include "memory/TdatCommon.h"
 #include "memory/TdatTranslationHistory.h"
-#include "tests/model/ExchangeFileTestSupport.h"
+#include "tests/model/exchange/ExchangeFileTestSupport.h"
 #include "tests/support/RunCommand.h"
 
 namespace localizer {

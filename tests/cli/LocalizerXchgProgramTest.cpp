@@ -2,7 +2,7 @@
 // and the translation files it leaves.
 #include <gtest/gtest.h>
 
-#include "tests/model/ExchangeFileTestSupport.h"
+#include "tests/model/exchange/ExchangeFileTestSupport.h"
 #include "tests/support/RunCommand.h"
 
 namespace localizer {

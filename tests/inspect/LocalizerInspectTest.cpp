@@ -10,7 +10,7 @@
 #include <map>
 #include <sstream>
 
-#include "model/ObjectTextToResource.h"
+#include "model/forms/ObjectTextToResource.h"
 #include "env/TStream.h"
 #include "restools/CompileLibrary.h"
 #include "tests/restools/PeerTools.h"

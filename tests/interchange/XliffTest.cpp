@@ -9,7 +9,7 @@
 #include "interchange/InterchangeMessages.h"
 #include "interchange/XliffReader.h"
 #include "interchange/XliffWriter.h"
-#include "tests/model/ExchangeFileTestSupport.h"
+#include "tests/model/exchange/ExchangeFileTestSupport.h"
 
 namespace localizer {
 namespace {

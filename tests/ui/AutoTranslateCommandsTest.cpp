@@ -7,9 +7,9 @@
 #include <set>
 
 #include "MainWindowFixture.h"
-#include "model/TCHValue.h"
-#include "model/TComponentHelper.h"
-#include "model/TModuleHelper.h"
+#include "model/forms/TCHValue.h"
+#include "model/forms/TComponentHelper.h"
+#include "model/forms/TModuleHelper.h"
 #include "ui/app/InstallDatabaseWindows.h"
 #include "ui/app/InstallItemTools.h"
 #include "ui/dialogs/TItemEditorForm.h"

@@ -7,9 +7,9 @@
 
 #include "env/SystemCodePages.h"
 #include "memory/AutoTranslate.h"
-#include "model/TComponentHelper.h"
-#include "model/TModuleHelper.h"
-#include "model/TProjectData.h"
+#include "model/forms/TComponentHelper.h"
+#include "model/forms/TModuleHelper.h"
+#include "model/project/TProjectData.h"
 #include "ui/dialogs/TItemEditorForm.h"
 #include "ui/dialogs/TfrmAutoTranslate.h"
 #include "ui/grids/TZRStringGrid.h"

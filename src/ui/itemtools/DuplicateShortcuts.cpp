@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "env/AnsiCase.h"
-#include "model/TComponentHelper.h"
+#include "model/forms/TComponentHelper.h"
 #include "uilang/CharacterText.h"
 
 namespace localizer {

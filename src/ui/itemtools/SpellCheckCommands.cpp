@@ -3,8 +3,8 @@
 #include <QUrl>
 
 #include "env/TranslatorRegistry.h"
-#include "model/TModuleHelper.h"
-#include "model/TProjectData.h"
+#include "model/forms/TModuleHelper.h"
+#include "model/project/TProjectData.h"
 #include "ui/UiStrings.h"
 #include "ui/app/TQuestions.h"
 #include "ui/grids/TZRStringGrid.h"

@@ -2,9 +2,9 @@
 
 #include "env/AnsiCase.h"
 #include "restools/VersionInfoQuery.h"
-#include "model/ObjectResourceToText.h"
-#include "model/TComponentHelper.h"
-#include "model/TModuleHelper.h"
+#include "model/forms/ObjectResourceToText.h"
+#include "model/forms/TComponentHelper.h"
+#include "model/forms/TModuleHelper.h"
 #include "restools/TExefile.h"
 #include "restools/TPEResourceDirectory.h"
 #include "restools/TPESection.h"
