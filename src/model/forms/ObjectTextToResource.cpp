@@ -198,24 +198,12 @@ private:
                 WriteIdent(parser_.ReadComponentIdent());
                 break;
             case toString: {
-                std::string text(parser_.TokenView());
-                while (parser_.NextToken() == '+') {
-                    parser_.NextToken();
-                    parser_.RequireToken(toString);
-                    text.append(parser_.TokenView());
-                }
-                WriteString(text);
+                WriteString(parser_.ReadStringSum());
                 Leave();
                 return;  // the token after the string is current
             }
             case toWString: {
-                std::u16string text = parser_.TokenWideText();
-                while (parser_.NextToken() == '+') {
-                    parser_.NextToken();
-                    parser_.RequireToken(toWString);
-                    text += parser_.TokenWideText();
-                }
-                WriteWideString(text);
+                WriteWideString(parser_.ReadWideStringSum());
                 Leave();
                 return;
             }

@@ -83,23 +83,11 @@ void TFormReader::ReadValue(TCHValue& value) {
             parser_.NextToken();
             return;
         }
-        case toString: {
-            std::string text(parser_.TokenView());
-            while (parser_.NextToken() == '+') {
-                parser_.NextToken();
-                parser_.RequireToken(toString);
-                text.append(parser_.TokenView());
-            }
-            value.SetRead(ptString, std::move(text));
+        case toString:
+            value.SetRead(ptString, parser_.ReadStringSum());
             return;
-        }
         case toWString: {
-            std::u16string text = parser_.TokenWideText();
-            while (parser_.NextToken() == '+') {
-                parser_.NextToken();
-                parser_.RequireToken(toWString);
-                text += parser_.TokenWideText();
-            }
+            const std::u16string text = parser_.ReadWideStringSum();
             if (codePage_ == 0) codePage_ = SystemAnsiCodePage();
             value.SetRead(ptString, WideToAnsi(codePage_, text));
             return;

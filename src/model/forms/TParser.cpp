@@ -246,6 +246,26 @@ std::string TParser::ReadPropertyName() {
     return name;
 }
 
+std::string TParser::ReadStringSum() {
+    std::string text(TokenView());
+    while (NextToken() == '+') {
+        NextToken();
+        RequireToken(toString);
+        text.append(TokenView());
+    }
+    return text;
+}
+
+std::u16string TParser::ReadWideStringSum() {
+    std::u16string text = TokenWideText();
+    while (NextToken() == '+') {
+        NextToken();
+        RequireToken(toWString);
+        text += TokenWideText();
+    }
+    return text;
+}
+
 std::string TParser::ReadComponentIdent() {
     RequireToken(toSymbol);
     char* p = sourcePtr_;

@@ -64,6 +64,10 @@ public:
     char FloatType() const { return floatType_; }
     // The dotted name A.B.C starting at the current symbol.
     std::string ReadComponentIdent();
+    // The string or wide string at the current token joined with those that follow with '+'
+    // (of the same kind); the token after them is current.
+    std::string ReadStringSum();
+    std::u16string ReadWideStringSum();
     // A property name "A.B.C" (blanks allowed around the dots) starting at the current symbol;
     // the next token follows it.
     std::string ReadPropertyName();
