@@ -20,7 +20,7 @@ constexpr char kHex[] = "0123456789ABCDEF";
 constexpr size_t kPieceLength = 64;
 
 [[noreturn]] void ReadError() { throw EReadError(SReadError); }
-[[noreturn]] void InvalidValue() { throw EReadError("Invalid property value"); }
+[[noreturn]] void InvalidValue() { throw EReadError(SInvalidPropertyValue); }
 
 // Shortest text that reads back to the same value, in the form text's notation (E, no '+').
 template <typename Float>
