@@ -207,8 +207,8 @@ TEST_F(TDictionaryEditorFormTest, TmxImportAddsBothLanguagesShowsTheGridFromItsF
                   " has been imported.\n\n"
                   "Translation units read: 3\n"
                   "Translations added: 4\n"
-                  "Translations already in the memory: 1\n"
-                  "Translations not stored because a text is 255 characters or more in the memory's form: 1\n"
+                  "Translations already in the dictionary: 1\n"
+                  "Translations not stored because a text would take 255 characters or more in the dictionary: 1\n"
                   "Unknown language tag \"tlh\": 1 variants skipped");
 }
 
@@ -266,7 +266,7 @@ TEST_F(TDictionaryEditorFormTest, TmxExportWritesAValidFileOfTheChosenLanguagesW
         EXPECT_EQ(proposed, 0x0409) << "English (United States) proposed";
         ASSERT_EQ(questions.Messages.size(), 1u) << c.filter;
         EXPECT_EQ(questions.Messages[0].Type, TMsgDlgType::mtInformation);
-        EXPECT_EQ(questions.Messages[0].Text, "The translation memory has been exported to " +
+        EXPECT_EQ(questions.Messages[0].Text, "The dictionary has been exported to " +
                                                   QString::fromStdString(file) + ".\n\n" + c.summary);
         std::string messages;
         EXPECT_EQ(ValidateTmx(file, &messages), 0) << messages;
