@@ -5,6 +5,6 @@
 
 namespace localizer {
 
-std::string MessageText(std::string_view utf8) { return Utf8ToAnsiBestFit(SystemAnsiCodePage(), utf8); }
+std::string AnsiMessageText(std::string_view utf8) { return Utf8ToAnsiBestFit(SystemAnsiCodePage(), utf8); }
 
 }  // namespace localizer

@@ -8,7 +8,7 @@
 namespace localizer {
 
 // UTF-8 text from a file as a message shows it: in the system ANSI code page.
-std::string MessageText(std::string_view utf8);
+std::string AnsiMessageText(std::string_view utf8);
 
 // A file that is not a well-formed XLIFF 1.2 or TMX 1.4 document, or that cannot be merged.
 LOCALIZER_DECLARE_ERROR(EInterchangeError, Exception);

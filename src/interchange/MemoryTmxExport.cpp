@@ -90,11 +90,11 @@ private:
 
 }  // namespace
 
-std::vector<std::string> TTmxExportResult::SummaryLines() const {
-    std::vector<std::string> lines = {Format(STmxUnitsWritten, {static_cast<long long>(Units)}),
-                                      Format(STmxTranslationsWritten, {static_cast<long long>(Translations)})};
+std::vector<std::string> TTmxExportResult::SummaryLines(const TTmxExportSummaryTexts& texts) const {
+    std::vector<std::string> lines = {Format(texts.UnitsWritten, {static_cast<long long>(Units)}),
+                                      Format(texts.TranslationsWritten, {static_cast<long long>(Translations)})};
     for (const auto& [language, count] : Untagged)
-        lines.push_back(Format(STmxUntagged, {static_cast<unsigned>(language), static_cast<long long>(count)}));
+        lines.push_back(Format(texts.Untagged, {static_cast<unsigned>(language), static_cast<long long>(count)}));
     return lines;
 }
 

@@ -7,10 +7,18 @@
 #include <vector>
 
 #include "env/LangId.h"
+#include "interchange/InterchangeMessages.h"
 
 namespace localizer {
 
 class TZRDatabase;
+
+// The Delphi format strings of the summary lines; English unless a program passes its own.
+struct TTmxExportSummaryTexts {
+    std::string UnitsWritten = STmxUnitsWritten;
+    std::string TranslationsWritten = STmxTranslationsWritten;
+    std::string Untagged = STmxUntagged;  // the language identifier, then the count
+};
 
 struct TTmxExportResult {
     int64_t Units = 0;
@@ -18,7 +26,8 @@ struct TTmxExportResult {
     // Translations into languages without a language tag, by language.
     std::vector<std::pair<LangID, int64_t>> Untagged;
 
-    std::vector<std::string> SummaryLines() const;
+    // Units and translations written; one line per untagged language.
+    std::vector<std::string> SummaryLines(const TTmxExportSummaryTexts& texts = {}) const;
 };
 
 // The languages select the translations (none: all; a neutral language: all its variants);

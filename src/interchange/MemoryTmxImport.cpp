@@ -81,15 +81,15 @@ private:
 
 }  // namespace
 
-std::vector<std::string> TTmxImportResult::SummaryLines() const {
-    std::vector<std::string> lines = {Format(STmxUnitsRead, {static_cast<long long>(Units)}),
-                                      Format(STmxAdded, {static_cast<long long>(Added)}),
-                                      Format(STmxKnown, {static_cast<long long>(Known)})};
-    if (TooLong) lines.push_back(Format(STmxTooLong, {static_cast<long long>(TooLong)}));
-    if (OutsideCodePage) lines.push_back(Format(STmxOutsideCodePage, {static_cast<long long>(OutsideCodePage)}));
-    if (NoSource) lines.push_back(Format(STmxNoSource, {static_cast<long long>(NoSource)}));
+std::vector<std::string> TTmxImportResult::SummaryLines(const TTmxImportSummaryTexts& texts) const {
+    std::vector<std::string> lines = {Format(texts.UnitsRead, {static_cast<long long>(Units)}),
+                                      Format(texts.Added, {static_cast<long long>(Added)}),
+                                      Format(texts.Known, {static_cast<long long>(Known)})};
+    if (TooLong) lines.push_back(Format(texts.TooLong, {static_cast<long long>(TooLong)}));
+    if (OutsideCodePage) lines.push_back(Format(texts.OutsideCodePage, {static_cast<long long>(OutsideCodePage)}));
+    if (NoSource) lines.push_back(Format(texts.NoSource, {static_cast<long long>(NoSource)}));
     for (const auto& [tag, count] : UnknownTags)
-        lines.push_back(Format(STmxUnknownTag, {MessageText(tag), static_cast<long long>(count)}));
+        lines.push_back(Format(texts.UnknownTag, {texts.TagText(tag), static_cast<long long>(count)}));
     return lines;
 }
 

@@ -7,15 +7,30 @@
 // system's, the translations in their language's) and in its literal form: a pair that does not
 // fit is counted, never cut.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "env/LangId.h"
+#include "interchange/InterchangeMessages.h"
 
 namespace localizer {
 
 class TdatTranslationHistory;
+
+// The Delphi format strings of the summary lines; English unless a program passes its own.
+struct TTmxImportSummaryTexts {
+    std::string UnitsRead = STmxUnitsRead;
+    std::string Added = STmxAdded;
+    std::string Known = STmxKnown;
+    std::string TooLong = STmxTooLong;
+    std::string OutsideCodePage = STmxOutsideCodePage;
+    std::string NoSource = STmxNoSource;
+    std::string UnknownTag = STmxUnknownTag;  // the tag, then the count
+    // The tag (UTF-8 from the file) as the line carries it; the system ANSI code page by default.
+    std::function<std::string(std::string_view)> TagText = AnsiMessageText;
+};
 
 struct TTmxImportResult {
     int64_t Units = 0;
@@ -26,7 +41,8 @@ struct TTmxImportResult {
     int64_t NoSource = 0;         // units without a variant in the source language
     std::map<std::string, int64_t> UnknownTags;  // variants skipped, by tag
 
-    std::vector<std::string> SummaryLines() const;
+    // Units read, added and known always; the other counts when not zero; one line per unknown tag.
+    std::vector<std::string> SummaryLines(const TTmxImportSummaryTexts& texts = {}) const;
 };
 
 // The languages select the translations (none: all; a neutral language: all its variants).

@@ -113,16 +113,16 @@ private:
             Unit();
             return true;
         }
-        throw EInterchangeError(Format(STmxStructure, {name_, MessageText(name), depth == 1 ? "tmx" : "body", Line()}));
+        throw EInterchangeError(Format(STmxStructure, {name_, AnsiMessageText(name), depth == 1 ? "tmx" : "body", Line()}));
     }
 
     void Root() {
         rootSeen_ = true;
         const xmlChar* ns = xmlTextReaderConstNamespaceUri(reader_);
         if (Name() != "tmx" || ns)
-            throw EInterchangeError(Format(SNotTmx, {name_, MessageText(Text(xmlTextReaderConstName(reader_)))}));
+            throw EInterchangeError(Format(SNotTmx, {name_, AnsiMessageText(Text(xmlTextReaderConstName(reader_)))}));
         const std::string version = Attribute("version");
-        if (version != "1.4") throw EInterchangeError(Format(STmxVersion, {name_, MessageText(version)}));
+        if (version != "1.4") throw EInterchangeError(Format(STmxVersion, {name_, AnsiMessageText(version)}));
     }
 
     void Header() {

@@ -36,9 +36,9 @@ void CheckRoot(const pugi::xml_node& root, const std::string& name) {
     const std::string_view version = root.attribute("version").value();
     const bool xliff = Named(root, "xliff");
     if (xliff && IsXliffNamespace(ns) && ns != kXliffNamespace)
-        throw EInterchangeError(Format(SXliffVersion, {name, MessageText(ns.substr(ns.rfind(':') + 1))}));
-    if (!xliff || ns != kXliffNamespace) throw EInterchangeError(Format(SNotXliff, {name, MessageText(root.name()), MessageText(ns)}));
-    if (version != kXliffVersion) throw EInterchangeError(Format(SXliffVersion, {name, MessageText(version)}));
+        throw EInterchangeError(Format(SXliffVersion, {name, AnsiMessageText(ns.substr(ns.rfind(':') + 1))}));
+    if (!xliff || ns != kXliffNamespace) throw EInterchangeError(Format(SNotXliff, {name, AnsiMessageText(root.name()), AnsiMessageText(ns)}));
+    if (version != kXliffVersion) throw EInterchangeError(Format(SXliffVersion, {name, AnsiMessageText(version)}));
 }
 
 class UnitCollector {
@@ -56,11 +56,11 @@ public:
 private:
     void Unit(const pugi::xml_node& element) {
         const pugi::xml_attribute id = element.attribute("id");
-        if (!id || !*id.value()) throw EInterchangeError(Format(SXliffNoTransUnitId, {MessageText(file_.Original)}));
+        if (!id || !*id.value()) throw EInterchangeError(Format(SXliffNoTransUnitId, {AnsiMessageText(file_.Original)}));
         if (!ids_.insert(id.value()).second)
-            throw EInterchangeError(Format(SXliffDuplicateId, {MessageText(id.value()), MessageText(file_.Original)}));
+            throw EInterchangeError(Format(SXliffDuplicateId, {AnsiMessageText(id.value()), AnsiMessageText(file_.Original)}));
         const pugi::xml_node source = element.child("source");
-        if (!source) throw EInterchangeError(Format(SXliffNoSource, {MessageText(id.value()), MessageText(file_.Original)}));
+        if (!source) throw EInterchangeError(Format(SXliffNoSource, {AnsiMessageText(id.value()), AnsiMessageText(file_.Original)}));
         TXliffUnit unit;
         unit.Id = id.value();
         unit.Protected = std::string_view(element.attribute("translate").value()) == "no";

@@ -68,7 +68,7 @@ void CheckTargets(const std::vector<TXliffFile>& files, unsigned codePage) {
     for (const TXliffFile& file : files)
         for (const TXliffUnit& unit : file.Units)
             if (unit.Target && !WideToAnsiExact(codePage, Utf8ToWide(*unit.Target)))
-                refused += "\r\n" + MessageText(file.Original) + ": " + MessageText(unit.Id);
+                refused += "\r\n" + AnsiMessageText(file.Original) + ": " + AnsiMessageText(unit.Id);
     if (!refused.empty())
         throw EInterchangeError(Format(SXliffOutsideCodePage, {static_cast<int>(codePage)}) + refused);
 }
@@ -76,7 +76,7 @@ void CheckTargets(const std::vector<TXliffFile>& files, unsigned codePage) {
 void CheckTargetLanguages(const std::vector<TXliffFile>& files, LangID id) {
     for (const TXliffFile& file : files)
         if (!file.TargetLanguage.empty() && LangIdFromTag(file.TargetLanguage) != id)
-            throw EInterchangeError(Format(SXliffOtherLanguage, {MessageText(file.Original), MessageText(file.TargetLanguage), LanguageTag(id)}));
+            throw EInterchangeError(Format(SXliffOtherLanguage, {AnsiMessageText(file.Original), AnsiMessageText(file.TargetLanguage), LanguageTag(id)}));
 }
 
 class XliffMerge {

@@ -27,6 +27,7 @@ public:
     // Answers in order; a message box without a scripted answer gets mrOk (or mrNo for questions).
     std::deque<TModalResult> Answers;
     std::deque<QStringList> Files;
+    std::vector<QString> FileDialogTitles;  // of the file dialogs shown from a definition
     // Handles the next modal dialogs in order; true accepts. Without one, the dialog is cancelled.
     std::deque<std::function<bool(QDialog&)>> DialogHandlers;
 
@@ -37,14 +38,16 @@ public:
         Answers.pop_front();
         return answer;
     }
-    QStringList OpenFileNames(const TFileDialogDefinition&, const QString&) override {
+    QStringList OpenFileNames(const TFileDialogDefinition& dialog, const QString&) override {
+        FileDialogTitles.push_back(dialog.Title);
         if (Files.empty()) return {};
         QStringList files = Files.front();
         Files.pop_front();
         return files;
     }
-    QString SaveFileName(const QString&) override {
-        const QStringList files = OpenFileNames(TFileDialogDefinition("save", nullptr), {});
+    QString SaveFileName(const QString&) override { return SaveFileName(TFileDialogDefinition("save", nullptr), {}); }
+    QString SaveFileName(const TFileDialogDefinition& dialog, const QString&) override {
+        const QStringList files = OpenFileNames(dialog, {});
         return files.isEmpty() ? QString() : files.front();
     }
     bool Execute(QDialog& dialog) override {

@@ -1,15 +1,20 @@
 #include <QAction>
 #include <QComboBox>
 
+#include <filesystem>
 #include <fstream>
+#include <regex>
+#include <sstream>
 
 #include <QApplication>
 
 #include "MainWindowFixture.h"
 #include "env/Escapes.h"
+#include "tests/interchange/XmlLint.h"
 #include "memory/DatabaseTables.h"
 #include "ui/app/InstallDatabaseWindows.h"
 #include "ui/dialogs/TDictionaryEditorForm.h"
+#include "ui/dialogs/TfrmNewLanguage.h"
 #include "ui/grids/TDBGrid.h"
 
 namespace localizer::testing {
@@ -51,6 +56,29 @@ protected:
         const std::string path = registry.Dir().File(name);
         std::ofstream(path, std::ios::binary) << text;
         return path;
+    }
+    static std::string ReadFile(const std::string& path) {
+        std::ostringstream text;
+        text << std::ifstream(path, std::ios::binary).rdbuf();
+        return text.str();
+    }
+    std::vector<std::string> Translations(const std::string& source, int language) {
+        std::vector<std::string> known;
+        data->TranslationHistory.GetTranslations(source, static_cast<LangID>(language), known);
+        return known;
+    }
+    // A TMX 1.4 document with English sources and the given units.
+    static std::string Tmx(const std::string& units) {
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tmx version=\"1.4\"><header creationtool=\"t\" "
+               "creationtoolversion=\"1\" segtype=\"sentence\" o-tmf=\"t\" adminlang=\"en-US\" srclang=\"en-US\" "
+               "datatype=\"plaintext\"/><body>" +
+               units + "</body></tmx>\n";
+    }
+    static std::string Unit(std::initializer_list<std::pair<const char*, std::string>> variants) {
+        std::string unit = "<tu>";
+        for (const auto& [language, text] : variants)
+            unit += std::string("<tuv xml:lang=\"") + language + "\"><seg>" + text + "</seg></tuv>";
+        return unit + "</tu>";
     }
 };
 
@@ -151,6 +179,116 @@ TEST_F(TDictionaryEditorFormTest, ImportShowsTheFirstRowsAndABrokenFileImportsNo
     ASSERT_EQ(questions.Messages.size(), 2u);
     EXPECT_EQ(questions.Messages[1].Text, "Unknown language abbr.: QQQ");
     EXPECT_EQ(Column(editor.dbgStrIdx(), 0), (QStringList{"Apply", "File"})) << "nothing of the broken files";
+}
+
+TEST_F(TDictionaryEditorFormTest, TmxImportAddsBothLanguagesShowsTheGridFromItsFirstRowAndSummarises) {
+    TDictionaryEditorForm& editor = Editor();
+    EXPECT_EQ(editor.Action("actImportTmx")->text(), "Import TMX...");
+    SelectSource(editor, "File");
+    const std::string file = WriteFile(
+        "team.tmx", Tmx(Unit({{"en-US", "Save"}, {"de-DE", "Speichern"}, {"fr-FR", "Enregistrer"}}) +
+                        Unit({{"en-US", "Open"}, {"de-DE", "\xC3\x96" "ffnen"}, {"fr-FR", "Ouvrir"}, {"tlh", "poSmoH"}}) +
+                        Unit({{"en-US", "File"}, {"de-DE", "Datei"}, {"de-DE", std::string(300, 'x')}})));
+    questions.Files = {{QString::fromStdString(file)}};
+    editor.Action("actImportTmx")->trigger();
+    EXPECT_EQ(questions.FileDialogTitles, std::vector<QString>{"Import TMX"});
+    EXPECT_EQ(Translations("Save", kGerman), std::vector<std::string>{"Speichern"});
+    EXPECT_EQ(Translations("Open", kGerman), std::vector<std::string>{"\xD6" "ffnen"}) << "in code page 1252";
+    EXPECT_EQ(Translations("Open", kFrench), std::vector<std::string>{"Ouvrir"});
+    EXPECT_EQ(Column(editor.dbgStrIdx(), 0), (QStringList{"File", "Open", "Save"}));
+    EXPECT_EQ(editor.dbgStrIdx().currentIndex().row(), 0) << "back on the first source string";
+    SelectSource(editor, "Open");
+    EXPECT_EQ(Column(editor.dbgTrnsHist(), 0), (QStringList{QString::fromUtf8("\xC3\x96" "ffnen"), "Ouvrir"}));
+    EXPECT_EQ(Column(editor.dbgTrnsHist(), 1), (QStringList{"DEU", "FRA"}));
+    ASSERT_EQ(questions.Messages.size(), 1u);
+    EXPECT_EQ(questions.Messages[0].Type, TMsgDlgType::mtInformation);
+    EXPECT_EQ(questions.Messages[0].Text,
+              "The TMX file " + QString::fromStdString(file) +
+                  " has been imported.\n\n"
+                  "Translation units read: 3\n"
+                  "Translations added: 4\n"
+                  "Translations already in the dictionary: 1\n"
+                  "Translations not stored because a text would take 255 characters or more in the dictionary: 1\n"
+                  "Unknown language tag \"tlh\": 1 variants skipped");
+}
+
+TEST_F(TDictionaryEditorFormTest, ABrokenTmxFileShowsTheErrorAndAddsNothing) {
+    TDictionaryEditorForm& editor = Editor();
+    const std::string whole = Tmx(Unit({{"en-US", "Apply"}, {"de-DE", "Anwenden"}}));
+    const std::string file = WriteFile("broken.tmx", whole.substr(0, whole.size() - 14));
+    questions.Files = {{QString::fromStdString(file)}};
+    editor.Action("actImportTmx")->trigger();
+    ASSERT_EQ(questions.Messages.size(), 1u);
+    EXPECT_EQ(questions.Messages[0].Type, TMsgDlgType::mtError);
+    EXPECT_TRUE(questions.Messages[0].Text.startsWith(QString::fromStdString(file) + " is not a well-formed XML file: "))
+        << questions.LastMessage().toStdString();
+    EXPECT_TRUE(data->TranslationHistory.FindStrID("Apply").empty()) << "the unit before the break stays out";
+    EXPECT_EQ(Column(editor.dbgStrIdx(), 0), QStringList{"File"});
+}
+
+TEST_F(TDictionaryEditorFormTest, TmxExportWritesAValidFileOfTheChosenLanguagesWithThePickedSourceLanguage) {
+    data->TranslationHistory.AddTranslation("R&ight", "R&echts", static_cast<LangID>(kGerman));
+    struct Case {
+        int filter;
+        int source;  // 0 keeps the language the dialog proposes
+        QString summary;
+        std::vector<std::string> contained, absent;
+    };
+    const Case cases[] = {
+        {0, 0, "Translation units written: 2\nTranslations written: 4",
+         {"srclang=\"en-US\"", "<tuv xml:lang=\"en-US\"><seg>File</seg>", "<tuv xml:lang=\"de-DE\"><seg>Datei</seg>",
+          "<tuv xml:lang=\"de-CH\"><seg>Dateien</seg>", "<tuv xml:lang=\"fr-FR\"><seg>Fichier</seg>",
+          "<seg>R&amp;echts</seg>"},
+         {}},
+        {kNeutralGerman, kFrench, "Translation units written: 2\nTranslations written: 3",
+         {"srclang=\"fr-FR\"", "<seg>Datei</seg>", "<seg>Dateien</seg>"}, {"Fichier"}},
+        {kFrench, 0, "Translation units written: 1\nTranslations written: 1", {"<seg>Fichier</seg>"}, {"Datei", "R&amp;ight"}},
+    };
+    TDictionaryEditorForm& editor = Editor();
+    EXPECT_EQ(editor.Action("actExportTmx")->text(), "Export TMX...");
+    for (const Case& c : cases) {
+        questions.Messages.clear();
+        questions.FileDialogTitles.clear();
+        ChooseLanguage(editor, c.filter);
+        const std::string file = registry.Dir().File("memory-" + std::to_string(c.filter) + ".tmx");
+        questions.Files = {{QString::fromStdString(file)}};
+        QString title;
+        LangID proposed = 0;
+        questions.DialogHandlers = {[&](QDialog& dialog) {
+            auto& languages = static_cast<TfrmNewLanguage&>(dialog);
+            title = dialog.windowTitle();
+            proposed = languages.GetSelectedLanguage();
+            return c.source == 0 || languages.SelectLanguage(static_cast<LangID>(c.source));
+        }};
+        editor.Action("actExportTmx")->trigger();
+        EXPECT_EQ(questions.FileDialogTitles, std::vector<QString>{"Export TMX"});
+        EXPECT_EQ(title, "Language of the Source Texts");
+        EXPECT_EQ(proposed, 0x0409) << "English (United States) proposed";
+        ASSERT_EQ(questions.Messages.size(), 1u) << c.filter;
+        EXPECT_EQ(questions.Messages[0].Type, TMsgDlgType::mtInformation);
+        EXPECT_EQ(questions.Messages[0].Text, "The dictionary has been exported to " +
+                                                  QString::fromStdString(file) + ".\n\n" + c.summary);
+        std::string messages;
+        EXPECT_EQ(ValidateTmx(file, &messages), 0) << messages;
+        const std::string text = std::regex_replace(ReadFile(file), std::regex(">\\s+<"), "><");
+        for (const std::string& part : c.contained) EXPECT_NE(text.find(part), std::string::npos) << c.filter << ": " << part;
+        for (const std::string& part : c.absent) EXPECT_EQ(text.find(part), std::string::npos) << c.filter << ": " << part;
+    }
+}
+
+TEST_F(TDictionaryEditorFormTest, CancellingAFileOrLanguageDialogOfTheTmxCommandsDoesNothing) {
+    TDictionaryEditorForm& editor = Editor();
+    const std::string file = registry.Dir().File("cancelled.tmx");
+    editor.Action("actImportTmx")->trigger();
+    editor.Action("actExportTmx")->trigger();
+    EXPECT_EQ(questions.FileDialogTitles, (std::vector<QString>{"Import TMX", "Export TMX"}));
+    EXPECT_TRUE(questions.Dialogs.empty()) << "no language asked without a file";
+    questions.Files = {{QString::fromStdString(file)}};
+    editor.Action("actExportTmx")->trigger();  // the language dialog is cancelled
+    EXPECT_EQ(questions.Dialogs, std::vector<QString>{"frmNewLanguage"});
+    EXPECT_TRUE(questions.Messages.empty()) << questions.LastMessage().toStdString();
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(Column(editor.dbgStrIdx(), 0), QStringList{"File"});
 }
 
 }  // namespace

@@ -34,6 +34,17 @@ QMessageBox::Icon Icon(TMsgDlgType type) {
     return QMessageBox::NoIcon;
 }
 
+// The file dialog as the definition describes it; the chosen files, empty when cancelled.
+QStringList FileNames(const TFileDialogDefinition& definition, const QString& initialFile, QFileDialog::AcceptMode mode,
+                      QFileDialog::FileMode fileMode) {
+    QFileDialog dialog(QApplication::activeWindow(), definition.Title, initialFile, QtFileFilter(definition.Filter));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(fileMode);
+    dialog.setDefaultSuffix(definition.DefaultExt);
+    if (!initialFile.isEmpty()) dialog.selectFile(initialFile);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+}
+
 class TMessageBoxes : public TQuestions {
 public:
     TModalResult MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons) override {
@@ -53,15 +64,17 @@ public:
     }
 
     QStringList OpenFileNames(const TFileDialogDefinition& definition, const QString& initialFile) override {
-        QFileDialog dialog(QApplication::activeWindow(), definition.Title, initialFile, QtFileFilter(definition.Filter));
-        dialog.setFileMode(definition.MultiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
-        dialog.setDefaultSuffix(definition.DefaultExt);
-        if (!initialFile.isEmpty()) dialog.selectFile(initialFile);
-        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+        return FileNames(definition, initialFile, QFileDialog::AcceptOpen,
+                         definition.MultiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
     }
 
     QString SaveFileName(const QString& initialFile) override {
         return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), initialFile);
+    }
+
+    QString SaveFileName(const TFileDialogDefinition& definition, const QString& initialFile) override {
+        const QStringList files = FileNames(definition, initialFile, QFileDialog::AcceptSave, QFileDialog::AnyFile);
+        return files.isEmpty() ? QString() : files.front();
     }
 
     bool Execute(QDialog& dialog) override { return dialog.exec() == QDialog::Accepted; }

@@ -29,6 +29,9 @@ public:
     virtual QStringList OpenFileNames(const TFileDialogDefinition& dialog, const QString& initialFile) = 0;
     // A file name to save to, starting at the given one; empty when cancelled.
     virtual QString SaveFileName(const QString& initialFile) = 0;
+    // A file name to save to in the dialog the definition describes (the default extension is
+    // added to a name without one; replacing a file is confirmed); empty when cancelled.
+    virtual QString SaveFileName(const TFileDialogDefinition& dialog, const QString& initialFile) = 0;
     // Shows the dialog modally; true when it was accepted.
     virtual bool Execute(QDialog& dialog) = 0;
     virtual void OpenDocument(const QUrl& url) = 0;

@@ -15,11 +15,14 @@
 #include "env/Escapes.h"
 #include "env/Exception.h"
 #include "env/SystemCodePages.h"
+#include "interchange/MemoryTmxExport.h"
+#include "interchange/MemoryTmxImport.h"
 #include "memory/TdatDictionaryEdit.h"
 #include "memory/TdatTranslationHistory.h"
 #include "ui/langswitch/TZRLCFormReloader.h"
 #include "ui/UiStrings.h"
 #include "ui/app/TQuestions.h"
+#include "ui/dialogs/TfrmNewLanguage.h"
 #include "ui/grids/StorableText.h"
 #include "ui/grids/TDBGrid.h"
 #include "ui/resources/TFileDialogDefinition.h"
@@ -32,6 +35,7 @@ namespace {
 
 constexpr size_t kMaxStoredLength = 255;
 constexpr size_t kLangIdField = 1;  // of TrnsHist
+constexpr LangID kEnglishUnitedStates = 0x0409;
 
 // The stored form of a typed text; longer than a field holds it is refused, never cut.
 std::string StoredLiteral(unsigned codePage, const QString& text) {
@@ -68,6 +72,34 @@ private:
     TZRTable& languages_;
 };
 
+TTmxImportSummaryTexts ImportSummaryTexts() {
+    TTmxImportSummaryTexts texts;
+    texts.UnitsRead = Utf8(ResStr(TDictionaryEditorForm_STmxUnitsRead));
+    texts.Added = Utf8(ResStr(TDictionaryEditorForm_STmxAdded));
+    texts.Known = Utf8(ResStr(TDictionaryEditorForm_STmxKnown));
+    texts.TooLong = Utf8(ResStr(TDictionaryEditorForm_STmxTooLong));
+    texts.OutsideCodePage = Utf8(ResStr(TDictionaryEditorForm_STmxOutsideCodePage));
+    texts.NoSource = Utf8(ResStr(TDictionaryEditorForm_STmxNoSource));
+    texts.UnknownTag = Utf8(ResStr(TDictionaryEditorForm_STmxUnknownTag));
+    texts.TagText = [](std::string_view tag) { return std::string(tag); };
+    return texts;
+}
+
+TTmxExportSummaryTexts ExportSummaryTexts() {
+    TTmxExportSummaryTexts texts;
+    texts.UnitsWritten = Utf8(ResStr(TDictionaryEditorForm_STmxUnitsWritten));
+    texts.TranslationsWritten = Utf8(ResStr(TDictionaryEditorForm_STmxTranslationsWritten));
+    texts.Untagged = Utf8(ResStr(TDictionaryEditorForm_STmxUntagged));
+    return texts;
+}
+
+// The heading, an empty line and the summary lines (UTF-8), in an information box.
+void ShowSummary(const QString& heading, const std::vector<std::string>& lines) {
+    QStringList text{heading, QString()};
+    for (const std::string& line : lines) text << FromUtf8(line);
+    Questions().MessageDlg(text.join('\n'), TMsgDlgType::mtInformation, mbOK);
+}
+
 }  // namespace
 
 TDictionaryEditorForm::TDictionaryEditorForm(TdatDictionaryEdit& dictionary, TdatTranslationHistory& history,
@@ -77,6 +109,8 @@ TDictionaryEditorForm::TDictionaryEditorForm(TdatDictionaryEdit& dictionary, Tda
     setMinimumSize(600, 400);
     resize(720, 520);
     dlgImport_ = new TFileDialogDefinition("dlgImport", this);
+    dlgImportTmx_ = new TFileDialogDefinition("dlgImportTmx", this);
+    dlgExportTmx_ = new TFileDialogDefinition("dlgExportTmx", this);
     CreateActions();
     CreateGrids();
     BindForm(*this, {"TDictionaryEditorForm"});
@@ -111,6 +145,8 @@ void TDictionaryEditorForm::CreateActions() {
     };
     add("actClose", [this] { close(); });
     add("actImport", [this] { Import(); });
+    add("actImportTmx", [this] { ImportTmx(); });
+    add("actExportTmx", [this] { ExportTmx(); });
     for (auto [prefix, table] : {std::pair{std::string("actStrIdx"), &dictionary_.tblStrIdx},
                                  std::pair{std::string("actTrnsHist"), &dictionary_.tblTrnsHist}}) {
         const bool sources = table == &dictionary_.tblStrIdx;
@@ -136,7 +172,7 @@ void TDictionaryEditorForm::CreateGrids() {
     toolBar->setObjectName("ToolBar");
     toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     for (const char* name : {"actClose", "actStrIdxAdd", "actStrIdxEdit", "actStrIdxOk", "actStrIdxCancel",
-                             "actTrnsHistDelete", "actImport"})
+                             "actTrnsHistDelete", "actImport", "actImportTmx", "actExportTmx"})
         toolBar->addAction(Action(name));
     layout->addWidget(toolBar);
     auto* splitter = new QSplitter(Qt::Vertical);
@@ -282,6 +318,48 @@ void TDictionaryEditorForm::Import() {
         Run([this, &files] { history_.ImportITEXMLFile(Utf8(files.front())); });
     }
     OpenDictionary();
+}
+
+void TDictionaryEditorForm::ImportTmx() {
+    PostPendingRows();
+    const QStringList files = Questions().OpenFileNames(*dlgImportTmx_, {});
+    if (files.isEmpty()) return;
+    const std::string file = Utf8(files.front());
+    TTmxImportResult result;
+    try {
+        BusyScope busy(Utf8(ResFormat(TDictionaryEditorForm_SImportingTmx, {file})));
+        result = ImportTmxIntoMemory(history_, file, {});
+    } catch (...) {
+        OpenDictionary();  // what was added before a failure of the second pass stays
+        throw;
+    }
+    OpenDictionary();
+    ShowSummary(ResFormat(TDictionaryEditorForm_STmxImported, {file}), result.SummaryLines(ImportSummaryTexts()));
+}
+
+void TDictionaryEditorForm::ExportTmx() {
+    PostPendingRows();
+    const QString file = Questions().SaveFileName(*dlgExportTmx_, {});
+    if (file.isEmpty()) return;
+    TfrmNewLanguage sourceLanguage(this);
+    sourceLanguage.setWindowTitle(ResStr(TDictionaryEditorForm_SSourceLanguage));
+    sourceLanguage.SelectLanguage(kEnglishUnitedStates);
+    if (!Questions().Execute(sourceLanguage)) return;
+    const LangID source = sourceLanguage.GetSelectedLanguage();
+    const LangID filter = dictionary_.LanguageFilter();
+    if (!dictionary_.Database().Connected()) dictionary_.Database().Open();
+    TTmxExportResult result;
+    {
+        BusyScope busy(Utf8(ResFormat(TDictionaryEditorForm_SExportingTmx, {Utf8(file)})));
+        result = ExportMemoryToTmx(dictionary_.Database(), Utf8(file), source,
+                                   filter == 0 ? std::vector<LangID>{} : std::vector<LangID>{filter});
+    }
+    ShowSummary(ResFormat(TDictionaryEditorForm_STmxExported, {Utf8(file)}), result.SummaryLines(ExportSummaryTexts()));
+}
+
+void TDictionaryEditorForm::PostPendingRows() {
+    dictionary_.tblStrIdx.CheckBrowseMode();
+    dictionary_.tblTrnsHist.CheckBrowseMode();
 }
 
 void TDictionaryEditorForm::Run(const std::function<void()>& operation) {

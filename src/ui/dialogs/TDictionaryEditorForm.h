@@ -1,6 +1,7 @@
 #pragma once
 // "Dictionary Editor": the modeless window over the translation memory, its source strings
-// and the translations of the current one in the chosen language(s), with the ITE import.
+// and the translations of the current one in the chosen language(s), with the ITE import and
+// the TMX import and export.
 #include <map>
 #include <memory>
 #include <string>
@@ -37,6 +38,12 @@ public:
     void OpenDictionary();
     // "Import": an ITE XML file chosen in the file dialog.
     void Import();
+    // "Import TMX...": every translation of a TMX file chosen in the file dialog into the memory,
+    // then the grids from their first rows and the summary; a broken file adds nothing.
+    void ImportTmx();
+    // "Export TMX...": the memory's translations in the chosen language(s) into a TMX file named
+    // in the file dialog, the sources in the language picked next (English (United States) first).
+    void ExportTmx();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -47,6 +54,8 @@ private:
     void CreateGrids();
     QMenu* CreatePopup(const char* name, const char* prefix);
     void Run(const std::function<void()>& operation);
+    // Posts a row being edited in either grid; raises what posting raises.
+    void PostPendingRows();
 
     TdatDictionaryEdit& dictionary_;
     TdatTranslationHistory& history_;
@@ -57,6 +66,8 @@ private:
     TDBGrid* dbgTrnsHist_ = nullptr;
     QComboBox* SelectedLanguageComboBox_ = nullptr;
     TFileDialogDefinition* dlgImport_ = nullptr;
+    TFileDialogDefinition* dlgImportTmx_ = nullptr;
+    TFileDialogDefinition* dlgExportTmx_ = nullptr;
 };
 
 }  // namespace localizer

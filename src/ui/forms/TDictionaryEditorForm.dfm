@@ -81,6 +81,12 @@ object DictionaryEditorForm: TDictionaryEditorForm
     object actImport: TAction
       Caption = 'Import'
     end
+    object actImportTmx: TAction
+      Caption = 'Import TMX...'
+    end
+    object actExportTmx: TAction
+      Caption = 'Export TMX...'
+    end
   end
   object StrIdxPopup: TPopupMenu
   end
@@ -90,5 +96,17 @@ object DictionaryEditorForm: TDictionaryEditorForm
     DefaultExt = 'xml'
     Filter = 'ITE XML-File (*.xml)|*.xml'
     Options = [ofHideReadOnly, ofFileMustExist, ofEnableSizing]
+  end
+  object dlgImportTmx: TOpenDialog
+    DefaultExt = 'tmx'
+    Filter = 'TMX File (*.tmx)|*.tmx|All Files (*.*)|*.*'
+    Options = [ofHideReadOnly, ofFileMustExist, ofEnableSizing]
+    Title = 'Import TMX'
+  end
+  object dlgExportTmx: TSaveDialog
+    DefaultExt = 'tmx'
+    Filter = 'TMX File (*.tmx)|*.tmx|All Files (*.*)|*.*'
+    Options = [ofOverwritePrompt, ofHideReadOnly, ofEnableSizing]
+    Title = 'Export TMX'
   end
 end
