@@ -4,6 +4,7 @@
 // name are entries whose source is ".ResourceString." followed by the name.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,9 @@ public:
 private:
     void OpenTables();
     void JoinBatch();
-    bool LocateResStr(const std::string& name, LangID langId);
+    // The source's identifier, the source added first when it is missing.
+    static std::string AddSource(TStoreConnection& store, const std::string& encodedSource);
+    std::optional<std::string> ResStrTranslation(const std::string& name, LangID langId);
 
     TZRDatabase& database_;
     TZRTable tblStrIdx_;
