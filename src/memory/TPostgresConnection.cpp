@@ -212,6 +212,8 @@ void TPostgresConnection::Connect() {
         const bool answered = PQconnectionNeedsPassword(conn_) || PQpingParams(keywords, values, 1) == PQPING_OK;
         throw EDBEngineError(Format(answered ? kLoginRefused : kUnreachable, {server_, reason}));
     }
+    // The server's warnings (a shutdown under way) reach the user as errors, not on stderr.
+    PQsetNoticeProcessor(conn_, [](void*, const char*) {}, nullptr);
     const std::string version = VersionMessage(server_, PQserverVersion(conn_));
     if (!version.empty()) throw EDBEngineError(version);
     Execute("SET lock_timeout = " + std::to_string(lockTimeoutMs_));
@@ -225,9 +227,12 @@ std::vector<std::string> TPostgresConnection::StatementTexts() const {
 
 void TPostgresConnection::Fail(pg_result* failed) {
     Result result(failed);
-    if (!failed || PQstatus(conn_) != CONNECTION_OK) throw ConnectionGone{};
-    const char* state = PQresultErrorField(failed, PG_DIAG_SQLSTATE);
+    const char* state = failed ? PQresultErrorField(failed, PG_DIAG_SQLSTATE) : nullptr;
     const std::string code = state ? state : "";
+    // libpq's own errors carry no state; class 08 and 57P are the server's for a lost connection.
+    if (!failed || PQstatus(conn_) != CONNECTION_OK || code.empty() || code.rfind("08", 0) == 0 ||
+        code.rfind("57P", 0) == 0)
+        throw ConnectionGone{};
     if (code == "23505") throw EKeyViolation(kKeyViolation);
     if (code == "55P03" || code == "40P01") throw EDBEngineError(kLocked);
     const char* primary = PQresultErrorField(failed, PG_DIAG_MESSAGE_PRIMARY);

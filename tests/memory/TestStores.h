@@ -43,7 +43,7 @@ inline void RunOnServer(const std::string& connection, const std::string& sql) {
     if (PQstatus(conn) != CONNECTION_OK) {
         error = PQerrorMessage(conn);
     } else {
-        PGresult* result = PQexec(conn, sql.c_str());
+        PGresult* result = PQexec(conn, ("SET client_min_messages = warning; " + sql).c_str());
         if (PQresultStatus(result) != PGRES_COMMAND_OK && PQresultStatus(result) != PGRES_TUPLES_OK)
             error = PQresultErrorMessage(result);
         PQclear(result);
