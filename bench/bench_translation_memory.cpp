@@ -163,19 +163,19 @@ void BM_AddTranslation_BareSqlite(benchmark::State& state) {
 }
 
 // A language save: 20,000 new pairs sent in one batch; the save's whole elapsed time.
-void BM_SaveNewPairs(benchmark::State& state) {
-    Memory& memory = TheMemory();
+void SaveNewPairs(benchmark::State& state, TdatTranslationHistory& history) {
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         {
-            TMemoryBatch batch(memory.history.get());
+            TMemoryBatch batch(&history);
             for (int i = 0; i < kCalls; ++i)
-                memory.history->AddTranslation("Batch item " + std::to_string(i), "Gespeichert " + std::to_string(i),
-                                               kGermany);
+                history.AddTranslation("Batch item " + std::to_string(i), "Gespeichert " + std::to_string(i), kGermany);
         }
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
 }
+
+void BM_SaveNewPairs(benchmark::State& state) { SaveNewPairs(state, *TheMemory().history); }
 
 // The same statements as BM_AddTranslation_BareSqlite, all pairs in one transaction.
 void BM_SaveNewPairs_BareSqlite(benchmark::State& state) {
@@ -281,19 +281,7 @@ void BM_HasResStrTranslation_BareLibpq(benchmark::State& state) {
     });
 }
 
-void BM_SaveNewPairs_Server(benchmark::State& state) {
-    ServerMemory& memory = TheServerMemory();
-    for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        {
-            TMemoryBatch batch(memory.history.get());
-            for (int i = 0; i < kCalls; ++i)
-                memory.history->AddTranslation("Batch item " + std::to_string(i), "Gespeichert " + std::to_string(i),
-                                               kGermany);
-        }
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-    }
-}
+void BM_SaveNewPairs_Server(benchmark::State& state) { SaveNewPairs(state, *TheServerMemory().history); }
 
 void BM_SaveNewPairs_BareLibpq(benchmark::State& state) {
     ServerBareAddition bare(TheServerMemory().bare);
