@@ -42,8 +42,8 @@ inline PGconn* ConnectServer(const std::string& connection) {
 // One table's rows sent with COPY, tab-separated (the generated texts hold no tab or backslash).
 class CopyIn {
 public:
-    CopyIn(PGconn* conn, const std::string& table) : conn_(conn) {
-        PGresult* result = PQexec(conn, ("COPY \"" + table + "\" FROM STDIN").c_str());
+    CopyIn(PGconn* conn, const std::string& tableAndColumns) : conn_(conn) {
+        PGresult* result = PQexec(conn, ("COPY " + tableAndColumns + " FROM STDIN").c_str());
         CheckServer(conn, result);
         PQclear(result);
     }
@@ -79,7 +79,7 @@ inline void FillServerMemory(PGconn* conn) {
         int number;
     };
     std::vector<Entry> entries(kMemorySources);
-    CopyIn sources(conn, "StrIdx");
+    CopyIn sources(conn, "\"StrIdx\" (\"SourceString\", \"StrID\")");
     for (int i = 0; i < kMemorySources; ++i) {
         entries[i] = {NewUniqueID(), i};
         sources.Row(EncodeDbLiteral(i < kMemoryResourceStrings ? ".ResourceString." + ResourceName(i) : Source(i)) +
@@ -87,7 +87,7 @@ inline void FillServerMemory(PGconn* conn) {
     }
     sources.End();
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.id < b.id; });
-    CopyIn translations(conn, "TrnsHist");
+    CopyIn translations(conn, "\"TrnsHist\" (\"SourceStrID\", \"LangId\", \"Translation\")");
     for (const Entry& entry : entries) {
         const bool resource = entry.number < kMemoryResourceStrings;
         translations.Row(entry.id + "\t" + std::to_string(kGermany) + "\t" +

@@ -88,6 +88,11 @@ std::string DatabaseDirectory() {
 
 namespace localizer {
 
+bool DatabaseConfigured() {
+    const char* overridden = std::getenv("LOCALIZER_DATABASE");
+    return (overridden && *overridden) || !ReadAliasPath(kDatabaseAlias).empty() || !ReadDatabaseConnection().empty();
+}
+
 std::string DatabaseLocation() {
     if (const char* overridden = std::getenv("LOCALIZER_DATABASE"); overridden && *overridden) return overridden;
     const std::string connection = ReadDatabaseConnection();

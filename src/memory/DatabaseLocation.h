@@ -27,6 +27,9 @@ void WriteDatabaseConnection(const std::string& connection);
 std::string DefaultDatabaseDirectory();
 // The path of the alias, else the default directory.
 std::string DatabaseDirectory();
+// Whether the programs know where the database is: an alias path, a server connection in the
+// settings, or $LOCALIZER_DATABASE.
+bool DatabaseConfigured();
 // Where the programs find the database: $LOCALIZER_DATABASE (a server connection or a
 // directory) when set, else the server connection of the settings, else DatabaseDirectory().
 std::string DatabaseLocation();
