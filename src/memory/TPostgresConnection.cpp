@@ -509,6 +509,22 @@ bool TPostgresConnection::TranslationExists(const std::string& id, int32_t langI
                .Rows() > 0;
 }
 
+// One statement, one round trip to the server.
+void TPostgresConnection::AddMemoryPair(const std::string& source, const std::string& newId, int32_t langId,
+                                        int32_t otherLangId, const std::string& translation) {
+    static const std::string sql =
+        "WITH found AS (SELECT s.\"StrID\" FROM \"StrIdx\" s WHERE " + Fold("s.\"SourceString\"") + " = " +
+        Fold("$1::text") + " ORDER BY s.\"SourceString\", s.\"StrID\", s.rowid LIMIT 1),"
+        " added AS (INSERT INTO \"StrIdx\" (\"SourceString\", \"StrID\") SELECT $1::text, $2::text"
+        " WHERE NOT EXISTS (SELECT 1 FROM found) RETURNING \"StrID\"),"
+        " id AS (SELECT \"StrID\" FROM found UNION ALL SELECT \"StrID\" FROM added)"
+        " INSERT INTO \"TrnsHist\" (\"SourceStrID\", \"LangId\", \"Translation\")"
+        " SELECT id.\"StrID\", $3::integer, $5::text FROM id WHERE NOT EXISTS (SELECT 1 FROM \"TrnsHist\" t"
+        " WHERE t.\"SourceStrID\" = id.\"StrID\" AND t.\"LangId\" IN ($3::integer, $4::integer)"
+        " AND t.\"Translation\" = $5::text)";
+    Run(sql, {source, newId, langId, otherLangId, translation});
+}
+
 void TPostgresConnection::BeginWork() {
     if (workDepth_ > 0) {
         Execute("SAVEPOINT work" + std::to_string(workDepth_));

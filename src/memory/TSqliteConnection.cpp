@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "env/Format.h"
+#include "memory/DatabaseTables.h"
 #include "memory/EDatabaseError.h"
 #include "memory/StoreSql.h"
 
@@ -412,6 +413,18 @@ bool TSqliteConnection::TranslationExists(const std::string& id, int32_t langId,
     statement.Bind(langId);
     statement.Bind(translation);
     return statement.Step();
+}
+
+// Four statements in the process: no round trips to save.
+void TSqliteConnection::AddMemoryPair(const std::string& source, const std::string& newId, int32_t langId,
+                                      int32_t otherLangId, const std::string& translation) {
+    std::string id = FindSourceId(source);
+    if (id.empty()) {
+        id = newId;
+        Insert(StrIdxTable(), {source, id});
+    }
+    if (!TranslationExists(id, langId, translation) && (otherLangId == langId || !TranslationExists(id, otherLangId, translation)))
+        Insert(TrnsHistTable(), {id, langId, translation});
 }
 
 void TSqliteConnection::BeginWork() {

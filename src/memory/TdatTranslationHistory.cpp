@@ -123,12 +123,10 @@ void TdatTranslationHistory::AddTranslation(const std::string& source, const std
     // A batch is the unit of work of its pairs; a pair on its own gets one.
     std::optional<TStoreWork> work;
     if (!batch_) work.emplace(store);
-    const std::string id = AddSource(store, encodedSource);
-    const auto known = [&](LangID language) {
-        return store.TranslationExists(id, static_cast<int32_t>(language), encodedTranslation);
-    };
-    if (!known(langId) && (SubLangId(langId) == 0 || !known(PrimaryLangId(langId))))
-        store.Insert(TrnsHistTable(), {id, static_cast<int32_t>(langId), encodedTranslation});
+    // Known for the neutral form of the language is known for the language.
+    store.AddMemoryPair(encodedSource, NewUniqueID(), static_cast<int32_t>(langId),
+                        static_cast<int32_t>(SubLangId(langId) == 0 ? langId : PrimaryLangId(langId)),
+                        encodedTranslation);
     if (work) work->Commit();
 }
 
