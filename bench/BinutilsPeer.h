@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "ChildProcess.h"
-#include "restools/ResFileBuilder.h"
-#include "support/TestEnvironment.h"
+#include "tests/restools/ResFileBuilder.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace localizer::bench {
 

@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "model/ObjectTextToResource.h"
-#include "model/TProjectData.h"
-#include "model/TStream.h"
-#include "support/TestEnvironment.h"
+#include "model/forms/ObjectTextToResource.h"
+#include "model/project/TProjectData.h"
+#include "env/TStream.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace localizer::bench {
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "env/LangId.h"
-#include "model/FormModelTypes.h"
-#include "model/TCHValue.h"
-#include "model/TModuleHelper.h"
-#include "model/TProjectData.h"
+#include "model/forms/FormModelTypes.h"
+#include "model/forms/TCHValue.h"
+#include "model/forms/TModuleHelper.h"
+#include "model/project/TProjectData.h"
 
 namespace localizer::bench {
 

@@ -8,8 +8,8 @@
 #include "BinutilsPeer.h"
 #include "CountResources.h"
 #include "restools/CompileLibrary.h"
-#include "restools/ResFileBuilder.h"
-#include "support/TestEnvironment.h"
+#include "tests/restools/ResFileBuilder.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace localizer {
 namespace {

@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "env/UserNotices.h"
-#include "model/ObjectTextToResource.h"
-#include "model/TModuleHelper.h"
-#include "model/WriteTranslatedForm.h"
+#include "model/forms/ObjectTextToResource.h"
+#include "model/forms/TModuleHelper.h"
+#include "model/generation/WriteTranslatedForm.h"
 
 namespace fs = std::filesystem;
 using namespace localizer;

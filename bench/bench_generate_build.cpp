@@ -28,7 +28,7 @@
 #include "GeneratedTranslations.h"
 #include "QuietBenchmarkMain.h"
 #include "restools/CompileLibrary.h"
-#include "support/TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace localizer {
 namespace {

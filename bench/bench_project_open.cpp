@@ -14,8 +14,8 @@
 #include "PeakMemory.h"
 #include "QuietBenchmarkMain.h"
 #include "env/Exception.h"
-#include "model/TProjectData.h"
-#include "support/TestEnvironment.h"
+#include "model/project/TProjectData.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace localizer {
 namespace {

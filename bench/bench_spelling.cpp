@@ -1,8 +1,7 @@
 // "S&pelling (All)..." without corrections: the per-string work of the interactive check
-// (accelerators stripped, words split, each checked by Hunspell, the text restored) on 20,000
-// German texts, against a bare Hunspell loop over the same words.
+// (accelerators stripped, words split, each checked by Hunspell) on 20,000 German cell texts,
+// against a bare Hunspell loop over the same words.
 #include <QApplication>
-#include <QLineEdit>
 
 #include <benchmark/benchmark.h>
 #include <hunspell/hunspell.hxx>
@@ -12,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "support/TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 #include "ui/spelling/TSpellCheckSession.h"
 #include "ui/spelling/TSpellCheckerModule.h"
 
@@ -65,14 +64,11 @@ void BM_SpellingAllNoCorrections(benchmark::State& state) {
     std::filesystem::create_directories(dir.File("spelling/DEU"));
     std::ofstream(dir.File("spelling/DEU/spell.cfg")) << "Affix=" << kAff << "\nDictionary=" << kDic << "\n";
     const TCorpus& corpus = Corpus();
-    QLineEdit edit;
     for (auto _ : state) {
         localizer::TSpellCheckerModule module(dir.File("bin/localizer"));
-        for (const QString& text : corpus.Texts) {
-            edit.setText(text);
-            module.CheckControl(0x0407, true, edit);
-        }
-        benchmark::DoNotOptimize(edit.text());
+        size_t corrected = 0;
+        for (const QString& text : corpus.Texts) corrected += module.CheckText(0x0407, true, text, nullptr).has_value();
+        benchmark::DoNotOptimize(corrected);
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(corpus.Texts.size()));
 }

@@ -30,7 +30,7 @@
 #include "env/Application.h"
 #include "env/UserNotices.h"
 #include "memory/TdatTranslationHistory.h"
-#include "support/TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 using namespace localizer;
 using namespace localizer::bench;

@@ -10,7 +10,7 @@
 #include "FuzzSupport.h"
 #include "env/AnsiCase.h"
 #include "env/Exception.h"
-#include "model/TResourceStringsHelper.h"
+#include "model/project/TResourceStringsHelper.h"
 
 using namespace localizer;
 using localizer::fuzz::Check;

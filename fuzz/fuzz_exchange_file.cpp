@@ -12,12 +12,12 @@
 
 #include "FuzzSupport.h"
 #include "env/Exception.h"
-#include "model/ExchangeFileEncoding.h"
-#include "model/ExchangeFileReader.h"
-#include "model/ExchangeFileWriter.h"
-#include "model/TCHValue.h"
-#include "model/TModuleHelper.h"
-#include "model/TProjectData.h"
+#include "model/exchange/ExchangeFileEncoding.h"
+#include "model/exchange/ExchangeFileReader.h"
+#include "model/exchange/ExchangeFileWriter.h"
+#include "model/forms/TCHValue.h"
+#include "model/forms/TModuleHelper.h"
+#include "model/project/TProjectData.h"
 
 using namespace localizer;
 using localizer::fuzz::Check;

@@ -11,10 +11,10 @@
 #include "FuzzSupport.h"
 #include "env/Exception.h"
 #include "env/UserNotices.h"
-#include "model/ApplicationHandleException.h"
-#include "model/ObjectResourceToText.h"
-#include "model/TModuleHelper.h"
-#include "model/WriteTranslatedForm.h"
+#include "model/project/ApplicationHandleException.h"
+#include "model/forms/ObjectResourceToText.h"
+#include "model/forms/TModuleHelper.h"
+#include "model/generation/WriteTranslatedForm.h"
 
 using namespace localizer;
 

@@ -7,7 +7,7 @@
 
 #include "FuzzSupport.h"
 #include "env/Exception.h"
-#include "model/TranslationFileFormat.h"
+#include "model/translations/TranslationFileFormat.h"
 
 using namespace localizer;
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "restools/ByteReader.h"
+#include "env/LittleEndian.h"
 #include "restools/LoadLibraryAsDataFile.h"
 #include "restools/TZRResResourceImage.h"
 

@@ -7,7 +7,7 @@
 
 #include "FuzzSupport.h"
 #include "env/Exception.h"
-#include "model/VersionResource.h"
+#include "model/project/VersionResource.h"
 
 using namespace localizer;
 using localizer::fuzz::Check;

@@ -8,7 +8,7 @@
 
 #include "cli/ConsoleOutput.h"
 #include "env/Exception.h"
-#include "model/TProjectData.h"
+#include "model/project/TProjectData.h"
 
 namespace localizer {
 

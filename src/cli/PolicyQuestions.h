@@ -2,7 +2,7 @@
 // Answers the questions of reading an exchange file by a fixed policy and prints each question
 // with its answer, so a build log shows what was decided.
 #include "cli/ConsoleOutput.h"
-#include "model/ExchangeQuestions.h"
+#include "model/exchange/ExchangeQuestions.h"
 
 namespace localizer {
 

@@ -5,7 +5,7 @@
 #include "env/CodePage.h"
 #include "env/Format.h"
 #include "env/SystemCodePages.h"
-#include "env/VersionInfoQuery.h"
+#include "restools/VersionInfoQuery.h"
 
 namespace localizer {
 namespace {

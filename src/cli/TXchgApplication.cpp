@@ -6,8 +6,10 @@
 #include "cli/XchgMessages.h"
 #include "env/AnsiCase.h"
 #include "env/Format.h"
-#include "model/ExchangeFileReader.h"
-#include "model/FormModelTypes.h"
+#include "interchange/XliffReader.h"
+#include "interchange/XliffWriter.h"
+#include "model/exchange/ExchangeFileReader.h"
+#include "model/forms/FormModelTypes.h"
 #include "uilang/AbbreviationToLangId.h"
 
 namespace localizer {
@@ -56,6 +58,7 @@ void TXchgApplication::Reset() {
     exchangeFileName_.clear();
     writeOptions_ = {};
     writeOption_.clear();
+    exchangeFileOption_.clear();
     policyGiven_ = false;
     policy_ = TAnswerPolicy::apCancel;
 }
@@ -77,6 +80,8 @@ void TXchgApplication::ParseOption(const std::string& argument) {
     const bool writing = option == "-P" || option == "-N" || option == "-X" || option == "-Q" || option == "-F" ||
                          option == "-U";
     if (writing && writeOption_.empty()) writeOption_ = option;
+    const bool exchangeFileOnly = option == "-N" || option == "-Q" || option == "-F" || option == "-U";
+    if (exchangeFileOnly && exchangeFileOption_.empty()) exchangeFileOption_ = option;
     if (option == "-L") {
         languageCode_ = value;
         language_ = value.empty() ? 0 : LangIdFromAbbreviation(value);
@@ -120,6 +125,8 @@ void TXchgApplication::CheckCombination() const {
         throw EUsageError(Format(SOptionOnlyForWriting, {writeOption_}));
     if (operation_ == TOperation::opWrite && policyGiven_) throw EUsageError(Format(SOptionOnlyForReading, {"-A"}));
     if (operation_ == TOperation::opRead && !policyGiven_) throw EUsageError(SNoAnswerPolicy);
+    if (IsXliffFileName(exchangeFileName_) && !exchangeFileOption_.empty())
+        throw EUsageError(Format(SOptionNotForXliff, {exchangeFileOption_}));
 }
 
 void TXchgApplication::Run(const std::vector<std::string>& arguments) {
@@ -131,7 +138,11 @@ void TXchgApplication::Run(const std::vector<std::string>& arguments) {
         exchangeFileName_.empty() ? DefaultExchangeFileName(*project_, language_) : exchangeFileName_;
     out_.Line(Format(SExchangeFile, {fileName}));
     if (operation_ == TOperation::opWrite) {
-        WriteExchangeFile(*project_, fileName, language_, writeOptions_);
+        if (IsXliffFileName(fileName)) {
+            WriteXliffFile(*project_, fileName, language_, writeOptions_);
+        } else {
+            WriteExchangeFile(*project_, fileName, language_, writeOptions_);
+        }
     } else {
         ReadExchange(fileName);
     }
@@ -141,7 +152,11 @@ void TXchgApplication::Run(const std::vector<std::string>& arguments) {
 // would save them.
 void TXchgApplication::ReadExchange(const std::string& fileName) {
     TPolicyQuestions questions(out_, policy_);
-    ReadExchangeFile(*project_, fileName, language_, questions);
+    if (IsXliffFileName(fileName)) {
+        ReadXliffFile(*project_, fileName, language_, questions);
+    } else {
+        ReadExchangeFile(*project_, fileName, language_, questions);
+    }
     project_->SaveResourceStringTranslations(
         project_->ResourceStrings, ChangeFileExt(project_->LanguageFileName(project_->FileName(), language_), ".TRS"),
         language_);
@@ -159,7 +174,8 @@ void TXchgApplication::ShowUsage() {
         "Options:",
         "  -L<language>: language of the translations, e.g. -LDEU for German (Germany)",
         "  -W<file>:     write the exchange file; without a name <language dir>\\<project>_<LANG>_trx.txt",
-        "  -R<file>:     read the exchange file into the language's translation files",
+        "                a name ending in .xlf or .xliff writes XLIFF 1.2 (-N, -Q, -F and -U do not apply)",
+        "  -R<file>:     read the exchange file (or XLIFF file) into the language's translation files",
         "  -P<classes>:  property classes to write: S string, N numeric, Y symbol and other (default S)",
         "  -N:           write N/A instead of the original values",
         "  -X:           include protected items",
@@ -174,6 +190,8 @@ void TXchgApplication::ShowUsage() {
         "   Write the German exchange file with string and numeric properties",
         "  " + program + " \\test\\myproj.dpr -LDEU -R -Ano",
         "   Read it back, rejecting lines whose original value has changed",
+        "  " + program + " \\test\\myproj.dpr -LDEU -W\\test\\myproj_DEU.xlf -X",
+        "   Write the German translations with the protected items as XLIFF for a CAT tool",
     };
     for (const std::string& line : lines) out_.Line(line);
 }

@@ -7,7 +7,7 @@
 #include "cli/ConsoleProgram.h"
 #include "cli/PolicyQuestions.h"
 #include "env/LangId.h"
-#include "model/ExchangeFileWriter.h"
+#include "model/exchange/ExchangeFileWriter.h"
 
 namespace localizer {
 
@@ -46,6 +46,8 @@ private:
     TExchangeWriteOptions writeOptions_;
     // The first write-only option given ("-P" ...), and whether -A was given.
     std::string writeOption_;
+    // The first option of the tab-separated exchange file only ("-N", "-Q", "-F", "-U").
+    std::string exchangeFileOption_;
     bool policyGiven_ = false;
     TAnswerPolicy policy_ = TAnswerPolicy::apCancel;
 };

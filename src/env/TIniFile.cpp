@@ -11,6 +11,7 @@
 #include <random>
 #include <sstream>
 
+#include "env/AtomicFile.h"
 #include "env/Exception.h"
 #include "env/StrToInt.h"
 #include "env/WindowsPath.h"
@@ -225,27 +226,7 @@ void TIniFile::UpdateFile() {
         if (i > 0) text += sections_[i].header + "\r\n";
         for (const Line& line : sections_[i].lines) text += line.text + "\r\n";
     }
-    // Temporary file in the same directory, then rename over the target.
-    const size_t slash = fileName_.rfind('/');
-    const std::string directory = slash == std::string::npos ? std::string() : fileName_.substr(0, slash + 1);
-    std::string temp = directory + ".ini-XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) throw EFileError("Cannot create file " + fileName_);
-    size_t written = 0;
-    bool ok = true;
-    while (ok && written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        ok = n > 0;
-        if (ok) written += static_cast<size_t>(n);
-    }
-    ok = ::fsync(fd) == 0 && ok;
-    ok = ::close(fd) == 0 && ok;
-    if (ok) ::chmod(temp.c_str(), 0644);
-    if (!ok || std::rename(temp.c_str(), fileName_.c_str()) != 0) {
-        ::unlink(temp.c_str());
-        throw EFileError("Cannot create file " + fileName_);
-    }
+    WriteFileAtomically(fileName_, text);
     dirty_ = false;
 }
 

@@ -48,17 +48,6 @@ bool IsDigitsOnly(std::string_view text) { return ConsistsOf(text, kDigits); }
 
 bool IsNumber(std::string_view text) { return !text.empty() && IsDigitsOnly(text); }
 
-std::string JoinPath(std::string_view directory, std::string_view name) {
-    if (directory.empty()) return std::string(name);
-    std::string path(directory);
-    if (path.back() != '/' && path.back() != '\\') path += '/';
-    return path += name;
-}
-
-std::string AppendToPath(std::string_view directory, std::string_view name) {
-    return directory.empty() ? std::string() : JoinPath(directory, name);
-}
-
 std::string QuotedStr(std::string_view text) {
     std::string quoted = "'";
     for (char c : text) {

@@ -16,11 +16,6 @@ bool IsDigitsOnly(std::string_view text);
 // Only decimal digits, and at least one.
 bool IsNumber(std::string_view text);
 
-// Directory, separator and name; an empty directory gives the name alone. Paths are built
-// with the host separator '/'; a directory that already ends with '/' or '\' gets none added.
-std::string JoinPath(std::string_view directory, std::string_view name);
-// The same, except that an empty directory gives an empty result.
-std::string AppendToPath(std::string_view directory, std::string_view name);
 
 // The text as a Delphi string literal: in apostrophes, each apostrophe doubled.
 std::string QuotedStr(std::string_view text);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "env/TRegistry.h"
+#include "env/FileNames.h"
 #include "env/TextUtils.h"
 #include "env/TranslatorRegistry.h"
 #include "memory/EDatabaseError.h"

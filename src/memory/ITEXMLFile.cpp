@@ -11,6 +11,7 @@
 #include "env/CodePage.h"
 #include "env/Format.h"
 #include "env/StrToInt.h"
+#include "env/StreamErrors.h"
 #include "env/SystemCodePages.h"
 #include "env/TextUtils.h"
 #include "env/Utf8Text.h"
@@ -162,9 +163,9 @@ void ReadITEXML(std::string_view bytes, const ITETranslationHandler& add) {
 
 void ReadITEXMLFile(const std::string& fileName, const ITETranslationHandler& add) {
     std::ifstream in(fileName, std::ios::binary);
-    if (!in) throw EFileError(Format("Cannot open file %s", {fileName}));
+    if (!in) throw EFOpenError(Format(SFOpenError, {fileName}));
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw EFileError(Format("Cannot open file %s", {fileName}));
+    if (in.bad()) throw EFOpenError(Format(SFOpenError, {fileName}));
     ReadITEXML(bytes, add);
 }
 

@@ -510,7 +510,7 @@ bool TPostgresConnection::TranslationExists(const std::string& id, int32_t langI
 }
 
 // One statement, one round trip to the server.
-void TPostgresConnection::AddMemoryPair(const std::string& source, const std::string& newId, int32_t langId,
+bool TPostgresConnection::AddMemoryPair(const std::string& source, const std::string& newId, int32_t langId,
                                         int32_t otherLangId, const std::string& translation) {
     static const std::string sql =
         "WITH found AS (SELECT s.\"StrID\" FROM \"StrIdx\" s WHERE " + Fold("s.\"SourceString\"") + " = " +
@@ -522,7 +522,7 @@ void TPostgresConnection::AddMemoryPair(const std::string& source, const std::st
         " SELECT id.\"StrID\", $3::integer, $5::text FROM id WHERE NOT EXISTS (SELECT 1 FROM \"TrnsHist\" t"
         " WHERE t.\"SourceStrID\" = id.\"StrID\" AND t.\"LangId\" IN ($3::integer, $4::integer)"
         " AND t.\"Translation\" = $5::text)";
-    Run(sql, {source, newId, langId, otherLangId, translation});
+    return Run(sql, {source, newId, langId, otherLangId, translation}).Status() == "INSERT 0 1";
 }
 
 void TPostgresConnection::BeginWork() {

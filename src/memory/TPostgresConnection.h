@@ -51,7 +51,7 @@ public:
                                                  int32_t otherLangId) override;
     bool HasSourceTranslation(const std::string& source, int32_t langId, int32_t otherLangId) override;
     bool TranslationExists(const std::string& id, int32_t langId, const std::string& translation) override;
-    void AddMemoryPair(const std::string& source, const std::string& newId, int32_t langId, int32_t otherLangId,
+    bool AddMemoryPair(const std::string& source, const std::string& newId, int32_t langId, int32_t otherLangId,
                        const std::string& translation) override;
 
     void BeginWork() override;

@@ -416,15 +416,18 @@ bool TSqliteConnection::TranslationExists(const std::string& id, int32_t langId,
 }
 
 // Four statements in the process: no round trips to save.
-void TSqliteConnection::AddMemoryPair(const std::string& source, const std::string& newId, int32_t langId,
+bool TSqliteConnection::AddMemoryPair(const std::string& source, const std::string& newId, int32_t langId,
                                       int32_t otherLangId, const std::string& translation) {
     std::string id = FindSourceId(source);
     if (id.empty()) {
         id = newId;
         Insert(StrIdxTable(), {source, id});
     }
-    if (!TranslationExists(id, langId, translation) && (otherLangId == langId || !TranslationExists(id, otherLangId, translation)))
-        Insert(TrnsHistTable(), {id, langId, translation});
+    if (TranslationExists(id, langId, translation) ||
+        (otherLangId != langId && TranslationExists(id, otherLangId, translation)))
+        return false;
+    Insert(TrnsHistTable(), {id, langId, translation});
+    return true;
 }
 
 void TSqliteConnection::BeginWork() {

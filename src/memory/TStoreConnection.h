@@ -86,7 +86,8 @@ public:
     virtual bool TranslationExists(const std::string& id, int32_t langId, const std::string& translation) = 0;
     // Adds a pair of the memory: the source with newId when it is missing, then the
     // translation unless the source has it for the language or for otherLangId already.
-    virtual void AddMemoryPair(const std::string& source, const std::string& newId, int32_t langId,
+    // Whether the translation was added.
+    virtual bool AddMemoryPair(const std::string& source, const std::string& newId, int32_t langId,
                                int32_t otherLangId, const std::string& translation) = 0;
 
     // A unit of work that other connections see whole or not at all, holding the store's write

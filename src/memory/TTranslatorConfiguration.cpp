@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "env/Exception.h"
+#include "env/FileNames.h"
 #include "env/TextUtils.h"
 #include "memory/DatabaseLocation.h"
 #include "memory/TPostgresConnection.h"
@@ -10,8 +11,7 @@
 namespace localizer {
 
 std::string TTranslatorConfiguration::DirectoryOfChosenFile(const std::string& fileName) {
-    const size_t separator = fileName.find_last_of("/\\");
-    return separator == std::string::npos ? std::string() : fileName.substr(0, separator);
+    return ExtractFileDir(fileName);
 }
 
 TTranslatorConfiguration::TTranslatorConfiguration(ITranslatorConfigurationView& view) : view_(view) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "env/SystemCodePages.h"
+#include "env/FileNames.h"
 #include "env/TextUtils.h"
 #include "env/UniqueId.h"
 #include "env/UserNotices.h"

@@ -19,7 +19,6 @@ namespace {
 
 constexpr size_t kMaxEncodedLength = 255;
 constexpr int64_t kRefreshInterval = 10001;  // milliseconds
-constexpr const char* kResourceStringPrefix = ".ResourceString.";
 
 int64_t TickCount() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -39,6 +38,8 @@ void AddUnique(std::vector<std::string>& list, const std::string& text, unsigned
 }
 
 }  // namespace
+
+bool FitsTranslationMemory(const std::string& text) { return EncodeDbLiteral(text).size() < kMaxEncodedLength; }
 
 TdatTranslationHistory::TdatTranslationHistory(TdatCommon& common)
     : database_(common.Database()),
@@ -111,12 +112,12 @@ std::string TdatTranslationHistory::AddSource(TStoreConnection& store, const std
 }
 
 // Straight on the store's statements: a language save sends thousands of pairs.
-void TdatTranslationHistory::AddTranslation(const std::string& source, const std::string& translation,
+bool TdatTranslationHistory::AddTranslation(const std::string& source, const std::string& translation,
                                             LangID langId) {
     HintScope hint(Format("Adding to Dictionary: \"%s\"", {source}));
     const std::string encodedSource = EncodeDbLiteral(source);
     const std::string encodedTranslation = EncodeDbLiteral(translation);
-    if (encodedSource.size() >= kMaxEncodedLength || encodedTranslation.size() >= kMaxEncodedLength) return;
+    if (encodedSource.size() >= kMaxEncodedLength || encodedTranslation.size() >= kMaxEncodedLength) return false;
     OpenTables();
     JoinBatch();
     TStoreConnection& store = database_.Store();
@@ -124,10 +125,12 @@ void TdatTranslationHistory::AddTranslation(const std::string& source, const std
     std::optional<TStoreWork> work;
     if (!batch_) work.emplace(store);
     // Known for the neutral form of the language is known for the language.
-    store.AddMemoryPair(encodedSource, NewUniqueID(), static_cast<int32_t>(langId),
-                        static_cast<int32_t>(SubLangId(langId) == 0 ? langId : PrimaryLangId(langId)),
-                        encodedTranslation);
+    const bool added =
+        store.AddMemoryPair(encodedSource, NewUniqueID(), static_cast<int32_t>(langId),
+                            static_cast<int32_t>(SubLangId(langId) == 0 ? langId : PrimaryLangId(langId)),
+                            encodedTranslation);
     if (work) work->Commit();
+    return added;
 }
 
 // One statement reads the rows of the primary language; they are passed over twice.

@@ -16,6 +16,12 @@ namespace localizer {
 
 class TdatCommon;
 
+// The source of a memory entry that holds a resource string's translation: this prefix and the name.
+inline constexpr const char* kResourceStringPrefix = ".ResourceString.";
+// Whether the memory can store the text: its literal form (EncodeDbLiteral) is shorter than 255
+// characters.
+bool FitsTranslationMemory(const std::string& text);
+
 class TdatTranslationHistory {
 public:
     explicit TdatTranslationHistory(TdatCommon& common);
@@ -26,10 +32,10 @@ public:
     std::string FindStrID(const std::string& source);
     // The same, adding the source text when it is missing.
     std::string GetStrID(const std::string& source);
-    // Stores the pair unless either text is too long (encoded, 255 characters or more) or the
-    // translation is known for the language or its neutral form already. Another process
-    // adding the same pair at the same time is no error.
-    void AddTranslation(const std::string& source, const std::string& translation, LangID langId);
+    // Stores the pair unless either text is too long (FitsTranslationMemory) or the
+    // translation is known for the language or its neutral form already; returns whether it was
+    // stored. Another process adding the same pair at the same time is no error.
+    bool AddTranslation(const std::string& source, const std::string& translation, LangID langId);
     // The known translations: the exact language's first, then the other variants of the same
     // primary language, each text once (ignoring case).
     void GetTranslations(const std::string& source, LangID langId, std::vector<std::string>& list);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "env/Exception.h"
+#include "env/FileNames.h"
 #include "env/ProgramPath.h"
 #include "env/TextUtils.h"
 #include "env/WindowsPath.h"
@@ -30,11 +31,7 @@ std::string ExpandFileName(const std::string& path) {
 
 // The file name part of a path with its extension replaced.
 std::string LibraryFileName(const std::string& sourceFile, const std::string& extension) {
-    const std::string host = HostPath(sourceFile);
-    std::string name = host.substr(host.find_last_of('/') + 1);
-    const size_t dot = name.find_last_of('.');
-    if (dot != std::string::npos) name.resize(dot);
-    return name + "." + extension;
+    return ChangeFileExt(ExtractFileName(HostPath(sourceFile)), "." + extension);
 }
 
 }  // namespace

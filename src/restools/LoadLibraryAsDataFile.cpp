@@ -13,7 +13,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "restools/ByteReader.h"
+#include "env/LittleEndian.h"
 
 namespace localizer {
 namespace {

@@ -4,7 +4,7 @@
 // data entries and data without padding.
 #include <cstdint>
 
-#include "restools/TMemoryStream.h"
+#include "env/TMemoryStream.h"
 #include "restools/TZRResourceImageItems.h"
 
 namespace localizer {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "restools/ByteReader.h"
+#include "env/LittleEndian.h"
 
 namespace localizer {
 

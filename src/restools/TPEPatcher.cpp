@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "env/Exception.h"
-#include "restools/ByteReader.h"
+#include "env/LittleEndian.h"
+#include "env/StreamErrors.h"
 
 namespace localizer {
 namespace {
@@ -21,7 +22,7 @@ bool SameName(const uint8_t* header, std::string_view name) {
     return true;
 }
 
-[[noreturn]] void RaiseReadError() { throw EReadError("Stream read error"); }
+[[noreturn]] void RaiseReadError() { throw EReadError(SReadError); }
 
 }  // namespace
 
@@ -44,7 +45,7 @@ void TPEPatcher::ReplaceSection(std::string_view SectionName, uint32_t VirtualAd
     const uint64_t header = table + uint64_t(found) * kSectionHeaderSize;
 
     const size_t start = stream_.Size() + (kBlock - stream_.Size() % kBlock);
-    if (start > UINT32_MAX) throw EWriteError("Stream write error");
+    if (start > UINT32_MAX) throw EWriteError(SWriteError);
     stream_.Reserve(start + SectionData.Size);
     stream_.SetSize(start);
     stream_.SetPosition(start);

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "restools/TMemoryStream.h"
+#include "env/TMemoryStream.h"
 #include "restools/TPESectionData.h"
 
 namespace localizer {

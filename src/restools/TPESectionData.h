@@ -2,8 +2,8 @@
 // The contents and flags of a section to put into an image.
 #include <cstdint>
 #include <string>
-#include "restools/LargeBuffers.h"
-#include "restools/TMemoryStream.h"
+#include "env/LargeBuffers.h"
+#include "env/TMemoryStream.h"
 
 namespace localizer {
 

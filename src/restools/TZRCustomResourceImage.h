@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "restools/LargeBuffers.h"
-#include "restools/TMemoryStream.h"
+#include "env/LargeBuffers.h"
+#include "env/TMemoryStream.h"
 #include "restools/TZRResourceImageItems.h"
 
 namespace localizer {

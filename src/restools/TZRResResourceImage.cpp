@@ -1,7 +1,7 @@
 #include "restools/TZRResResourceImage.h"
 
 #include "env/CodePage.h"
-#include "restools/ByteReader.h"
+#include "env/LittleEndian.h"
 #include "restools/ResourceKey.h"
 
 namespace localizer {

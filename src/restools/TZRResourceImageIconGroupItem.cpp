@@ -1,6 +1,6 @@
 #include "restools/TZRResourceImageIconGroupItem.h"
 
-#include "restools/ByteReader.h"
+#include "env/LittleEndian.h"
 #include "restools/ResourceKey.h"
 #include "restools/TZRCustomResourceImage.h"
 

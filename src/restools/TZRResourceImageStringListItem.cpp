@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "restools/ByteReader.h"
+#include "env/LittleEndian.h"
 #include "restools/ResourceKey.h"
 
 namespace localizer {

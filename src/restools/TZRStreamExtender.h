@@ -1,7 +1,7 @@
 #pragma once
 #include <cstddef>
 
-#include "restools/TMemoryStream.h"
+#include "env/TMemoryStream.h"
 
 namespace localizer {
 

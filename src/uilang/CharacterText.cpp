@@ -2,16 +2,6 @@
 
 namespace localizer {
 
-namespace {
-
-// Byte length of the character at pos.
-size_t CharacterLength(unsigned codePage, std::string_view text, size_t pos) {
-    const bool pair = IsLeadByte(codePage, static_cast<unsigned char>(text[pos])) && pos + 1 < text.size();
-    return pair ? 2 : 1;
-}
-
-}  // namespace
-
 bool IsDoubleByteCodePage(unsigned codePage) {
     return codePage == 932 || codePage == 936 || codePage == 949 || codePage == 950;
 }
@@ -24,6 +14,11 @@ bool IsLeadByte(unsigned codePage, unsigned char byte) {
         case 950: return byte >= 0x81 && byte <= 0xFE;
         default: return false;
     }
+}
+
+size_t CharacterLength(unsigned codePage, std::string_view text, size_t pos) {
+    const bool pair = IsLeadByte(codePage, static_cast<unsigned char>(text[pos])) && pos + 1 < text.size();
+    return pair ? 2 : 1;
 }
 
 std::string LeftCharacters(unsigned codePage, std::string_view text, size_t count) {

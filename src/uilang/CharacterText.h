@@ -9,6 +9,8 @@ namespace localizer {
 bool IsDoubleByteCodePage(unsigned codePage);
 // IsDBCSLeadByteEx: false for every byte of a code page that is not double-byte.
 bool IsLeadByte(unsigned codePage, unsigned char byte);
+// The byte length of the character at pos: 2 for a lead byte with a byte after it, else 1.
+size_t CharacterLength(unsigned codePage, std::string_view text, size_t pos);
 
 // The first count characters of text.
 std::string LeftCharacters(unsigned codePage, std::string_view text, size_t count);

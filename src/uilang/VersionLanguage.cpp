@@ -2,7 +2,7 @@
 
 #include "env/Exception.h"
 #include "env/ProgramPath.h"
-#include "env/VersionInfoQuery.h"
+#include "restools/VersionInfoQuery.h"
 #include "restools/ReadFileVersionInfo.h"
 
 namespace localizer {

@@ -7,13 +7,13 @@
 
 #include "LibraryContents.h"
 #include "env/CodePage.h"
-#include "model/FormModelTypes.h"
-#include "model/TCHValue.h"
-#include "model/TModuleHelper.h"
-#include "model/TProjectData.h"
-#include "restools/PeerTools.h"
-#include "support/RunCommand.h"
-#include "support/TestEnvironment.h"
+#include "model/forms/FormModelTypes.h"
+#include "model/forms/TCHValue.h"
+#include "model/forms/TModuleHelper.h"
+#include "model/project/TProjectData.h"
+#include "tests/restools/PeerTools.h"
+#include "tests/support/RunCommand.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace localizer {
 namespace {

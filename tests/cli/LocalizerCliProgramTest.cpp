@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "support/TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace localizer {
 namespace {

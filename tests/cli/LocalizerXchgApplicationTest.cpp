@@ -6,7 +6,7 @@
 
 #include "cli/PolicyQuestions.h"
 #include "cli/TXchgApplication.h"
-#include "model/ExchangeFileTestSupport.h"
+#include "tests/model/exchange/ExchangeFileTestSupport.h"
 
 namespace localizer {
 namespace {

@@ -2,8 +2,8 @@
 // and the translation files it leaves.
 #include <gtest/gtest.h>
 
-#include "model/ExchangeFileTestSupport.h"
-#include "support/RunCommand.h"
+#include "tests/model/exchange/ExchangeFileTestSupport.h"
+#include "tests/support/RunCommand.h"
 
 namespace localizer {
 namespace {

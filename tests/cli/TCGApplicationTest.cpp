@@ -6,9 +6,9 @@
 
 #include "env/Busy.h"
 #include "env/Application.h"
-#include "env/VersionInfoBuilder.h"
+#include "restools/VersionInfoBuilder.h"
 #include "memory/DatabaseLocation.h"
-#include "support/TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace localizer {
 namespace {

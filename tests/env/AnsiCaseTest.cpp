@@ -5,7 +5,7 @@
 #include "env/SystemCodePages.h"
 #include "env/TRegistry.h"
 #include "env/TranslatorRegistry.h"
-#include "support/TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace localizer {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "env/SystemCodePages.h"
 #include "codepages/WindowsNlsTable.h"
-#include "support/TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace localizer {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "env/AtomicFile.h"
 #include "env/WindowsPath.h"
-#include "support/TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace localizer {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "env/TranslatorRegistry.h"
-#include "support/TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace localizer {
 namespace {

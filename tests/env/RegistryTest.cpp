@@ -6,7 +6,7 @@
 #include "env/RegistryStore.h"
 #include "env/SystemCodePages.h"
 #include "env/TZRRegistry.h"
-#include "support/TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace localizer {
 namespace {

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "env/Exception.h"
-#include "support/TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace localizer {
 namespace {

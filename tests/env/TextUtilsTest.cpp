@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "env/Exception.h"
-#include "support/TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace localizer {
 namespace {
@@ -20,16 +20,6 @@ TEST(TextUtils, ConsistsOfAndDigits) {
     EXPECT_TRUE(IsNumber("007"));
     EXPECT_FALSE(IsNumber("-1"));
     EXPECT_FALSE(IsNumber(" 1"));
-}
-
-TEST(TextUtils, JoinAndAppendPath) {
-    EXPECT_EQ(JoinPath("", "x"), "x");
-    EXPECT_EQ(AppendToPath("", "x"), "");
-    EXPECT_EQ(JoinPath("dir", "x"), "dir/x");
-    EXPECT_EQ(JoinPath("dir/", "x"), "dir/x");
-    EXPECT_EQ(JoinPath("C:\\dir\\", "x"), "C:\\dir\\x");
-    EXPECT_EQ(AppendToPath("dir", "x"), "dir/x");
-    EXPECT_EQ(AppendToPath("dir/", "x"), "dir/x");
 }
 
 TEST(TextUtils, QuotedStrDoublesApostrophes) {

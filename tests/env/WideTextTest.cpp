@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "env/Exception.h"
-#include "support/TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace localizer {
 namespace {

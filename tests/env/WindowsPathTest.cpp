@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "support/TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace localizer {
 namespace {

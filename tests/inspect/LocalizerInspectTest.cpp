@@ -10,11 +10,11 @@
 #include <map>
 #include <sstream>
 
-#include "model/ObjectTextToResource.h"
-#include "model/TStream.h"
+#include "model/forms/ObjectTextToResource.h"
+#include "env/TStream.h"
 #include "restools/CompileLibrary.h"
-#include "restools/PeerTools.h"
-#include "support/TestEnvironment.h"
+#include "tests/restools/PeerTools.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace localizer {
 namespace {

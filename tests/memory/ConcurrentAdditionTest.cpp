@@ -12,6 +12,7 @@
 #include "memory/TdatCommon.h"
 #include "memory/TdatTranslationHistory.h"
 #include "TestStores.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace localizer {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "memory/EDatabaseError.h"
-#include "support/TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace localizer {
 namespace {

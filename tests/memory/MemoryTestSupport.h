@@ -9,7 +9,7 @@
 #include "memory/TZRTable.h"
 #include "memory/TdatCommon.h"
 #include "TestStores.h"
-#include "support/TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace localizer::testing {
 

@@ -7,7 +7,7 @@
 #include "memory/TZRDatabase.h"
 #include "memory/TZRTable.h"
 #include "TestStores.h"
-#include "support/TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace localizer::testing {
 

@@ -13,7 +13,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "support/TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace localizer::testing {
 

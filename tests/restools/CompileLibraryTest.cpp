@@ -11,12 +11,12 @@
 #include "env/CodePage.h"
 #include "env/ProgramPath.h"
 #include "restools/ResourceKey.h"
-#include "restools/ByteReader.h"
+#include "env/LittleEndian.h"
 #include "restools/LoadLibraryAsDataFile.h"
 #include "restools/TExefile.h"
 #include "restools/TPESection.h"
 #include "restools/TZRResResourceImage.h"
-#include "support/TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace localizer {
 namespace {

@@ -9,7 +9,7 @@
 #include "restools/CompileLibrary.h"
 #include "restools/LoadLibraryAsDataFile.h"
 #include "restools/TZRResResourceImage.h"
-#include "support/TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace localizer {
 namespace {

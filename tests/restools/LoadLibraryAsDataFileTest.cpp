@@ -7,9 +7,9 @@
 
 #include "PeerTools.h"
 #include "TestHelpers.h"
-#include "restools/ByteReader.h"
+#include "env/LittleEndian.h"
 #include "restools/CompileLibrary.h"
-#include "support/TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace localizer {
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "support/RunCommand.h"
+#include "tests/support/RunCommand.h"
 
 namespace localizer::testing {
 

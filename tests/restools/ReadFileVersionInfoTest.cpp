@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-#include "env/VersionInfoQuery.h"
-#include "support/TestEnvironment.h"
+#include "restools/VersionInfoQuery.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace localizer {
 namespace {

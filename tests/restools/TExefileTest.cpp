@@ -10,7 +10,8 @@
 #include "ResFileBuilder.h"
 #include "restools/TPESection.h"
 #include "restools/TZRResResourceImage.h"
-#include "support/TestEnvironment.h"
+#include "tests/support/ErrorOf.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace localizer {
 namespace {

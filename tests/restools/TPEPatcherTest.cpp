@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "restools/ByteReader.h"
+#include "env/LittleEndian.h"
 #include "restools/CompileLibrary.h"
 
 namespace localizer {

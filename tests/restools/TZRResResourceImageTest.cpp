@@ -5,10 +5,11 @@
 #include "PeerTools.h"
 #include "TestHelpers.h"
 #include "ResFileBuilder.h"
-#include "restools/ByteReader.h"
+#include "env/LittleEndian.h"
 #include "restools/TZRResourceImageIconGroupItem.h"
 #include "restools/TZRResourceImageStringListItem.h"
-#include "support/TestEnvironment.h"
+#include "tests/support/ErrorOf.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace localizer {
 namespace {

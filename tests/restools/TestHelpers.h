@@ -18,17 +18,6 @@ inline uint32_t GetDWord(const std::string& bytes, size_t at) {
     return value;
 }
 
-// The message of the Exception the call raises, or "no error".
-template <typename Call>
-std::string ErrorOf(Call call) {
-    try {
-        call();
-    } catch (const Exception& error) {
-        return error.Message();
-    }
-    return "no error";
-}
-
 // A test name from a case description.
 inline std::string CaseName(std::string text) {
     for (char& c : text)

@@ -5,7 +5,7 @@
 
 #include "MainWindowFixture.h"
 #include "ModuleGroupRows.h"
-#include "model/TProjectData.h"
+#include "model/project/TProjectData.h"
 
 namespace localizer::testing {
 namespace {

@@ -1,15 +1,18 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <set>
 
 #include "MainWindowFixture.h"
-#include "model/TCHValue.h"
-#include "model/TComponentHelper.h"
-#include "model/TModuleHelper.h"
+#include "model/forms/TCHValue.h"
+#include "model/forms/TComponentHelper.h"
+#include "model/forms/TModuleHelper.h"
 #include "ui/app/InstallDatabaseWindows.h"
+#include "ui/app/InstallItemTools.h"
+#include "ui/dialogs/TItemEditorForm.h"
 #include "ui/dialogs/TfrmAutoTranslate.h"
 #include "ui/text/UiText.h"
 
@@ -23,6 +26,7 @@ protected:
     void SetUp() override {
         MainWindowFixture::SetUp();
         InstallDatabaseWindows(*window, *data);
+        InstallItemTools(*window, *data);
         Open();
         window->SwitchLanguage(kGerman);
         window->SelectModule(Module("Main.DFM"));
@@ -99,6 +103,40 @@ TEST_F(AutoTranslateCommandsTest, CurrentItemShowsTheProposalsAndTakesTheFirstOn
     EXPECT_EQ(shown, (QStringList{known, "second", known, QString::fromStdString(Row(row).Cells[0]), "Auto Translation"}));
     EXPECT_EQ(Row(row).Cells[3], "1");
     EXPECT_EQ(Row(row).Cells[4], Utf8(known));
+}
+
+TEST_F(AutoTranslateCommandsTest, ItemEditorPutsTheTakenProposalIntoItsMemoAndTheItemChangesOnlyWithOK) {
+    const int row = OfferedRows(1).front();
+    window->FormsGrid().SetCurrentRow(row);
+    QStringList offeredFor;
+    QString memo;
+    // The editor's "AutoTranslate..." runs the proposal dialog nested in the editor's own.
+    auto editAndAutoTranslate = [&](bool confirmEditor) {
+        return [&, confirmEditor](QDialog& dialog) {
+            auto& editor = dynamic_cast<TItemEditorForm&>(dialog);
+            questions.DialogHandlers.push_front([&](QDialog& proposals) {
+                auto& form = dynamic_cast<TfrmAutoTranslate&>(proposals);
+                offeredFor << form.FieldNameEdit->text() << form.ctlOriginal->text();
+                return Press("btnOK", "Übersetzt")(proposals);
+            });
+            editor.AutoTranslateButton->click();
+            memo = editor.TranslatedValueEdit->toPlainText();
+            return confirmEditor;
+        };
+    };
+    const std::string before = Row(row).Cells[4];
+    questions.DialogHandlers = {editAndAutoTranslate(false)};
+    window->Action("EditItemAction")->trigger();
+    EXPECT_EQ(questions.Dialogs, (std::vector<QString>{"ItemEditorForm", "frmAutoTranslate"}));
+    EXPECT_EQ(offeredFor, (QStringList{QString::fromStdString(Row(row).Cells[0]), QString::fromStdString(Row(row).Cells[2])}));
+    EXPECT_EQ(memo, "Übersetzt");
+    EXPECT_EQ(Row(row).Cells[4], before) << "a cancelled editor changes nothing";
+    EXPECT_EQ(Row(row).Cells[3], "0");
+
+    questions.DialogHandlers = {editAndAutoTranslate(true)};
+    window->Action("EditItemAction")->trigger();
+    EXPECT_EQ(Row(row).Cells[3], "1");
+    EXPECT_EQ(window->FormsGrid().Model().data(window->FormsGrid().Model().index(row, 4), Qt::DisplayRole), "Übersetzt");
 }
 
 TEST_F(AutoTranslateCommandsTest, DialogCopiesAClickedEntryAndADoubleClickTranslates) {

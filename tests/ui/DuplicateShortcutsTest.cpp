@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "MainWindowFixture.h"
-#include "model/TModuleHelper.h"
+#include "model/forms/TModuleHelper.h"
 #include "ui/app/InstallItemTools.h"
 
 namespace localizer::testing {

@@ -9,10 +9,10 @@
 
 #include "MainWindowFixture.h"
 #include "env/ProgramPath.h"
-#include "model/TComponentHelper.h"
-#include "model/TModuleHelper.h"
+#include "model/forms/TComponentHelper.h"
+#include "model/forms/TModuleHelper.h"
 #include "memory/DatabaseLocation.h"
-#include "model/TProjectData.h"
+#include "model/project/TProjectData.h"
 #include "ui/UiStrings.h"
 #include "ui/app/StartUp.h"
 #include "ui/dialogs/TChangeEnvLanguageForm.h"

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "ScriptedQuestions.h"
-#include "support/TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 #include "ui/app/TDataModules.h"
 #include "ui/grids/TZRStringGrid.h"
 #include "ui/mainwindow/TfrmTranslationPack.h"

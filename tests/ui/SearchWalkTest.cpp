@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "env/TextSearch.h"
-#include "support/TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 #include "ui/itemtools/TSearchSettings.h"
 
 namespace localizer {

@@ -65,7 +65,7 @@ TEST(StripAccelerators, DeletesSingleAmpersands) {
     const std::pair<const char*, const char*> cases[] = {
         {"&Open", "Open"}, {"A&&B", "A&B"}, {"End&", "End&"}, {"&&&File", "&&File"}, {"a&b&c", "abc"}, {"", ""}, {"&", "&"},
     };
-    for (const auto& [text, expected] : cases) EXPECT_EQ(StripAccelerators(text), expected) << text;
+    for (const auto& [text, expected] : cases) EXPECT_EQ(StripAccelerators(std::string(text)), expected) << text;
 }
 
 TEST(THunspellDictionary, RealGermanDictionary) {

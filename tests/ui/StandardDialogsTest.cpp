@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "env/Exception.h"
-#include "env/VersionInfoBuilder.h"
+#include "restools/VersionInfoBuilder.h"
 #include "ui/dialogs/TfrmInfo.h"
 #include "ui/dialogs/TfrmNewLanguage.h"
 #include "ui/dialogs/TfrmProjectOptions.h"

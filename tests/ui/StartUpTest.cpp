@@ -9,7 +9,7 @@
 #include "MainWindowFixture.h"
 #include "memory/DatabaseLocation.h"
 #include "memory/TPostgresConnection.h"
-#include "memory/TestStores.h"
+#include "tests/memory/TestStores.h"
 #include "ui/dialogs/TfrmTranslatorConfiguration.h"
 
 namespace localizer::testing {

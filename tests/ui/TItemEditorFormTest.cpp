@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "MainWindowFixture.h"
-#include "model/TModuleHelper.h"
+#include "model/forms/TModuleHelper.h"
 #include "ui/app/InstallItemTools.h"
 
 namespace localizer::testing {

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "model/TComponentHelper.h"
-#include "model/TModuleHelper.h"
+#include "model/forms/TComponentHelper.h"
+#include "model/forms/TModuleHelper.h"
 #include "ui/UiStrings.h"
 #include "ui/app/TQuestions.h"
 #include "ui/resources/ProgramResources.h"

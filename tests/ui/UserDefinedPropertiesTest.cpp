@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "MainWindowFixture.h"
-#include "model/TModuleHelper.h"
+#include "model/forms/TModuleHelper.h"
 #include "ui/app/InstallItemTools.h"
 #include "ui/dialogs/TfrmAddProperty.h"
 #include "ui/dialogs/TfrmUserDefinedProperties.h"

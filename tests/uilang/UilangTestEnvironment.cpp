@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "support/TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace {
 

@@ -11,14 +11,14 @@
 #include <functional>
 
 #include "env/ProgramPath.h"
-#include "model/TProjectData.h"
+#include "model/project/TProjectData.h"
 #include "ui/app/StartUp.h"
 #include "ui/app/TDataModules.h"
 #include "ui/dialogs/TDictionaryEditorForm.h"
 #include "ui/dialogs/TSelectModuleGroupForm.h"
 #include "ui/dialogs/TfrmAutoTranslate.h"
 #include "ui/dialogs/TfrmConfig.h"
-#include "model/TModuleHelper.h"
+#include "model/forms/TModuleHelper.h"
 #include "ui/dialogs/TItemEditorForm.h"
 #include "ui/dialogs/TfrmNewLanguage.h"
 #include "ui/dialogs/TfrmSearch.h"

@@ -9,7 +9,7 @@
 
 #include <unicode/unistr.h>
 
-#include "env/VersionInfoBuilder.h"
+#include "restools/VersionInfoBuilder.h"
 
 namespace {
 

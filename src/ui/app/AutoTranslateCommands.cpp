@@ -3,14 +3,18 @@
 #include <functional>
 #include <optional>
 
+#include <QLineEdit>
+
 #include "env/SystemCodePages.h"
 #include "memory/AutoTranslate.h"
-#include "model/TComponentHelper.h"
-#include "model/TModuleHelper.h"
-#include "model/TProjectData.h"
+#include "model/forms/TComponentHelper.h"
+#include "model/forms/TModuleHelper.h"
+#include "model/project/TProjectData.h"
+#include "ui/dialogs/TItemEditorForm.h"
 #include "ui/dialogs/TfrmAutoTranslate.h"
 #include "ui/grids/TZRStringGrid.h"
 #include "ui/mainwindow/TfrmTranslationPack.h"
+#include "ui/text/UiText.h"
 
 namespace localizer {
 namespace {
@@ -96,6 +100,18 @@ void AutoTranslateAllItems(TfrmTranslationPack& window, TdatTranslationHistory& 
             return current->Row;
         },
         [&](size_t, const std::string& translation) { current->Apply(translation); });
+}
+
+void AutoTranslateInEditor(TItemEditorForm& editor, TfrmTranslationPack& window, TdatTranslationHistory& history) {
+    const unsigned originals = SystemAnsiCodePage();
+    const unsigned translations = window.TranslationCodePage();
+    const TAutoTranslation result = AutoTranslateItem(
+        history, static_cast<LangID>(editor.Language()), DialogFactory(window),
+        QStringToAnsi(originals, editor.PropertyNameEdit->text()).value_or(std::string()),
+        QStringToAnsi(originals, editor.GetOriginal()).value_or(std::string()),
+        QStringToAnsi(translations, editor.GetTranslatedValue()).value_or(std::string()));
+    if (result.Result == TAutoTranslateResult::Translate)
+        editor.SetTranslatedValue(AnsiToQString(translations, result.Translation));
 }
 
 }  // namespace localizer

@@ -2,12 +2,16 @@
 // "AutoTranslate..." for the current row of the shown item grid, and "&AutoTranslate (All)..."
 // for each of its rows in turn: the translation memory's proposals for items that are neither
 // translated nor protected; a taken proposal becomes the translation, with the state translated.
+// In the item editor, "AutoTranslate..." offers the proposals for the shown original and puts a
+// taken one into the translation memo; the item changes only when the editor is confirmed.
 namespace localizer {
 
 class TdatTranslationHistory;
 class TfrmTranslationPack;
+class TItemEditorForm;
 
 void AutoTranslateCurrentItem(TfrmTranslationPack& window, TdatTranslationHistory& history);
 void AutoTranslateAllItems(TfrmTranslationPack& window, TdatTranslationHistory& history);
+void AutoTranslateInEditor(TItemEditorForm& editor, TfrmTranslationPack& window, TdatTranslationHistory& history);
 
 }  // namespace localizer

@@ -2,6 +2,8 @@
 
 #include <QPlainTextEdit>
 
+#include "ui/app/AutoTranslateCommands.h"
+#include "ui/app/TDataModules.h"
 #include "ui/dialogs/TItemEditorForm.h"
 #include "ui/itemtools/DuplicateShortcutsCommand.h"
 #include "ui/itemtools/EditItemCommand.h"
@@ -24,15 +26,20 @@ void ConnectSpelling(TItemEditorForm& editor, TSpellCheckerModule& spelling) {
 
 }  // namespace
 
-void InstallItemTools(TfrmTranslationPack& window, TDataModules& /*data*/) {
+void InstallItemTools(TfrmTranslationPack& window, TDataModules& data) {
     TMainWindowHooks& hooks = window.Hooks;
     hooks.Find = [&window] { FindCommand(window); };
     hooks.Replace = [&window] { ReplaceCommand(window); };
     hooks.SearchAgain = [&window] { SearchAgainCommand(window); };
     hooks.HasSearchText = [] { return HasSearchText(); };
-    hooks.EditItem = [&window] {
+    hooks.EditItem = [&window, &data] {
         TSpellCheckerModule spelling;
-        EditItemCommand(window, [&spelling](TItemEditorForm& editor) { ConnectSpelling(editor, spelling); });
+        EditItemCommand(window, [&](TItemEditorForm& editor) {
+            ConnectSpelling(editor, spelling);
+            editor.OnAutoTranslate = [&window, &data](TItemEditorForm& shown) {
+                AutoTranslateInEditor(shown, window, data.TranslationHistory);
+            };
+        });
     };
     hooks.SpellCheckItem = [&window] {
         TSpellCheckerModule spelling;

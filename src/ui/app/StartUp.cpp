@@ -8,7 +8,7 @@
 #include "env/TranslatorRegistry.h"
 #include "env/UserNotices.h"
 #include "memory/DatabaseLocation.h"
-#include "model/ApplicationHandleException.h"
+#include "model/project/ApplicationHandleException.h"
 #include "ui/UiStrings.h"
 #include "env/ProgramPath.h"
 #include "ui/app/InstallDatabaseWindows.h"

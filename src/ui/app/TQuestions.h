@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <QUrl>
 
-#include "model/ExchangeQuestions.h"
+#include "model/exchange/ExchangeQuestions.h"
 
 class QDialog;
 

@@ -18,6 +18,7 @@ bool HasLineBreak(const QString& text) { return text.contains('\r') || text.cont
 
 // Memo text uses LF; item texts use CR/LF.
 QString ToMemo(QString text) { return text.replace("\r\n", "\n").replace('\r', '\n'); }
+QString WithCrLf(const QPlainTextEdit& memo) { return memo.toPlainText().replace('\n', "\r\n"); }
 
 }  // namespace
 
@@ -95,7 +96,8 @@ void TItemEditorForm::SetMultiLineAllowed(bool allowed) {
     if (TranslatedValueEdit->isEnabled()) AllowMultiLineCB->setEnabled(allowed);
 }
 
-QString TItemEditorForm::GetTranslatedValue() const { return TranslatedValueEdit->toPlainText().replace('\n', "\r\n"); }
+QString TItemEditorForm::GetOriginal() const { return WithCrLf(*OriginalValueEdit); }
+QString TItemEditorForm::GetTranslatedValue() const { return WithCrLf(*TranslatedValueEdit); }
 
 void TItemEditorForm::UpdateButtons() {
     const bool editable = !readOnly_ && language_ > 0;

@@ -26,7 +26,8 @@ public:
     void SetTranslatedValue(const QString& text);
     void SetReadOnly(bool readOnly);
     void SetMultiLineAllowed(bool allowed);
-    // The translation with CR/LF line ends.
+    // The original and the translation with CR/LF line ends.
+    QString GetOriginal() const;
     QString GetTranslatedValue() const;
 
     // Whether a language has a spell checker (asked when the language or read-only flag changes).

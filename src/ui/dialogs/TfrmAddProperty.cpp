@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "model/TModuleHelper.h"
+#include "model/forms/TModuleHelper.h"
 #include "ui/dialogs/DialogWidgets.h"
 #include "ui/UiStrings.h"
 #include "ui/text/UiText.h"

@@ -6,7 +6,7 @@
 #include <QUrl>
 
 #include "env/ProgramPath.h"
-#include "env/VersionInfoQuery.h"
+#include "restools/VersionInfoQuery.h"
 #include "ui/UiStrings.h"
 #include "ui/app/TQuestions.h"
 #include "ui/app/TSharedImages.h"

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "env/AnsiCase.h"
-#include "model/TProjectData.h"
+#include "model/project/TProjectData.h"
 #include "ui/dialogs/DialogWidgets.h"
 #include "ui/text/UiText.h"
 

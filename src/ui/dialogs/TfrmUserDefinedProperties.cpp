@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "model/TModuleHelper.h"
+#include "model/forms/TModuleHelper.h"
 #include "ui/app/TQuestions.h"
 #include "ui/dialogs/DialogWidgets.h"
 #include "ui/dialogs/TfrmAddProperty.h"

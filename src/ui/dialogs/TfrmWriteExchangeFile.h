@@ -2,7 +2,7 @@
 // "Write Exchange File": the file name, the property classes and the encoding options.
 #include <string>
 
-#include "model/ExchangeFileWriter.h"
+#include "model/exchange/ExchangeFileWriter.h"
 #include "ui/dialogs/TfrmAbstractDialog.h"
 
 class QCheckBox;

@@ -3,24 +3,16 @@
 #include <algorithm>
 
 #include "env/AnsiCase.h"
-#include "env/IcuCodePage.h"
-#include "model/TComponentHelper.h"
+#include "model/forms/TComponentHelper.h"
+#include "uilang/CharacterText.h"
 
 namespace localizer {
-namespace {
-
-size_t CharacterLength(const IcuCodePage* page, std::string_view text, size_t at) {
-    return page && page->IsLeadByte(static_cast<unsigned char>(text[at])) && at + 1 < text.size() ? 2 : 1;
-}
-
-}  // namespace
 
 std::string AcceleratorOf(std::string_view text, unsigned codePage) {
-    const IcuCodePage* page = IcuCodePage::For(codePage);
     size_t at = 0;
-    while (at < text.size() && text[at] != '&') at += CharacterLength(page, text, at);
+    while (at < text.size() && text[at] != '&') at += CharacterLength(codePage, text, at);
     if (at + 1 >= text.size() || text[at + 1] == '&') return {};
-    return std::string(text.substr(at + 1, CharacterLength(page, text, at + 1)));
+    return std::string(text.substr(at + 1, CharacterLength(codePage, text, at + 1)));
 }
 
 std::vector<std::string> DuplicateShortcuts(TComponentHelper& form, unsigned codePage) {

@@ -1,6 +1,6 @@
 #include "ui/itemtools/DuplicateShortcutsCommand.h"
 
-#include "model/TModuleHelper.h"
+#include "model/forms/TModuleHelper.h"
 #include "ui/UiStrings.h"
 #include "ui/app/TQuestions.h"
 #include "ui/itemtools/DuplicateShortcuts.h"

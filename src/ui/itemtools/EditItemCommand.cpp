@@ -1,7 +1,7 @@
 #include "ui/itemtools/EditItemCommand.h"
 
-#include "model/TModuleHelper.h"
-#include "model/TProjectData.h"
+#include "model/forms/TModuleHelper.h"
+#include "model/project/TProjectData.h"
 #include "ui/UiStrings.h"
 #include "ui/app/TQuestions.h"
 #include "ui/dialogs/TItemEditorForm.h"

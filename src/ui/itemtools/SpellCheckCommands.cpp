@@ -1,11 +1,10 @@
 #include "ui/itemtools/SpellCheckCommands.h"
 
-#include <QLineEdit>
 #include <QUrl>
 
 #include "env/TranslatorRegistry.h"
-#include "model/TModuleHelper.h"
-#include "model/TProjectData.h"
+#include "model/forms/TModuleHelper.h"
+#include "model/project/TProjectData.h"
 #include "ui/UiStrings.h"
 #include "ui/app/TQuestions.h"
 #include "ui/grids/TZRStringGrid.h"
@@ -39,16 +38,15 @@ TZRStringGrid* CheckedGrid(TfrmTranslationPack& window) {
     }
 }
 
-// Checks a translated cell in an editor of its own; a corrected text is written as if typed.
+// Checks a translated cell; a corrected text is written as if typed.
 void CheckRow(TfrmTranslationPack& window, TSpellCheckerModule& module, TZRStringGrid& grid, size_t row) {
     if (!Checkable(ItemState(window, window.ShownPage(), row))) return;
     TItemGridModel& model = grid.Model();
     const QModelIndex cell = model.index(static_cast<int>(row), model.EditableColumn());
-    const QString before = model.data(cell, Qt::EditRole).toString();
-    QLineEdit editor(before, &grid);
-    editor.hide();
-    module.CheckControl(static_cast<LangID>(window.CurrentLanguage()), true, editor);
-    if (editor.text() != before) model.setData(cell, editor.text(), Qt::EditRole);
+    const QString text = model.data(cell, Qt::EditRole).toString();
+    if (const std::optional<QString> corrected =
+            module.CheckText(static_cast<LangID>(window.CurrentLanguage()), true, text, grid.window()))
+        model.setData(cell, *corrected, Qt::EditRole);
 }
 
 void OfferSpellCheckers() {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "env/CodePage.h"
+#include "env/FileNames.h"
 #include "env/LocaleTable.h"
 #include "env/TextUtils.h"
 
@@ -29,12 +30,6 @@ std::string SpellingDirectoryOf(std::string_view programFile, LangID language) {
     for (const std::string& name : {abbreviation, abbreviation.substr(0, 2)})
         if (const std::string directory = AppendToPath(spelling, name); IsDirectory(directory)) return directory;
     return {};
-}
-
-std::string StripAccelerators(std::string text) {
-    for (size_t i = 0; i + 1 < text.size(); ++i)
-        if (text[i] == '&' && text[i + 1] != '&') text.erase(i, 1);
-    return text;
 }
 
 }  // namespace localizer

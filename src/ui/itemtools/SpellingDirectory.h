@@ -14,6 +14,11 @@ std::string SpellingDirectoryOf(std::string_view programFile, LangID language);
 
 // Deletes every "&" that is not followed by "&", scanning up to the last character:
 // "&Open" -> "Open", "A&&B" -> "A&B", a final "&" stays.
-std::string StripAccelerators(std::string text);
+template <class Text>
+Text StripAccelerators(Text text) {
+    for (size_t i = 0; i + 1 < text.size(); ++i)
+        if (text[i] == '&' && text[i + 1] != '&') text.erase(i, 1);
+    return text;
+}
 
 }  // namespace localizer

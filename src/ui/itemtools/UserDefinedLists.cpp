@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "model/TComponentHelper.h"
+#include "model/forms/TComponentHelper.h"
 
 namespace localizer {
 namespace {

@@ -1,6 +1,6 @@
 #include "ui/itemtools/UserDefinedPropertiesCommand.h"
 
-#include "model/TModuleHelper.h"
+#include "model/forms/TModuleHelper.h"
 #include "ui/app/TQuestions.h"
 #include "ui/dialogs/TfrmUserDefinedProperties.h"
 #include "ui/mainwindow/TfrmTranslationPack.h"

@@ -6,8 +6,8 @@
 #include "env/AnsiCase.h"
 #include "env/TranslatorRegistry.h"
 #include "memory/TdatModuleGroups.h"
-#include "model/TDirFiles.h"
-#include "model/TProjectData.h"
+#include "model/project/TDirFiles.h"
+#include "model/project/TProjectData.h"
 
 namespace localizer {
 namespace {

@@ -10,8 +10,8 @@
 #include <QMainWindow>
 
 #include "env/LangId.h"
-#include "model/ExchangeQuestions.h"
-#include "model/TProjectData.h"
+#include "model/exchange/ExchangeQuestions.h"
+#include "model/project/TProjectData.h"
 #include "ui/grids/TDisplayStyles.h"
 #include "ui/mainwindow/TCommandState.h"
 

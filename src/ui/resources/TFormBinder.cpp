@@ -15,7 +15,7 @@
 
 #include "env/AnsiCase.h"
 #include "env/StrToInt.h"
-#include "model/TComponentHelper.h"
+#include "model/forms/TComponentHelper.h"
 #include "ui/resources/ProgramResources.h"
 #include "ui/resources/TFileDialogDefinition.h"
 #include "ui/text/UiText.h"

@@ -79,12 +79,13 @@ THunspellDictionary* TSpellCheckerModule::Dictionary(LangID language) {
     }
 }
 
-void TSpellCheckerModule::Check(THunspellDictionary& dictionary, QWidget& control) {
-    TSpellCheckSession session(dictionary, TextOf(control).toStdU16String());
+std::optional<std::u16string> TSpellCheckerModule::Check(THunspellDictionary& dictionary, std::u16string text,
+                                                         QWidget* parent) {
+    TSpellCheckSession session(dictionary, std::move(text));
     std::unique_ptr<TfrmSpellCheck> dialog;
     try {
         while (const std::optional<TWordSpan> span = session.Next()) {
-            if (!dialog) dialog = std::make_unique<TfrmSpellCheck>(control.window());
+            if (!dialog) dialog = std::make_unique<TfrmSpellCheck>(parent);
             dialog->ShowWord(QString::fromStdU16String(session.Text()), static_cast<int>(span->Start),
                              static_cast<int>(span->Length), ToQStrings(session.Suggestions(*span)));
             if (!Questions().Execute(*dialog) || dialog->Answer() == TSpellAnswer::Cancel) {
@@ -96,23 +97,25 @@ void TSpellCheckerModule::Check(THunspellDictionary& dictionary, QWidget& contro
     } catch (const ESpellEncoding& error) {
         ShowError(ResFormat(TSpellCheckerModule_SWordNotInEncoding,
                             {Utf8(QString::fromStdU16String(error.Word)), error.Encoding}));
-        return;
+        return std::nullopt;
     }
-    SetTextOf(control, QString::fromStdU16String(session.Text()));
+    return session.Text();
+}
+
+std::optional<QString> TSpellCheckerModule::CheckText(LangID language, bool stripAccelerators, const QString& text,
+                                                      QWidget* parent) {
+    std::u16string checked = text.toStdU16String();
+    if (stripAccelerators) checked = StripAccelerators(std::move(checked));
+    THunspellDictionary* dictionary = Dictionary(language);
+    if (!dictionary) return std::nullopt;
+    const std::optional<std::u16string> corrected = Check(*dictionary, checked, parent);
+    if (!corrected || *corrected == checked) return std::nullopt;
+    return QString::fromStdU16String(*corrected);
 }
 
 void TSpellCheckerModule::CheckControl(LangID language, bool stripAccelerators, QWidget& control) {
-    const QString saved = TextOf(control);
-    if (stripAccelerators) SetTextOf(control, FromUtf8(StripAccelerators(Utf8(saved))));
-    const QString checked = TextOf(control);
-    struct TRestore {
-        QWidget& Control;
-        const QString &Saved, &Checked;
-        ~TRestore() {
-            if (TextOf(Control) == Checked) SetTextOf(Control, Saved);
-        }
-    } restore{control, saved, checked};
-    if (THunspellDictionary* dictionary = Dictionary(language)) Check(*dictionary, control);
+    if (const std::optional<QString> corrected = CheckText(language, stripAccelerators, TextOf(control), control.window()))
+        SetTextOf(control, *corrected);
 }
 
 }  // namespace localizer

@@ -1,0 +1,32 @@
+#pragma once
+// One finding of the checks: where it is (file and item path), how bad, which check, and what.
+// All texts are UTF-8.
+#include <string>
+
+namespace localizer {
+
+enum class TFindingSeverity { fsError, fsWarning };
+
+// The names of the checks, as the reports show them.
+inline constexpr const char* kAcceleratorCheck = "accelerator";
+inline constexpr const char* kPlaceholderCheck = "placeholder";
+inline constexpr const char* kCodePageCheck = "code-page";
+inline constexpr const char* kCompletenessCheck = "completeness";
+inline constexpr const char* kConsistencyCheck = "consistency";
+inline constexpr const char* kMissingFormCheck = "missing-form";
+inline constexpr const char* kStaleLibraryCheck = "stale-library";
+
+struct TCheckFinding {
+    std::string Module;    // the file the finding belongs to: form, .drc, project source or library
+    std::string ItemPath;  // item path or resource-string name; empty for the module as a whole
+    TFindingSeverity Severity = TFindingSeverity::fsError;
+    std::string Check;
+    std::string Message;
+};
+
+// "error" or "warning".
+inline const char* SeverityName(TFindingSeverity severity) {
+    return severity == TFindingSeverity::fsError ? "error" : "warning";
+}
+
+}  // namespace localizer

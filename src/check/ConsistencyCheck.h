@@ -1,0 +1,13 @@
+#pragma once
+// Warnings about the form of a translation against its original: a leading or trailing blank, a
+// line break, a trailing ellipsis or colon that only one of them has, and a translation more than
+// three times as long as an original of more than five characters (it may be clipped).
+namespace localizer {
+
+class TCheckReport;
+struct TTextCodePages;
+struct TTextModule;
+
+void CheckConsistency(const TTextModule& module, const TTextCodePages& codePages, TCheckReport& report);
+
+}  // namespace localizer

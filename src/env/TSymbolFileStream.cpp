@@ -1,0 +1,76 @@
+#include "env/TSymbolFileStream.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "env/DirectoryListing.h"
+#include "env/Format.h"
+#include "env/TranslatorRegistry.h"
+#include "env/WindowsPath.h"
+
+namespace localizer {
+
+std::string ExpandModelMacros(const std::string& fileName) {
+    // Without a macro or a doubled backslash the expansion changes nothing: spare the settings reads.
+    if (fileName.find('%') == std::string::npos && fileName.find("\\\\") == std::string::npos) return fileName;
+    return ExpandDelphiMacros(fileName);
+}
+
+std::string ModelFilePath(const std::string& fileName) { return ResolvePath(ExpandModelMacros(fileName)); }
+
+TSymbolFileStream::TSymbolFileStream(const std::string& fileName, unsigned mode)
+    : fileName_(ModelFilePath(fileName)) {
+    if (mode == fmCreate || mode == fmRewrite) {
+        DirectoryChange change(fileName_);
+        handle_ = ::open(fileName_.c_str(), O_RDWR | O_CREAT | (mode == fmCreate ? O_TRUNC : 0) | O_CLOEXEC, 0666);
+        if (handle_ < 0) throw EFCreateError(Format(SFCreateError, {fileName_}));
+        change.Created();
+        return;
+    }
+    int flags = O_RDONLY;
+    if ((mode & 3) == fmOpenWrite) flags = O_WRONLY;
+    else if ((mode & 3) == fmOpenReadWrite) flags = O_RDWR;
+    handle_ = ::open(fileName_.c_str(), flags | O_CLOEXEC);
+    if (handle_ < 0) throw EFOpenError(Format(SFOpenError, {fileName_}));
+}
+
+TSymbolFileStream::~TSymbolFileStream() {
+    if (handle_ >= 0) ::close(handle_);
+}
+
+size_t TSymbolFileStream::Read(void* buffer, size_t count) {
+    size_t done = 0;
+    while (done < count) {
+        const ssize_t n = ::read(handle_, static_cast<char*>(buffer) + done, count - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    return done;
+}
+
+size_t TSymbolFileStream::Write(const void* buffer, size_t count) {
+    size_t done = 0;
+    while (done < count) {
+        const ssize_t n = ::write(handle_, static_cast<const char*>(buffer) + done, count - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    return done;
+}
+
+void TSymbolFileStream::Truncate() {
+    const off_t position = ::lseek(handle_, 0, SEEK_CUR);
+    if (position < 0 || ::ftruncate(handle_, position) != 0) throw EWriteError(SWriteError);
+}
+
+int64_t TSymbolFileStream::Seek(int64_t offset, TSeekOrigin origin) {
+    const int whence = origin == TSeekOrigin::soBeginning ? SEEK_SET : origin == TSeekOrigin::soCurrent ? SEEK_CUR : SEEK_END;
+    const off_t result = ::lseek(handle_, static_cast<off_t>(offset), whence);
+    return result < 0 ? -1 : static_cast<int64_t>(result);
+}
+
+}  // namespace localizer

@@ -1,0 +1,51 @@
+#pragma once
+// A file stream whose file name may contain the path macros of the Delphi settings. The constructor expands
+// the macros (ExpandDelphiMacros), turns the Windows path into a host path and finds the file
+// without regard to case (ResolvePath), then opens it with the mode.
+#include <string>
+
+#include "env/Exception.h"
+#include "env/TStream.h"
+
+namespace localizer {
+
+// Raises EFOpenError "Cannot open file %s" / EFCreateError "Cannot create file %s" (declared in
+// env/StreamErrors.h, included through env/TStream.h).
+
+// Open modes of the class library.
+constexpr unsigned fmOpenRead = 0x0000;
+constexpr unsigned fmOpenWrite = 0x0001;
+constexpr unsigned fmOpenReadWrite = 0x0002;
+constexpr unsigned fmCreate = 0xFFFF;
+// Not of the class library: like fmCreate, but an existing file is opened without truncating it;
+// the writer ends with Truncate(). Rewriting a file this way spares the flush that some file
+// systems (ext4's auto_da_alloc) force when a file is truncated to zero and written again.
+constexpr unsigned fmRewrite = 0xFFFE;
+
+class TSymbolFileStream : public TStream {
+public:
+    TSymbolFileStream(const std::string& fileName, unsigned mode);
+    ~TSymbolFileStream() override;
+    TSymbolFileStream(const TSymbolFileStream&) = delete;
+    TSymbolFileStream& operator=(const TSymbolFileStream&) = delete;
+
+    size_t Read(void* buffer, size_t count) override;
+    size_t Write(const void* buffer, size_t count) override;
+    int64_t Seek(int64_t offset, TSeekOrigin origin) override;
+    // Cuts the file at the current position.
+    void Truncate();
+
+    // The expanded and resolved name of the opened file.
+    const std::string& FileName() const { return fileName_; }
+
+private:
+    std::string fileName_;
+    int handle_ = -1;
+};
+
+// ExpandDelphiMacros, skipped (it changes nothing then) for a name without '%' and doubled '\'.
+std::string ExpandModelMacros(const std::string& fileName);
+// The expanded (ExpandModelMacros) and resolved (ResolvePath) form of a model file name.
+std::string ModelFilePath(const std::string& fileName);
+
+}  // namespace localizer

@@ -1,0 +1,29 @@
+#pragma once
+// The units of an XLIFF 1.2 document as the merge needs them, checked for the document's
+// structure: root, namespace and version, ids present and unique per <file>, a <source> each.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace localizer {
+
+// Texts in UTF-8.
+struct TXliffUnit {
+    std::string Id;
+    bool Protected = false;  // translate="no"
+    std::string Source;
+    std::optional<std::string> Target;
+    std::string TargetState;  // empty when the target has none
+};
+
+struct TXliffFile {
+    std::string Original;
+    std::string TargetLanguage;  // empty when not given
+    std::vector<TXliffUnit> Units;
+};
+
+// Raises EInterchangeError naming the file (name) and what is wrong.
+std::vector<TXliffFile> ReadXliffDocument(std::string_view bytes, const std::string& name);
+
+}  // namespace localizer

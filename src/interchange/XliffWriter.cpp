@@ -1,0 +1,171 @@
+#include "interchange/XliffWriter.h"
+
+#include <filesystem>
+#include <pugixml.hpp>
+#include <vector>
+
+#include "env/AnsiCase.h"
+#include "env/AtomicFile.h"
+#include "env/Busy.h"
+#include "env/CodePage.h"
+#include "env/Escapes.h"
+#include "env/FileNames.h"
+#include "env/Format.h"
+#include "env/LocaleTable.h"
+#include "env/SystemCodePages.h"
+#include "env/TIniFile.h"
+#include "env/Utf8Text.h"
+#include "interchange/InlineText.h"
+#include "interchange/InterchangeMessages.h"
+#include "interchange/LanguageTag.h"
+#include "interchange/XliffStates.h"
+#include "interchange/XmlOutput.h"
+#include "model/forms/TCHValue.h"
+#include "model/forms/TModuleHelper.h"
+#include "model/project/TProjectData.h"
+#include "env/TSymbolFileStream.h"
+#include "uilang/LanguageCodePage.h"
+
+namespace localizer {
+namespace {
+
+constexpr LangID kEnglishUnitedStates = 0x0409;
+constexpr const char* kResourceStringNote = "Res-String";
+
+// One item as it goes into a <trans-unit>: texts in their code pages.
+struct TUnitContent {
+    std::string Id;
+    std::string Original;
+    std::string Translation;
+    int32_t State = 0;
+    const char* Note = "";
+};
+
+class XliffDocument {
+public:
+    XliffDocument(LangID id, LangID sourceLanguage)
+        : systemCodePage_(SystemAnsiCodePage()),
+          languageCodePage_(LanguageAnsiCodePage(id)),
+          sourceTag_(RequiredLanguageTag(sourceLanguage)),
+          targetTag_(RequiredLanguageTag(id)) {
+        pugi::xml_node declaration = document_.append_child(pugi::node_declaration);
+        declaration.append_attribute("version") = "1.0";
+        declaration.append_attribute("encoding") = "UTF-8";
+        root_ = document_.append_child("xliff");
+        root_.append_attribute("version") = kXliffVersion;
+        root_.append_attribute("xmlns") = kXliffNamespace;
+    }
+
+    // A <file> and its <body>, to which the units go.
+    pugi::xml_node File(const std::string& original) {
+        pugi::xml_node file = root_.append_child("file");
+        file.append_attribute("original") = Utf8(systemCodePage_, original).c_str();
+        file.append_attribute("source-language") = sourceTag_.c_str();
+        file.append_attribute("target-language") = targetTag_.c_str();
+        file.append_attribute("datatype") = "winres";
+        return file.append_child("body");
+    }
+
+    void Unit(pugi::xml_node body, const TUnitContent& content) {
+        pugi::xml_node unit = body.append_child("trans-unit");
+        const std::string id = Utf8(systemCodePage_, content.Id);
+        unit.append_attribute("id") = id.c_str();
+        unit.append_attribute("resname") = id.c_str();
+        if (content.State == tsProtected) unit.append_attribute("translate") = "no";
+        unit.append_attribute("xml:space") = "preserve";
+        AppendInlineText(unit.append_child("source"), Utf8(systemCodePage_, content.Original), true);
+        if (const char* state = XliffTargetState(content.State)) {
+            pugi::xml_node target = unit.append_child("target");
+            target.append_attribute("state") = state;
+            AppendInlineText(target, Utf8(languageCodePage_, content.Translation), true);
+        }
+        unit.append_child("note").text().set(content.Note);
+    }
+
+    std::string Text() const { return XmlDocumentText(document_); }
+
+private:
+    static std::string Utf8(unsigned codePage, std::string_view text) { return WideToUtf8(AnsiToWide(codePage, text)); }
+
+    unsigned systemCodePage_;
+    unsigned languageCodePage_;
+    std::string sourceTag_;
+    std::string targetTag_;
+    pugi::xml_document document_;
+    pugi::xml_node root_;
+};
+
+void WriteResourceStrings(XliffDocument& document, TProjectData& project, const TExchangeWriteOptions& options) {
+    pugi::xml_node body = document.File(ResourceStringsOriginal(project));
+    TResourceStringsHelper& strings = project.ResourceStrings;
+    for (size_t i = 0; i < strings.Count(); ++i) {
+        const TResourceStrListItem& item = strings.Item(i);
+        if (item.State() == tsProtected && !options.IncludeProtected) continue;
+        document.Unit(body, {item.Name(), DecodeStorageForm(item.Original()), DecodeStorageForm(item.Translation()),
+                             item.State(), kResourceStringNote});
+    }
+}
+
+void WriteModule(XliffDocument& document, const TProjectData& project, const TModuleListEntry& entry, const TExchangeWriteOptions& options) {
+    pugi::xml_node body = document.File(ModuleOriginal(project, entry.Path));
+    const TModuleHelper& module = *entry.Module;
+    if (!module.Root) return;
+    std::vector<std::string> paths;
+    module.Root->ItemPaths(paths);
+    for (const std::string& path : paths) {
+        const TCHValue* value = module.Root->FindValue(path);
+        if (!value || (value->State == tsProtected && !options.IncludeProtected)) continue;
+        if (!PropertyClassRequested(options.PropertyClasses, value->PropType)) continue;
+        document.Unit(body, {path, value->Original(), value->Translation(), value->State,
+                             PropertyClassLabel(PropertyClassOf(value->PropType))});
+    }
+}
+
+}  // namespace
+
+std::string XliffFileText(TProjectData& project, LangID id, const TExchangeWriteOptions& options) {
+    XliffDocument document(id, ProjectSourceLanguage(project));
+    WriteResourceStrings(document, project, options);
+    for (const TModuleListEntry& entry : project.Modules())
+        if (entry.Module) WriteModule(document, project, entry, options);
+    return document.Text();
+}
+
+void WriteXliffFile(TProjectData& project, const std::string& fileName, LangID id,
+                    const TExchangeWriteOptions& options) {
+    BusyScope busy("...");
+    const std::string text = XliffFileText(project, id, options);
+    project.ForceFileDirectory(fileName);
+    WriteFileAtomically(ModelFilePath(fileName), text);
+}
+
+bool IsXliffFileName(const std::string& fileName) {
+    const std::string extension = ExtractFileExt(fileName);
+    return SameText(extension, ".xlf") || SameText(extension, ".xliff");
+}
+
+LangID ProjectSourceLanguage(const TProjectData& project) {
+    const TIniFile* options = project.OptionsFile();
+    const int locale = options ? options->ReadInteger("Version Info", "Locale", 0) : 0;
+    const LangID id = locale > 0 && locale <= 0xFFFF ? static_cast<LangID>(locale) : 0;
+    return id != 0 && !LanguageTag(id).empty() ? id : kEnglishUnitedStates;
+}
+
+std::string ModuleOriginal(const TProjectData& project, const std::string& path) {
+    const std::filesystem::path directory = std::filesystem::path(project.FileName()).parent_path();
+    const std::filesystem::path relative = std::filesystem::path(path).lexically_relative(directory);
+    if (directory.empty() || relative.empty() || *relative.begin() == "..") return path;
+    return relative.generic_string();
+}
+
+TModuleHelper* FindOriginalModule(TProjectData& project, const std::string& original) {
+    if (TModuleHelper* module = project.FindModule(original)) return module;
+    const std::filesystem::path directory = std::filesystem::path(project.FileName()).parent_path();
+    return project.FindModule((directory / original).lexically_normal().string());
+}
+
+std::string ResourceStringsOriginal(const TProjectData& project) {
+    return ExtractFileName(ChangeFileExt(project.FileName(), ".drc"));
+}
+
+}  // namespace localizer

@@ -1,0 +1,36 @@
+#pragma once
+// Writing the items of one language as an XLIFF 1.2 document: one <file> for the resource
+// strings (original: the project's .drc name) and one per form module (original: the module's
+// path as the project lists it, relative to the project's directory when it lies below it), datatype "winres", one <trans-unit> per item with id and resname
+// (the item path, or the resource string's name), <source>, <target> with its state when the
+// item is translated or unclear, translate="no" when protected, and the property class
+// ("Str", "Num", "Sym", "Res-String") as <note>. Text is UTF-8, converted from the code pages.
+#include <string>
+
+#include "env/LangId.h"
+#include "model/exchange/ExchangeFileWriter.h"
+
+namespace localizer {
+
+class TModuleHelper;
+class TProjectData;
+
+// The property classes and IncludeProtected of the options apply; the others belong to the
+// exchange file. Raises EInterchangeError when the language has no language tag.
+std::string XliffFileText(TProjectData& project, LangID id, const TExchangeWriteOptions& options);
+// Creates the file's directory and replaces the file as a whole.
+void WriteXliffFile(TProjectData& project, const std::string& fileName, LangID id,
+                    const TExchangeWriteOptions& options);
+
+// The file name ends in .xlf or .xliff (letter case ignored).
+bool IsXliffFileName(const std::string& fileName);
+// The language of the project's originals: the version information's locale of its .DOF
+// when the locale table knows it, else English (United States).
+LangID ProjectSourceLanguage(const TProjectData& project);
+// The original of a module's <file>, and the module an original names (nullptr when none).
+std::string ModuleOriginal(const TProjectData& project, const std::string& path);
+TModuleHelper* FindOriginalModule(TProjectData& project, const std::string& original);
+// The name the <file> of the resource strings carries: the project's .drc file name.
+std::string ResourceStringsOriginal(const TProjectData& project);
+
+}  // namespace localizer

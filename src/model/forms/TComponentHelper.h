@@ -1,0 +1,59 @@
+#pragma once
+// A component of a form: an object of the form file with its properties and children,
+// or a collection item.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/forms/TCHPropertyItem.h"
+
+namespace localizer {
+
+class TModuleHelper;
+
+class TComponentHelper {
+public:
+    // Appends itself to the parent's children when the parent is given (the parent owns it then:
+    // create children with AddChild). The module is the parent's when not given.
+    TComponentHelper(TComponentHelper* parent, TModuleHelper* module);
+    ~TComponentHelper();
+    TComponentHelper(const TComponentHelper&) = delete;
+    TComponentHelper& operator=(const TComponentHelper&) = delete;
+
+    // Fields in their declaration order.
+    TComponentHelper* Parent = nullptr;
+    std::string Name;
+    std::string ClassName;
+    std::vector<std::unique_ptr<TComponentHelper>> Children;
+    std::vector<std::unique_ptr<TCHPropertyItem>> Properties;
+    int32_t CollectionIndex = -1;
+    uint8_t Kind = ckObject;
+    uint8_t UserAdded = 0;
+    int32_t OrderIndex = -1;
+    TModuleHelper* Module = nullptr;
+
+    // A new child component, owned by this one and appended to its children.
+    TComponentHelper& AddChild();
+    // Destroys a child, removing it from the children.
+    void DeleteChild(TComponentHelper* child);
+
+    // Clears the list and fills it with the paths of all leaf items of the subtree, in tree order.
+    // Errors are passed to the application's exception handler.
+    void ItemPaths(std::vector<std::string>& paths) const;
+    TCHValue* FindValue(std::string_view path);
+    TComponentHelper* FindComponent(std::string_view path);
+    TCHPropertyItem& FindOrAddProperty(std::string_view name, TPropertyType type, bool userDefined);
+    TCHPropertyItem* FindProperty(std::string_view name) const;
+    void ResetAll();
+
+private:
+    void AddItemPaths(std::vector<std::string>& paths, const std::string& path) const;
+    TComponentHelper* FindNamed(std::string_view name);
+};
+
+// The item paths of one value under its path (used for properties, list elements and items).
+void AddValuePaths(std::vector<std::string>& paths, const std::string& path, const TCHValue& value);
+
+}  // namespace localizer

@@ -1,0 +1,62 @@
+#include "model/generation/BuildLibrary.h"
+
+#include <chrono>
+
+#include "env/Busy.h"
+#include "env/TranslatorRegistry.h"
+#include "model/generation/ExternalCompiler.h"
+#include "model/forms/FormModelTypes.h"
+#include "model/generation/GenerationMessages.h"
+#include "model/project/TProjectData.h"
+#include "restools/CompileLibrary.h"
+
+namespace localizer {
+namespace {
+
+constexpr int32_t kDefaultCompileTimeLimit = 30;  // seconds
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+TTranslatorCompilerRegistry& CompilerSettings() { return *TranslatorRegistry().CompilerKey; }
+
+std::chrono::seconds CompileTimeLimit() {
+    return std::chrono::seconds(CompilerSettings().ReadIntegerDef("CompileTimeLimit", kDefaultCompileTimeLimit));
+}
+
+}  // namespace
+
+bool UseInternalCompilerFor(int compilerChoice, bool projectUsesInternal,
+                            const std::function<int32_t()>& registryCompiler) {
+    switch (compilerChoice) {
+        case 0: {
+            const int32_t setting = registryCompiler();
+            return setting == 1 || (setting == 0 && projectUsesInternal);
+        }
+        case 1: return projectUsesInternal;
+        case 2: return true;
+        default: return false;
+    }
+}
+
+std::string TProjectData::CompilerCommandLine(LangID id) const {
+    const std::string compiler = ExpandDelphiMacros(CompilerSettings().ReadStringDef("DCC32", "%DelphiBinDir%\\DCC32.EXE"));
+    return Quoted(compiler) + " -e" + Quoted(OutputDirectory(id, false)) + " -n" +
+           Quoted(LanguageDirectory(FileName(), id)) + " " + Quoted(ChangeFileExt(LanguageFileName(FileName(), id), ".dpr"));
+}
+
+bool TProjectData::BuildLibrary(LangID id, int compilerChoice) {
+    const std::string source = ChangeFileExt(LanguageFileName(FileName(), id), ".DPR");
+    const auto registryCompiler = [] { return CompilerSettings().ReadIntegerDef("Compiler", 1); };
+    if (UseInternalCompilerFor(compilerChoice, UseInternalCompiler(), registryCompiler)) {
+        const auto report = [this](void*, const std::string& text) { DoMessage(text); };
+        if (CompileLibrary(source, OutputDirectory(id, false), report, this)) return true;
+        DoMessage(SErrorCreatingLibrary);
+        return false;
+    }
+    BusyScope busy(SCompiling);
+    ForceFileDirectory(source);
+    RunExternalCompiler(CompilerCommandLine(id), CompileTimeLimit(), [this](const std::string& chunk) { DoOemMessage(chunk); });
+    return true;
+}
+
+}  // namespace localizer

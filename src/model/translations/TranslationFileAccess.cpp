@@ -1,0 +1,39 @@
+#include "model/translations/TranslationFileAccess.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "env/AtomicFile.h"
+#include "env/TranslatorRegistry.h"
+#include "env/WindowsPath.h"
+#include "memory/TdatTranslationHistory.h"
+#include "env/TSymbolFileStream.h"
+
+namespace localizer {
+
+std::optional<std::string> ReadTranslationFile(const std::string& fileName) {
+    if (!FileExistsNoCase(ExpandModelMacros(fileName))) return std::nullopt;
+    TSymbolFileStream stream(fileName, fmOpenRead);
+    return stream.ReadAll();
+}
+
+void WriteTranslationFile(const std::string& fileName, std::string_view bytes) {
+    const std::string path = ModelFilePath(fileName);
+    const std::filesystem::path directory = std::filesystem::path(path).parent_path();
+    if (!directory.empty()) std::filesystem::create_directories(directory);
+    WriteFileAtomically(path, bytes);
+}
+
+void DeleteTranslationFile(const std::string& fileName) {
+    const std::string path = ModelFilePath(fileName);
+    if (FileExistsNoCase(path)) std::remove(path.c_str());
+}
+
+bool QuickSave() { return TranslatorRegistry().ReadBoolDef("QuickSave", true); }
+
+void RememberTranslation(TdatTranslationHistory* memory, const std::string& original, const std::string& translation,
+                         LangID langId) {
+    if (memory) memory->AddTranslation(original, translation, langId);
+}
+
+}  // namespace localizer

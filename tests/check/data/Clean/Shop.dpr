@@ -1,0 +1,14 @@
+program Shop;
+
+uses
+  Forms,
+  Main in 'Main.pas' {MainForm},
+  Options in 'Options.pas' {OptionsForm};
+
+{$R *.RES}
+
+begin
+  Application.Initialize;
+  Application.CreateForm(TMainForm, MainForm);
+  Application.Run;
+end.

@@ -1,0 +1,142 @@
+// Runs the built translation-memory tool and the exchange-file tool with XLIFF files as a user
+// would: what they print, their exit status and the files they leave.
+#include <gtest/gtest.h>
+
+#include "tests/interchange/XmlLint.h"
+#include "memory/TdatCommon.h"
+#include "memory/TdatTranslationHistory.h"
+#include "tests/model/exchange/ExchangeFileTestSupport.h"
+#include "tests/support/RunCommand.h"
+
+namespace localizer {
+namespace {
+
+using testing::ReadFile;
+using testing::ShellQuote;
+using testing::WriteFile;
+
+struct ProgramRun {
+    int status = -1;
+    std::string output;
+};
+
+ProgramRun Program(const std::string& program, const std::string& arguments) {
+    ProgramRun run;
+    run.status = testing::RunCommand(std::string(LOCALIZER_BINARY_DIR) + "/src/cli/" + program + " " + arguments + " 2>&1",
+                                     &run.output);
+    return run;
+}
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+class LocalizerTm : public ::testing::Test {
+protected:
+    testing::ScopedRegistry registry_;
+    testing::TempDir dir_;
+};
+
+TEST_F(LocalizerTm, ArgumentErrorsPrintTheUsageOfEveryCommandAndEndWithStatusTwo) {
+    for (const auto& [arguments, message] : std::vector<std::pair<std::string, std::string>>{
+             {"", "No command specified"},
+             {"merge x.tmx", "Unknown command \"merge\""},
+             {"export", "No TMX file specified"},
+             {"import a.tmx b.tmx", "Only one file can be given"},
+             {"export a.tmx -LXYZ", "Unknown language"},
+             {"import a.tmx -S", "Invalid option"},
+             {"copy only-one", "Give the database to copy from and the one to copy to"}}) {
+        const ProgramRun run = Program("localizer-tm", arguments);
+        EXPECT_EQ(run.status, 2) << arguments << run.output;
+        EXPECT_EQ(run.output.rfind("Vorlane Translator Translation Memory Tool\n", 0), 0u) << run.output;
+        EXPECT_TRUE(Contains(run.output, "\n" + message + "\n\nlocalizer-tm copy <from> <to>\nlocalizer-tm export <file>.tmx [-L<language>...] "
+                                                          "[-S<language>]\nlocalizer-tm import <file>.tmx [-L<language>...]\n"))
+            << run.output;
+    }
+}
+
+TEST_F(LocalizerTm, CopyMovesTheWholeMemoryIntoAnotherDatabaseAndCanRunAgain) {
+    std::string source;
+    {
+        TdatCommon common;
+        source = common.DatabaseDirectory();
+        TdatTranslationHistory memory(common);
+        memory.AddTranslation("File", "Datei", 0x0407);
+        memory.AddTranslation("File", "Fichier", 0x040C);
+        memory.AddTranslation("Edit", "Bearbeiten", 0x0407);
+    }
+    const std::string target = dir_.File("team");
+    for (const char* added : {"Copied 2 source strings (2 new) and 3 translations (3 new)",
+                              "Copied 2 source strings (0 new) and 3 translations (0 new)"}) {
+        const ProgramRun run = Program("localizer-tm", "copy " + ShellQuote(source) + " " + ShellQuote(target));
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_TRUE(Contains(run.output, std::string("\n") + added + "\n")) << run.output;
+    }
+    TdatCommon common(target);
+    TdatTranslationHistory memory(common);
+    std::vector<std::string> list;
+    memory.GetTranslations("File", 0x040C, list);
+    EXPECT_EQ(list, std::vector<std::string>{"Fichier"});
+    const ProgramRun missing = Program("localizer-tm", "copy " + ShellQuote(dir_.File("none")) + " " + ShellQuote(target));
+    EXPECT_EQ(missing.status, 1) << missing.output;
+    EXPECT_TRUE(Contains(missing.output, "No translation memory in " + dir_.File("none"))) << missing.output;
+}
+
+TEST_F(LocalizerTm, ExportAndImportMoveTheMemoryThroughAValidTmxFile) {
+    {
+        TdatCommon common;
+        TdatTranslationHistory memory(common);
+        memory.AddTranslation("File", "Datei", 0x0407);
+        memory.AddTranslation("File", "Fichier", 0x040C);
+    }
+    const std::string file = dir_.File("memory.tmx");
+    const ProgramRun exported = Program("localizer-tm", "export " + ShellQuote(file) + " -LDEU");
+    ASSERT_EQ(exported.status, 0) << exported.output;
+    EXPECT_TRUE(Contains(exported.output, "\nTMX file: " + file + "\nTranslation units written: 1\nTranslations written: 1\n"))
+        << exported.output;
+    std::string messages;
+    EXPECT_EQ(testing::ValidateTmx(file, &messages), 0) << messages;
+    EXPECT_FALSE(Contains(ReadFile(file), "Fichier"));
+
+    WriteFile(file, testing::ReadFile(file) + "<!-- end -->\n");
+    testing::ScopedVariable elsewhere("XDG_DATA_HOME", dir_.File("other").c_str());
+    const ProgramRun imported = Program("localizer-tm", "import " + ShellQuote(file));
+    ASSERT_EQ(imported.status, 0) << imported.output;
+    EXPECT_TRUE(Contains(imported.output, "\nTranslation units read: 1\nTranslations added: 1\n"
+                                          "Translations already in the memory: 0\n"))
+        << imported.output;
+
+    WriteFile(file, "<tmx version='1.4'>");
+    const ProgramRun broken = Program("localizer-tm", "import " + ShellQuote(file));
+    EXPECT_EQ(broken.status, 1) << broken.output;
+    EXPECT_TRUE(Contains(broken.output, "\n" + file + " is not a well-formed XML file: ")) << broken.output;
+}
+
+class LocalizerXchgXliff : public testing::ExchangeProject {};
+
+TEST_F(LocalizerXchgXliff, TheXlfExtensionWritesAndReadsXliff) {
+    const std::string project = ShellQuote(File("Trans.dpr"));
+    const std::string xliff = File("DEU/Trans.xlf");
+    const ProgramRun written = Program("localizer-xchg", project + " -LDEU -X -W" + ShellQuote(xliff));
+    ASSERT_EQ(written.status, 0) << written.output;
+    std::string messages;
+    EXPECT_EQ(testing::ValidateXliff(xliff, &messages), 0) << messages;
+
+    std::string text = ReadFile(xliff);
+    const std::string source = "<source>Hello</source>";
+    text.replace(text.find(source), source.size(), "<source>Hi</source><target state=\"translated\">Hallo</target>");
+    WriteFile(xliff, text);
+    const ProgramRun read = Program("localizer-xchg", project + " -LDEU -Ayes -R" + ShellQuote(xliff));
+    ASSERT_EQ(read.status, 0) << read.output;
+    EXPECT_TRUE(Contains(read.output, "\nDifferent original Value\nProject: Hello\nExchange File: Hi\nAccept Translation?\n"
+                                      "Answer: All\n"))
+        << read.output;
+    Open();
+    EXPECT_EQ(String("Main_SHello").State(), tsTranslated);
+    EXPECT_EQ(String("Main_SHello").EffectiveValue(), "Hallo");
+
+    const ProgramRun quoted = Program("localizer-xchg", project + " -LDEU -Q -W" + ShellQuote(xliff));
+    EXPECT_EQ(quoted.status, 2) << quoted.output;
+    EXPECT_TRUE(Contains(quoted.output, "\nOption -Q is not used with XLIFF files\n")) << quoted.output;
+}
+
+}  // namespace
+}  // namespace localizer
