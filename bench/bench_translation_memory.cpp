@@ -94,15 +94,24 @@ void PerCall(benchmark::State& state, Call call) {
     state.counters["cpu_p99_us"] = IterationTimes::At(times.processor, 0.99) * 1e6;
 }
 
-void BM_GetTranslations(benchmark::State& state) {
-    Memory& memory = TheMemory();
+// The memory's lookups, on either store.
+void GetTranslations(benchmark::State& state, TdatTranslationHistory& history) {
     const std::vector<int> keys = Keys(kResourceStrings, kSources);
     std::vector<std::string> list;
     PerCall(state, [&](int i) {
-        memory.history->GetTranslations(Source(keys[i]), kGermany, list);
+        history.GetTranslations(Source(keys[i]), kGermany, list);
         if (list.size() != 2) state.SkipWithError("translations missing");
     });
 }
+
+void HasResStrTranslation(benchmark::State& state, TdatTranslationHistory& history) {
+    const std::vector<int> keys = Keys(0, kResourceStrings);
+    PerCall(state, [&](int i) {
+        if (!history.HasResStrTranslation(ResourceName(keys[i]), kGermany)) state.SkipWithError("not found");
+    });
+}
+
+void BM_GetTranslations(benchmark::State& state) { GetTranslations(state, *TheMemory().history); }
 
 void BM_GetTranslations_BareSqlite(benchmark::State& state) {
     Memory& memory = TheMemory();
@@ -120,13 +129,7 @@ void BM_GetTranslations_BareSqlite(benchmark::State& state) {
     });
 }
 
-void BM_HasResStrTranslation(benchmark::State& state) {
-    Memory& memory = TheMemory();
-    const std::vector<int> keys = Keys(0, kResourceStrings);
-    PerCall(state, [&](int i) {
-        if (!memory.history->HasResStrTranslation(ResourceName(keys[i]), kGermany)) state.SkipWithError("not found");
-    });
-}
+void BM_HasResStrTranslation(benchmark::State& state) { HasResStrTranslation(state, *TheMemory().history); }
 
 void BM_HasResStrTranslation_BareSqlite(benchmark::State& state) {
     Memory& memory = TheMemory();
@@ -232,15 +235,7 @@ ServerMemory& TheServerMemory() {
     return memory;
 }
 
-void BM_GetTranslations_Server(benchmark::State& state) {
-    ServerMemory& memory = TheServerMemory();
-    const std::vector<int> keys = Keys(kResourceStrings, kSources);
-    std::vector<std::string> list;
-    PerCall(state, [&](int i) {
-        memory.history->GetTranslations(Source(keys[i]), kGermany, list);
-        if (list.size() != 2) state.SkipWithError("translations missing");
-    });
-}
+void BM_GetTranslations_Server(benchmark::State& state) { GetTranslations(state, *TheServerMemory().history); }
 
 void BM_GetTranslations_BareLibpq(benchmark::State& state) {
     ServerMemory& memory = TheServerMemory();
@@ -260,11 +255,7 @@ void BM_GetTranslations_BareLibpq(benchmark::State& state) {
 }
 
 void BM_HasResStrTranslation_Server(benchmark::State& state) {
-    ServerMemory& memory = TheServerMemory();
-    const std::vector<int> keys = Keys(0, kResourceStrings);
-    PerCall(state, [&](int i) {
-        if (!memory.history->HasResStrTranslation(ResourceName(keys[i]), kGermany)) state.SkipWithError("not found");
-    });
+    HasResStrTranslation(state, *TheServerMemory().history);
 }
 
 void BM_HasResStrTranslation_BareLibpq(benchmark::State& state) {
