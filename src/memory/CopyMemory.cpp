@@ -88,6 +88,11 @@ TCopyProgress CopyMemory(const std::string& from, const std::string& to,
     if (!source->TableExists(StrIdxTable().Name) || !source->TableExists(TrnsHistTable().Name))
         throw EDatabaseError(Format("No translation memory in %s", {from}));
 
+    if (!IsServerConnection(to)) {
+        std::error_code error;
+        std::filesystem::create_directories(to, error);
+        if (error) throw EDatabaseError(Format("Unable to create directory %s: %s", {to, error.message()}));
+    }
     TdatCommon target(to, [](const std::string& message) { throw EDatabaseError(message); });
     TStoreConnection& store = target.Database().Store();
     MemoryCopy copy(*source, store);

@@ -20,7 +20,8 @@ struct TCopyProgress {
 // translation the target holds for the string and language is not added again, and a resource
 // string name keeps the one translation per language the target may have. So a copy that was
 // interrupted is simply run again: it goes on where the target stands, without duplicates.
-// The target is set up first (TdatCommon's start-up check); the source is only read.
+// The target is set up first (its directory created, then TdatCommon's start-up check); the
+// source is only read.
 // onPage is called after each page. Raises EDatabaseError "No translation memory in <from>"
 // when the source holds none, and the stores' errors.
 TCopyProgress CopyMemory(const std::string& from, const std::string& to,
