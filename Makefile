@@ -20,12 +20,13 @@ build-asan: deps
 	@$(CMAKE_CONFIGURE) -S . -B $(ASAN_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DLOCALIZER_SANITIZE=ON >/dev/null
 	@cmake --build $(ASAN_BUILD_DIR) -j $(JOBS)
 
+# The tests of the server store run against a throw-away PostgreSQL server (scripts/with-postgres).
 test: build
-	@ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	@scripts/with-postgres ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
 test-asan: build-asan
 	@ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-		ctest --test-dir $(ASAN_BUILD_DIR) --output-on-failure -j $(JOBS)
+		scripts/with-postgres ctest --test-dir $(ASAN_BUILD_DIR) --output-on-failure -j $(JOBS)
 
 check: test test-asan fuzz-replay
 

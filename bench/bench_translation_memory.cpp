@@ -5,10 +5,15 @@
 // on the same file in the same run: one prepared, indexed statement per lookup, and for an
 // addition the same statements the memory needs (find the source, add it, find the translation,
 // add it) in one transaction per pair, or for the save in one transaction for all.
+// With a PostgreSQL server in LOCALIZER_TEST_DATABASE the same memory is built on the server
+// too, in a schema of its own, and the lookups and the save run there against a bare libpq peer
+// (prepared statements over the same case-insensitive indexes).
 //
 // Run: make bench && build-bench/bench/bench_translation_memory
+// With the server: PG_CLUSTER_FSYNC=on scripts/with-postgres build-bench/bench/bench_translation_memory
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -20,6 +25,7 @@
 #include <vector>
 
 #include "GeneratedMemory.h"
+#include "ServerMemory.h"
 #include "IterationTimes.h"
 #include "env/Application.h"
 #include "env/UserNotices.h"
@@ -88,15 +94,24 @@ void PerCall(benchmark::State& state, Call call) {
     state.counters["cpu_p99_us"] = IterationTimes::At(times.processor, 0.99) * 1e6;
 }
 
-void BM_GetTranslations(benchmark::State& state) {
-    Memory& memory = TheMemory();
+// The memory's lookups, on either store.
+void GetTranslations(benchmark::State& state, TdatTranslationHistory& history) {
     const std::vector<int> keys = Keys(kResourceStrings, kSources);
     std::vector<std::string> list;
     PerCall(state, [&](int i) {
-        memory.history->GetTranslations(Source(keys[i]), kGermany, list);
+        history.GetTranslations(Source(keys[i]), kGermany, list);
         if (list.size() != 2) state.SkipWithError("translations missing");
     });
 }
+
+void HasResStrTranslation(benchmark::State& state, TdatTranslationHistory& history) {
+    const std::vector<int> keys = Keys(0, kResourceStrings);
+    PerCall(state, [&](int i) {
+        if (!history.HasResStrTranslation(ResourceName(keys[i]), kGermany)) state.SkipWithError("not found");
+    });
+}
+
+void BM_GetTranslations(benchmark::State& state) { GetTranslations(state, *TheMemory().history); }
 
 void BM_GetTranslations_BareSqlite(benchmark::State& state) {
     Memory& memory = TheMemory();
@@ -114,13 +129,7 @@ void BM_GetTranslations_BareSqlite(benchmark::State& state) {
     });
 }
 
-void BM_HasResStrTranslation(benchmark::State& state) {
-    Memory& memory = TheMemory();
-    const std::vector<int> keys = Keys(0, kResourceStrings);
-    PerCall(state, [&](int i) {
-        if (!memory.history->HasResStrTranslation(ResourceName(keys[i]), kGermany)) state.SkipWithError("not found");
-    });
-}
+void BM_HasResStrTranslation(benchmark::State& state) { HasResStrTranslation(state, *TheMemory().history); }
 
 void BM_HasResStrTranslation_BareSqlite(benchmark::State& state) {
     Memory& memory = TheMemory();
@@ -157,23 +166,116 @@ void BM_AddTranslation_BareSqlite(benchmark::State& state) {
 }
 
 // A language save: 20,000 new pairs sent in one batch; the save's whole elapsed time.
-void BM_SaveNewPairs(benchmark::State& state) {
-    Memory& memory = TheMemory();
+void SaveNewPairs(benchmark::State& state, TdatTranslationHistory& history) {
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         {
-            TMemoryBatch batch(memory.history.get());
+            TMemoryBatch batch(&history);
             for (int i = 0; i < kCalls; ++i)
-                memory.history->AddTranslation("Batch item " + std::to_string(i), "Gespeichert " + std::to_string(i),
-                                               kGermany);
+                history.AddTranslation("Batch item " + std::to_string(i), "Gespeichert " + std::to_string(i), kGermany);
         }
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
 }
 
+void BM_SaveNewPairs(benchmark::State& state) { SaveNewPairs(state, *TheMemory().history); }
+
 // The same statements as BM_AddTranslation_BareSqlite, all pairs in one transaction.
 void BM_SaveNewPairs_BareSqlite(benchmark::State& state) {
     BareAddition bare(TheMemory().bare);
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        bare.Begin();
+        for (int i = 0; i < kCalls; ++i)
+            bare.Add(EncodeDbLiteral("Bare batch item " + std::to_string(i)), EncodeDbLiteral("Gespeichert " + std::to_string(i)));
+        bare.Commit();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+}
+
+// The memory on the server.
+struct ServerMemory {
+    std::string schema = "bench_" + std::to_string(::getpid());
+    std::string connection;
+    std::unique_ptr<TdatCommon> common;
+    std::unique_ptr<TdatTranslationHistory> history;
+    PGconn* bare = nullptr;
+
+    ServerMemory() {
+        SetWarningHandler([](const std::string&) {});
+        TheApplication().OnHint = [](const std::string&) {};
+        const std::string server = std::getenv("LOCALIZER_TEST_DATABASE");
+        PGconn* admin = ConnectServer(server);
+        ExecuteOnServer(admin, "DROP SCHEMA IF EXISTS " + schema + " CASCADE; CREATE SCHEMA " + schema);
+        PQfinish(admin);
+        connection = server + " options='-c search_path=" + schema + "'";
+        const Clock::time_point start = Clock::now();
+        { TdatCommon empty(connection); }
+        PGconn* fill = ConnectServer(connection);
+        FillServerMemory(fill);
+        { TdatCommon indexes(connection); }
+        ExecuteOnServer(fill, "ANALYZE");
+        PQfinish(fill);
+        std::fprintf(stderr, "memory built on the server in %.1f s\n",
+                     std::chrono::duration<double>(Clock::now() - start).count());
+        common = std::make_unique<TdatCommon>(connection);
+        history = std::make_unique<TdatTranslationHistory>(*common);
+        bare = ConnectServer(connection);
+    }
+    ~ServerMemory() {
+        history.reset();
+        common.reset();
+        ExecuteOnServer(bare, "DROP SCHEMA " + schema + " CASCADE");
+        PQfinish(bare);
+    }
+};
+
+ServerMemory& TheServerMemory() {
+    static ServerMemory memory;
+    return memory;
+}
+
+void BM_GetTranslations_Server(benchmark::State& state) { GetTranslations(state, *TheServerMemory().history); }
+
+void BM_GetTranslations_BareLibpq(benchmark::State& state) {
+    ServerMemory& memory = TheServerMemory();
+    const std::vector<int> keys = Keys(kResourceStrings, kSources);
+    ServerStatement query(memory.bare, "get_translations",
+                          "SELECT t.\"Translation\" FROM \"StrIdx\" s JOIN \"TrnsHist\" t ON " +
+                              FoldSql("t.\"SourceStrID\"") + " = " + FoldSql("s.\"StrID\"") + " WHERE " +
+                              FoldSql("s.\"SourceString\"") + " = " + FoldSql("$1") + " AND (t.\"LangId\" & 1023) = $2");
+    std::vector<std::string> list;
+    PerCall(state, [&](int i) {
+        std::vector<std::string> rows;
+        query.Run({EncodeDbLiteral(Source(keys[i])), "7"}, &rows);
+        list.clear();
+        for (const std::string& row : rows) list.push_back(DecodeDbLiteral(row));
+        if (list.size() != 2) state.SkipWithError("translations missing");
+    });
+}
+
+void BM_HasResStrTranslation_Server(benchmark::State& state) {
+    HasResStrTranslation(state, *TheServerMemory().history);
+}
+
+void BM_HasResStrTranslation_BareLibpq(benchmark::State& state) {
+    ServerMemory& memory = TheServerMemory();
+    const std::vector<int> keys = Keys(0, kResourceStrings);
+    ServerStatement query(memory.bare, "has_translation",
+                          "SELECT 1 FROM \"StrIdx\" s JOIN \"TrnsHist\" t ON " + FoldSql("t.\"SourceStrID\"") + " = " +
+                              FoldSql("s.\"StrID\"") + " WHERE " + FoldSql("s.\"SourceString\"") + " = " +
+                              FoldSql("$1") + " AND t.\"LangId\" = $2 LIMIT 1");
+    const std::string language = std::to_string(kGermany);
+    PerCall(state, [&](int i) {
+        if (query.Run({EncodeDbLiteral(".ResourceString." + ResourceName(keys[i])), language}) != 1)
+            state.SkipWithError("not found");
+    });
+}
+
+void BM_SaveNewPairs_Server(benchmark::State& state) { SaveNewPairs(state, *TheServerMemory().history); }
+
+void BM_SaveNewPairs_BareLibpq(benchmark::State& state) {
+    ServerBareAddition bare(TheServerMemory().bare);
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         bare.Begin();
@@ -196,4 +298,22 @@ BENCHMARK(BM_AddTranslation_BareSqlite)->Arg(0)->Arg(0)->Iterations(kCalls)->Use
 BENCHMARK(BM_SaveNewPairs)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveNewPairs_BareSqlite)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (std::getenv("LOCALIZER_TEST_DATABASE")) {
+        const auto perCall = [](benchmark::internal::Benchmark* b) {
+            b->Iterations(kCalls)->UseManualTime()->Unit(benchmark::kMicrosecond);
+        };
+        perCall(benchmark::RegisterBenchmark("BM_GetTranslations_Server", BM_GetTranslations_Server));
+        perCall(benchmark::RegisterBenchmark("BM_GetTranslations_BareLibpq", BM_GetTranslations_BareLibpq));
+        perCall(benchmark::RegisterBenchmark("BM_HasResStrTranslation_Server", BM_HasResStrTranslation_Server));
+        perCall(benchmark::RegisterBenchmark("BM_HasResStrTranslation_BareLibpq", BM_HasResStrTranslation_BareLibpq));
+        benchmark::RegisterBenchmark("BM_SaveNewPairs_Server", BM_SaveNewPairs_Server)
+            ->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BM_SaveNewPairs_BareLibpq", BM_SaveNewPairs_BareLibpq)
+            ->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

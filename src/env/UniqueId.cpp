@@ -1,6 +1,7 @@
 #include "env/UniqueId.h"
 
 #include <sys/random.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -30,6 +31,7 @@ constexpr CharSet kIdChars = CharSet{'-'} | CharSet::Range('0', '9') | CharSet::
 struct UniqueIdState {
     std::string base;
     unsigned counter = 0;
+    pid_t process = 0;  // a forked child takes a base of its own
 };
 
 }  // namespace
@@ -47,11 +49,12 @@ std::string NewGuidText() {
 
 std::string NewUniqueID() {
     static UniqueIdState state;
-    if (state.base.empty() || state.counter >= 255) {
+    if (state.base.empty() || state.counter >= 255 || state.process != ::getpid()) {
         state.base.clear();
         for (char c : NewGuidText())
             if (kIdChars.Contains(static_cast<unsigned char>(c))) state.base += c;
         state.counter = 0;
+        state.process = ::getpid();
     }
     ++state.counter;
     char suffix[4];

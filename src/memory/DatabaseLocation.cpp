@@ -9,6 +9,8 @@
 #include "env/FileNames.h"
 #include "env/TextUtils.h"
 #include "env/TranslatorRegistry.h"
+#include "memory/EDatabaseError.h"
+#include "memory/TPostgresConnection.h"
 
 namespace localizer {
 
@@ -21,6 +23,8 @@ namespace {
 constexpr size_t kMaxAliasPath = 255;
 
 std::string AliasKey(const std::string& alias) { return std::string(kTranslatorKey) + "\\Database\\Aliases\\" + alias; }
+
+std::string DatabaseKey() { return std::string(kTranslatorKey) + "\\Database"; }
 
 std::string ParadoxInitKey() { return std::string(kTranslatorKey) + "\\Database\\Drivers\\PARADOX\\INIT"; }
 
@@ -60,6 +64,16 @@ void WriteAlias(const std::string& alias, const std::string& path) { WriteSettin
 
 void WriteNetDir(const std::string& directory) { WriteSetting(ParadoxInitKey(), "NET DIR", directory); }
 
+std::string ReadDatabaseConnection() { return ReadSetting(DatabaseKey(), "Connection"); }
+
+void WriteDatabaseConnection(const std::string& connection) {
+    if (ConnectionHasPassword(connection))
+        throw EDatabaseError(
+            "The connection names a password; keep it in the PostgreSQL password file (~/.pgpass) or in "
+            "PGPASSWORD instead.");
+    WriteSetting(DatabaseKey(), "Connection", connection);
+}
+
 std::string DefaultDatabaseDirectory() {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     const std::string base = dataHome && *dataHome ? dataHome : JoinPath(HomeDirectory(), ".local/share");
@@ -69,6 +83,25 @@ std::string DefaultDatabaseDirectory() {
 std::string DatabaseDirectory() {
     const std::string path = ReadAliasPath(kDatabaseAlias);
     return path.empty() ? DefaultDatabaseDirectory() : path;
+}
+
+}  // namespace localizer
+
+namespace localizer {
+
+bool DatabaseConfigured() {
+    const char* overridden = std::getenv("LOCALIZER_DATABASE");
+    return (overridden && *overridden) || !ReadAliasPath(kDatabaseAlias).empty() || !ReadDatabaseConnection().empty();
+}
+
+std::string DatabaseLocation() {
+    if (const char* overridden = std::getenv("LOCALIZER_DATABASE"); overridden && *overridden) return overridden;
+    const std::string connection = ReadDatabaseConnection();
+    return connection.empty() ? DatabaseDirectory() : connection;
+}
+
+std::string StoreLocationOf(const std::string& location) {
+    return IsServerConnection(location) ? location : JoinPath(location, kDatabaseFileName);
 }
 
 }  // namespace localizer

@@ -6,21 +6,14 @@
 #include <filesystem>
 
 #include "env/Format.h"
+#include "memory/DatabaseTables.h"
 #include "memory/EDatabaseError.h"
+#include "memory/StoreSql.h"
 
 namespace localizer {
 namespace {
 
 constexpr const char* kKeyViolation = "Key violation.";
-
-std::string Quote(const std::string& identifier) {
-    std::string out = "\"";
-    for (char c : identifier) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    return out + '"';
-}
 
 bool IsString(const TTableDef& table, size_t field) {
     return table.Fields[field].DataType == TFieldType::ftString;
@@ -29,13 +22,13 @@ bool IsString(const TTableDef& table, size_t field) {
 // A field as a sort or comparison term: string fields of case-insensitive indexes and
 // conditions compare with SQLite's NOCASE, which folds the ASCII letters only.
 std::string Term(const TTableDef& table, size_t field, bool caseInsensitive) {
-    std::string term = Quote(table.Fields[field].Name);
+    std::string term = QuoteIdentifier(table.Fields[field].Name);
     if (caseInsensitive && IsString(table, field)) term += " COLLATE NOCASE";
     return term;
 }
 
 std::string ColumnDefinition(const TFieldDef& field, bool keyField) {
-    const std::string name = Quote(field.Name);
+    const std::string name = QuoteIdentifier(field.Name);
     if (field.DataType == TFieldType::ftInteger)
         return name + " INT" + (field.Required || keyField ? " NOT NULL" : "");
     std::string column = name + " VARCHAR(" + std::to_string(field.Size) + ") NOT NULL DEFAULT ''" +
@@ -44,17 +37,11 @@ std::string ColumnDefinition(const TFieldDef& field, bool keyField) {
     return column;
 }
 
-std::string FieldList(const TTableDef& table) {
-    std::string list = "rowid";
-    for (const TFieldDef& field : table.Fields) list += ", " + Quote(field.Name);
-    return list;
-}
-
 std::string WhereClause(const TTableDef& table, const std::vector<TStoreCondition>& conditions) {
     std::string clause;
     for (const TStoreCondition& condition : conditions) {
         clause += clause.empty() ? " WHERE " : " AND ";
-        clause += IsNullValue(condition.Value) ? Quote(table.Fields[condition.Field].Name) + " IS NULL"
+        clause += IsNullValue(condition.Value) ? QuoteIdentifier(table.Fields[condition.Field].Name) + " IS NULL"
                                                : Term(table, condition.Field, condition.CaseInsensitive) + " = ?";
     }
     return clause;
@@ -226,10 +213,6 @@ void TSqliteConnection::Execute(const std::string& sql) {
     }
 }
 
-std::string TSqliteConnection::IndexObjectName(const std::string& table, const std::string& index) {
-    return index.empty() ? table + "/primary" : table + "." + index;
-}
-
 bool TSqliteConnection::TableExists(const std::string& table) {
     Statement statement(*this, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE");
     statement.Bind(table);
@@ -237,17 +220,7 @@ bool TSqliteConnection::TableExists(const std::string& table) {
 }
 
 void TSqliteConnection::CreateTable(const TTableDef& table) {
-    std::string sql = "CREATE TABLE " + Quote(table.Name) + " (";
-    std::vector<bool> keyFields(table.Fields.size());
-    for (const std::string& key : table.PrimaryKey) {
-        const int field = table.FieldIndex(key);
-        if (field < 0) throw EDatabaseError(Format("Field '%s' not found", {key}));
-        keyFields[static_cast<size_t>(field)] = true;
-    }
-    for (size_t i = 0; i < table.Fields.size(); ++i) sql += ColumnDefinition(table.Fields[i], keyFields[i]) + ", ";
-    sql += "PRIMARY KEY (";
-    for (size_t i = 0; i < table.PrimaryKey.size(); ++i) sql += (i ? ", " : "") + Quote(table.PrimaryKey[i]);
-    Execute(sql + "))");
+    Execute(CreateTableSql(table, "", ColumnDefinition));
 }
 
 bool TSqliteConnection::HasPrimaryIndex(const std::string& table) {
@@ -273,11 +246,10 @@ std::vector<std::string> TSqliteConnection::IndexNames(const std::string& table)
 
 void TSqliteConnection::AddIndex(const TTableDef& table, const TIndexDef& index) {
     std::string sql = std::string(index.Name.empty() ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") +
-                      Quote(IndexObjectName(table.Name, index.Name)) + " ON " + Quote(table.Name) + " (";
+                      QuoteIdentifier(IndexObjectName(table.Name, index.Name)) + " ON " + QuoteIdentifier(table.Name) + " (";
     for (size_t i = 0; i < index.Fields.size(); ++i) {
-        const int field = table.FieldIndex(index.Fields[i]);
-        if (field < 0) throw EDatabaseError(Format("Field '%s' not found", {index.Fields[i]}));
-        sql += (i ? ", " : "") + Term(table, static_cast<size_t>(field), index.CaseInsensitive);
+        const size_t field = FieldPosition(table, index.Fields[i]);
+        sql += (i ? ", " : "") + Term(table, field, index.CaseInsensitive);
     }
     Execute(sql + ")");
 }
@@ -285,7 +257,7 @@ void TSqliteConnection::AddIndex(const TTableDef& table, const TIndexDef& index)
 // The rows of a query from the position on: "SELECT <what> FROM <table> WHERE ... ORDER BY ...".
 std::string TSqliteConnection::QuerySql(const TStoreQuery& query, const std::string& what, bool ordered) {
     const TTableDef& table = *query.Table;
-    std::string sql = "SELECT " + what + " FROM " + Quote(table.Name) + WhereClause(table, query.Conditions);
+    std::string sql = "SELECT " + what + " FROM " + QuoteIdentifier(table.Name) + WhereClause(table, query.Conditions);
     std::string order;
     std::string position;
     for (size_t field : query.OrderFields) {
@@ -340,13 +312,13 @@ int64_t TSqliteConnection::CountRows(const TStoreQuery& query) {
 }
 
 int64_t TSqliteConnection::Count(const TTableDef& table, const std::vector<TStoreCondition>& conditions) {
-    Statement statement(*this, "SELECT count(*) FROM " + Quote(table.Name) + WhereClause(table, conditions));
+    Statement statement(*this, "SELECT count(*) FROM " + QuoteIdentifier(table.Name) + WhereClause(table, conditions));
     statement.BindConditions(conditions);
     return statement.Step() ? statement.Int64(0) : 0;
 }
 
 std::optional<TStoreRow> TSqliteConnection::Fetch(const TTableDef& table, int64_t id) {
-    Statement statement(*this, "SELECT " + FieldList(table) + " FROM " + Quote(table.Name) + " WHERE rowid = ?");
+    Statement statement(*this, "SELECT " + FieldList(table) + " FROM " + QuoteIdentifier(table.Name) + " WHERE rowid = ?");
     statement.BindId(id);
     if (!statement.Step()) return std::nullopt;
     return statement.Row(table);
@@ -356,10 +328,10 @@ int64_t TSqliteConnection::Insert(const TTableDef& table, const std::vector<TFie
     std::string columns;
     std::string parameters;
     for (size_t i = 0; i < table.Fields.size(); ++i) {
-        columns += (i ? ", " : "") + Quote(table.Fields[i].Name);
+        columns += (i ? ", " : "") + QuoteIdentifier(table.Fields[i].Name);
         parameters += i ? ", ?" : "?";
     }
-    Statement statement(*this, "INSERT INTO " + Quote(table.Name) + " (" + columns + ") VALUES (" + parameters + ")");
+    Statement statement(*this, "INSERT INTO " + QuoteIdentifier(table.Name) + " (" + columns + ") VALUES (" + parameters + ")");
     for (const TFieldValue& value : values) statement.Bind(value);
     statement.Step();
     return sqlite3_last_insert_rowid(db_);
@@ -367,17 +339,95 @@ int64_t TSqliteConnection::Insert(const TTableDef& table, const std::vector<TFie
 
 void TSqliteConnection::Update(const TTableDef& table, int64_t id, const std::vector<TFieldValue>& values) {
     std::string assignments;
-    for (size_t i = 0; i < table.Fields.size(); ++i) assignments += (i ? ", " : "") + Quote(table.Fields[i].Name) + " = ?";
-    Statement statement(*this, "UPDATE " + Quote(table.Name) + " SET " + assignments + " WHERE rowid = ?");
+    for (size_t i = 0; i < table.Fields.size(); ++i) assignments += (i ? ", " : "") + QuoteIdentifier(table.Fields[i].Name) + " = ?";
+    Statement statement(*this, "UPDATE " + QuoteIdentifier(table.Name) + " SET " + assignments + " WHERE rowid = ?");
     for (const TFieldValue& value : values) statement.Bind(value);
     statement.BindId(id);
     statement.Step();
 }
 
 void TSqliteConnection::Delete(const TTableDef& table, int64_t id) {
-    Statement statement(*this, "DELETE FROM " + Quote(table.Name) + " WHERE rowid = ?");
+    Statement statement(*this, "DELETE FROM " + QuoteIdentifier(table.Name) + " WHERE rowid = ?");
     statement.BindId(id);
     statement.Step();
+}
+
+namespace {
+
+// The identifier of the first source in key order that matches ?1 ignoring case.
+constexpr const char* kSourceId =
+    "(SELECT s.\"StrID\" FROM \"StrIdx\" s WHERE s.\"SourceString\" = ?1 COLLATE NOCASE"
+    " ORDER BY s.\"SourceString\", s.\"StrID\", s.rowid LIMIT 1)";
+
+}  // namespace
+
+std::string TSqliteConnection::FindSourceId(const std::string& source) {
+    Statement statement(*this, std::string("SELECT ") + kSourceId);
+    statement.Bind(source);
+    return statement.Step() ? statement.Text(0) : std::string();
+}
+
+std::vector<TMemoryTranslation> TSqliteConnection::SourceTranslations(const std::string& source,
+                                                                      int32_t primaryLangId) {
+    Statement statement(*this, std::string("SELECT t.\"LangId\", t.\"Translation\" FROM \"TrnsHist\" t"
+                                           " WHERE t.\"SourceStrID\" = ") +
+                                   kSourceId +
+                                   " COLLATE NOCASE AND (t.\"LangId\" & 1023) = ?2"
+                                   " ORDER BY t.\"SourceStrID\" COLLATE NOCASE, t.rowid");
+    statement.Bind(source);
+    statement.Bind(primaryLangId);
+    std::vector<TMemoryTranslation> translations;
+    while (statement.Step())
+        translations.push_back({static_cast<int32_t>(statement.Int64(0)), statement.Text(1)});
+    return translations;
+}
+
+std::optional<std::string> TSqliteConnection::SourceTranslation(const std::string& source, int32_t langId,
+                                                                int32_t otherLangId) {
+    Statement statement(*this, std::string("SELECT t.\"Translation\" FROM \"TrnsHist\" t WHERE t.\"SourceStrID\" = ") +
+                                   kSourceId +
+                                   " COLLATE NOCASE AND t.\"LangId\" IN (?2, ?3)"
+                                   " ORDER BY t.\"LangId\" <> ?2, t.rowid LIMIT 1");
+    statement.Bind(source);
+    statement.Bind(langId);
+    statement.Bind(otherLangId);
+    if (!statement.Step()) return std::nullopt;
+    return statement.Text(0);
+}
+
+// Read off the index alone.
+bool TSqliteConnection::HasSourceTranslation(const std::string& source, int32_t langId, int32_t otherLangId) {
+    Statement statement(*this, std::string("SELECT 1 FROM \"TrnsHist\" t WHERE t.\"SourceStrID\" = ") + kSourceId +
+                                   " COLLATE NOCASE AND t.\"LangId\" IN (?2, ?3) LIMIT 1");
+    statement.Bind(source);
+    statement.Bind(langId);
+    statement.Bind(otherLangId);
+    return statement.Step();
+}
+
+bool TSqliteConnection::TranslationExists(const std::string& id, int32_t langId, const std::string& translation) {
+    Statement statement(*this,
+                        "SELECT 1 FROM \"TrnsHist\" WHERE \"SourceStrID\" = ? AND \"LangId\" = ? AND "
+                        "\"Translation\" = ? LIMIT 1");
+    statement.Bind(id);
+    statement.Bind(langId);
+    statement.Bind(translation);
+    return statement.Step();
+}
+
+// Four statements in the process: no round trips to save.
+bool TSqliteConnection::AddMemoryPair(const std::string& source, const std::string& newId, int32_t langId,
+                                      int32_t otherLangId, const std::string& translation) {
+    std::string id = FindSourceId(source);
+    if (id.empty()) {
+        id = newId;
+        Insert(StrIdxTable(), {source, id});
+    }
+    if (TranslationExists(id, langId, translation) ||
+        (otherLangId != langId && TranslationExists(id, otherLangId, translation)))
+        return false;
+    Insert(TrnsHistTable(), {id, langId, translation});
+    return true;
 }
 
 void TSqliteConnection::BeginWork() {
@@ -401,10 +451,6 @@ void TSqliteConnection::RollbackWork() {
         Execute("ROLLBACK TO " + savepoint);
         Execute("RELEASE " + savepoint);
     }
-}
-
-std::unique_ptr<TStoreConnection> OpenStoreConnection(const std::string& location) {
-    return std::make_unique<TSqliteConnection>(location);
 }
 
 }  // namespace localizer

@@ -36,6 +36,15 @@ public:
     void Update(const TTableDef& table, int64_t id, const std::vector<TFieldValue>& values) override;
     void Delete(const TTableDef& table, int64_t id) override;
 
+    std::string FindSourceId(const std::string& source) override;
+    std::vector<TMemoryTranslation> SourceTranslations(const std::string& source, int32_t primaryLangId) override;
+    std::optional<std::string> SourceTranslation(const std::string& source, int32_t langId,
+                                                 int32_t otherLangId) override;
+    bool HasSourceTranslation(const std::string& source, int32_t langId, int32_t otherLangId) override;
+    bool TranslationExists(const std::string& id, int32_t langId, const std::string& translation) override;
+    bool AddMemoryPair(const std::string& source, const std::string& newId, int32_t langId, int32_t otherLangId,
+                       const std::string& translation) override;
+
     void BeginWork() override;
     void CommitWork() override;
     void RollbackWork() override;
@@ -45,10 +54,6 @@ public:
     // The statements prepared so far, and the query plan SQLite chooses for one.
     std::vector<std::string> StatementTexts() const;
     std::vector<std::string> QueryPlan(const std::string& sql);
-
-    // The SQLite name of an index: the table name, a dot and the index name; the primary
-    // index added to a table that has none is "<table>/primary".
-    static std::string IndexObjectName(const std::string& table, const std::string& index);
 
 private:
     class Statement;

@@ -20,12 +20,12 @@
 
 namespace localizer {
 
-TdatCommon::TdatCommon(ErrorHandler onError) : TdatCommon(localizer::DatabaseDirectory(), std::move(onError)) {}
+TdatCommon::TdatCommon(ErrorHandler onError) : TdatCommon(localizer::DatabaseLocation(), std::move(onError)) {}
 
 TdatCommon::TdatCommon(const std::string& directory, ErrorHandler onError)
     : directory_(directory),
       onError_(onError ? std::move(onError) : ErrorHandler(ShowWarning)),
-      database_("_VorlaneTranslator", JoinPath(directory, kDatabaseFileName)) {
+      database_("_VorlaneTranslator", StoreLocationOf(directory)) {
     OpenSession();
     CheckTables();
 }

@@ -14,17 +14,19 @@ public:
     // Receives the message of a failed step of the start-up check.
     using ErrorHandler = std::function<void(const std::string& message)>;
 
-    // Connects to the database in DatabaseDirectory() (the default directory is created on
+    // Connects to the database at DatabaseLocation() (the default directory is created on
     // first use) and runs CheckTables. Raises EDBEngineError
-    // "Cannot open database "<file>": <reason>" when the database cannot be opened.
+    // "Cannot open database "<file>": <reason>" when the database cannot be opened, and the
+    // server store's messages for a server that cannot be reached or refuses the login.
     // Errors of single steps of the check go to onError (default: ShowWarning).
     explicit TdatCommon(ErrorHandler onError = {});
-    // The same on the database in a given directory.
-    explicit TdatCommon(const std::string& directory, ErrorHandler onError = {});
+    // The same on the database in a given directory or on a given server connection.
+    explicit TdatCommon(const std::string& location, ErrorHandler onError = {});
     TdatCommon(const TdatCommon&) = delete;
     TdatCommon& operator=(const TdatCommon&) = delete;
 
     TZRDatabase& Database() { return database_; }
+    // The directory or the server connection.
     const std::string& DatabaseDirectory() const { return directory_; }
 
     void OpenSession();

@@ -88,32 +88,30 @@ void TdatTranslationHistory::RefreshTables(bool force) {
 
 std::string TdatTranslationHistory::FindStrID(const std::string& source) {
     OpenTables();
-    RefreshTables(false);
-    if (!tblStrIdx_.Locate({"SourceString"}, {EncodeDbLiteral(source)}, true)) return {};
-    return tblStrIdx_.FieldByName("StrID").AsString();
+    return database_.Store().FindSourceId(EncodeDbLiteral(source));
 }
 
 // The look-up and the addition form one unit of work, so a source added by another process
 // meanwhile is found instead of added twice.
 std::string TdatTranslationHistory::GetStrID(const std::string& source) {
-    TStoreWork work(database_.Store());
-    std::string id = FindStrID(source);
-    if (id.empty()) {
-        id = NewUniqueID();
-        tblStrIdx_.Append();
-        try {
-            tblStrIdx_.FieldByName("SourceString").SetAsString(EncodeDbLiteral(source));
-            tblStrIdx_.FieldByName("StrID").SetAsString(id);
-            tblStrIdx_.Post();
-        } catch (...) {
-            tblStrIdx_.Cancel();
-            throw;
-        }
-    }
+    OpenTables();
+    TStoreConnection& store = database_.Store();
+    TStoreWork work(store);
+    const std::string id = AddSource(store, EncodeDbLiteral(source));
     work.Commit();
     return id;
 }
 
+std::string TdatTranslationHistory::AddSource(TStoreConnection& store, const std::string& encodedSource) {
+    std::string id = store.FindSourceId(encodedSource);
+    if (id.empty()) {
+        id = NewUniqueID();
+        store.Insert(StrIdxTable(), {encodedSource, id});
+    }
+    return id;
+}
+
+// Straight on the store's statements: a language save sends thousands of pairs.
 bool TdatTranslationHistory::AddTranslation(const std::string& source, const std::string& translation,
                                             LangID langId) {
     HintScope hint(Format("Adding to Dictionary: \"%s\"", {source}));
@@ -121,50 +119,31 @@ bool TdatTranslationHistory::AddTranslation(const std::string& source, const std
     const std::string encodedTranslation = EncodeDbLiteral(translation);
     if (encodedSource.size() >= kMaxEncodedLength || encodedTranslation.size() >= kMaxEncodedLength) return false;
     OpenTables();
-    RefreshTables(false);
     JoinBatch();
-    TStoreWork work(database_.Store());
-    const std::string id = GetStrID(source);
-    const auto known = [&](LangID language) {
-        return tblTrnsHist_.Locate({"SourceStrID", "LangId", "Translation"},
-                                   {id, static_cast<int32_t>(language), encodedTranslation}, false);
-    };
-    const bool add = !id.empty() && !known(langId) && (SubLangId(langId) == 0 || !known(PrimaryLangId(langId)));
-    if (add) {
-        tblTrnsHist_.Append();
-        try {
-            tblTrnsHist_.FieldByName("SourceStrID").SetAsString(id);
-            tblTrnsHist_.FieldByName("LangId").SetAsInteger(static_cast<int32_t>(langId));
-            tblTrnsHist_.FieldByName("Translation").SetAsString(encodedTranslation);
-            tblTrnsHist_.Post();
-        } catch (...) {
-            tblTrnsHist_.Cancel();
-            throw;
-        }
-    }
-    work.Commit();
-    return add;
+    TStoreConnection& store = database_.Store();
+    // A batch is the unit of work of its pairs; a pair on its own gets one.
+    std::optional<TStoreWork> work;
+    if (!batch_) work.emplace(store);
+    // Known for the neutral form of the language is known for the language.
+    const bool added =
+        store.AddMemoryPair(encodedSource, NewUniqueID(), static_cast<int32_t>(langId),
+                            static_cast<int32_t>(SubLangId(langId) == 0 ? langId : PrimaryLangId(langId)),
+                            encodedTranslation);
+    if (work) work->Commit();
+    return added;
 }
 
+// One statement reads the rows of the primary language; they are passed over twice.
 void TdatTranslationHistory::GetTranslations(const std::string& source, LangID langId,
                                              std::vector<std::string>& list) {
     OpenTables();
-    RefreshTables(false);
     list.clear();
-    const std::string id = FindStrID(source);
-    if (id.empty()) return;
-    // The rows of the identifier, read once as a key range, then passed over twice.
-    std::vector<std::pair<LangID, std::string>> rows;
-    tblTranslations_.SetRange({id});
-    TField& language = tblTranslations_.FieldByName("LangId");
-    TField& text = tblTranslations_.FieldByName("Translation");
-    for (; !tblTranslations_.Eof(); tblTranslations_.Next())
-        rows.emplace_back(static_cast<LangID>(language.AsInteger()), text.AsString());
+    const std::vector<TMemoryTranslation> rows =
+        database_.Store().SourceTranslations(EncodeDbLiteral(source), static_cast<int32_t>(PrimaryLangId(langId)));
     const unsigned codePage = rows.size() > 1 ? SystemAnsiCodePage() : 0;
-    for (const auto& [language, translation] : rows)
-        if (language == langId) AddUnique(list, DecodeDbLiteral(translation), codePage);
-    for (const auto& [language, translation] : rows)
-        if (PrimaryLangId(language) == PrimaryLangId(langId)) AddUnique(list, DecodeDbLiteral(translation), codePage);
+    for (const TMemoryTranslation& row : rows)
+        if (row.LangId == static_cast<int32_t>(langId)) AddUnique(list, DecodeDbLiteral(row.Translation), codePage);
+    for (const TMemoryTranslation& row : rows) AddUnique(list, DecodeDbLiteral(row.Translation), codePage);
 }
 
 void TdatTranslationHistory::StoreResStrTranslation(const std::string& name, LangID langId,
@@ -192,18 +171,19 @@ void TdatTranslationHistory::StoreResStrTranslation(const std::string& name, Lan
     work.Commit();
 }
 
-bool TdatTranslationHistory::LocateResStr(const std::string& name, LangID langId) {
-    const std::string id = FindStrID(kResourceStringPrefix + name);
-    if (id.empty()) return false;
-    const auto locate = [&](LangID language) {
-        return tblTrnsHist_.Locate({"SourceStrID", "LangId"}, {id, static_cast<int32_t>(language)}, true);
-    };
-    return locate(langId) || locate(PrimaryLangId(langId));
+std::optional<std::string> TdatTranslationHistory::ResStrTranslation(const std::string& name, LangID langId) {
+    OpenTables();
+    return database_.Store().SourceTranslation(EncodeDbLiteral(kResourceStringPrefix + name),
+                                               static_cast<int32_t>(langId),
+                                               static_cast<int32_t>(PrimaryLangId(langId)));
 }
 
 bool TdatTranslationHistory::HasResStrTranslation(const std::string& name, LangID langId) {
     try {
-        return LocateResStr(name, langId);
+        OpenTables();
+        return database_.Store().HasSourceTranslation(EncodeDbLiteral(kResourceStringPrefix + name),
+                                                      static_cast<int32_t>(langId),
+                                                      static_cast<int32_t>(PrimaryLangId(langId)));
     } catch (const std::exception&) {
         return false;
     }
@@ -211,8 +191,7 @@ bool TdatTranslationHistory::HasResStrTranslation(const std::string& name, LangI
 
 std::string TdatTranslationHistory::GetResStrTranslation(const std::string& name, LangID langId) {
     try {
-        if (!LocateResStr(name, langId)) return {};
-        return DecodeDbLiteral(tblTrnsHist_.FieldByName("Translation").AsString());
+        return DecodeDbLiteral(ResStrTranslation(name, langId).value_or(std::string()));
     } catch (const std::exception&) {
         return {};
     }

@@ -3,7 +3,9 @@
 // (TrnsHist), both held in the translation-memory literal form. Resource strings shared by
 // name are entries whose source is ".ResourceString." followed by the name.
 #include <cstdint>
+#include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,7 +60,9 @@ public:
 private:
     void OpenTables();
     void JoinBatch();
-    bool LocateResStr(const std::string& name, LangID langId);
+    // The source's identifier, the source added first when it is missing.
+    static std::string AddSource(TStoreConnection& store, const std::string& encodedSource);
+    std::optional<std::string> ResStrTranslation(const std::string& name, LangID langId);
 
     TZRDatabase& database_;
     TZRTable tblStrIdx_;
@@ -71,23 +75,31 @@ private:
 };
 
 // A batch of the memory for the lifetime of the object; nothing without a memory. The
-// additions made before an error stay, as they would without a batch.
+// additions made before an error stay, as they would without a batch. When the batch ends
+// without an error, a failed commit (a lost server connection) reaches the caller.
 class TMemoryBatch {
 public:
-    explicit TMemoryBatch(TdatTranslationHistory* memory) : memory_(memory) {
+    explicit TMemoryBatch(TdatTranslationHistory* memory)
+        : memory_(memory), exceptions_(std::uncaught_exceptions()) {
         if (memory_) memory_->BeginBatch();
     }
-    ~TMemoryBatch() {
-        if (memory_) try {
-                memory_->EndBatch();
-            } catch (...) {
-            }
+    ~TMemoryBatch() noexcept(false) {
+        if (!memory_) return;
+        if (std::uncaught_exceptions() == exceptions_) {
+            memory_->EndBatch();
+            return;
+        }
+        try {
+            memory_->EndBatch();
+        } catch (...) {
+        }
     }
     TMemoryBatch(const TMemoryBatch&) = delete;
     TMemoryBatch& operator=(const TMemoryBatch&) = delete;
 
 private:
     TdatTranslationHistory* memory_;
+    int exceptions_;
 };
 
 }  // namespace localizer

@@ -42,14 +42,42 @@ TEST_F(LocalizerTm, ArgumentErrorsPrintTheUsageOfEveryCommandAndEndWithStatusTwo
              {"export", "No TMX file specified"},
              {"import a.tmx b.tmx", "Only one file can be given"},
              {"export a.tmx -LXYZ", "Unknown language"},
-             {"import a.tmx -S", "Invalid option"}}) {
+             {"import a.tmx -S", "Invalid option"},
+             {"copy only-one", "Give the database to copy from and the one to copy to"}}) {
         const ProgramRun run = Program("localizer-tm", arguments);
         EXPECT_EQ(run.status, 2) << arguments << run.output;
         EXPECT_EQ(run.output.rfind("Vorlane Translator Translation Memory Tool\n", 0), 0u) << run.output;
-        EXPECT_TRUE(Contains(run.output, "\n" + message + "\n\nlocalizer-tm export <file>.tmx [-L<language>...] "
+        EXPECT_TRUE(Contains(run.output, "\n" + message + "\n\nlocalizer-tm copy <from> <to>\nlocalizer-tm export <file>.tmx [-L<language>...] "
                                                           "[-S<language>]\nlocalizer-tm import <file>.tmx [-L<language>...]\n"))
             << run.output;
     }
+}
+
+TEST_F(LocalizerTm, CopyMovesTheWholeMemoryIntoAnotherDatabaseAndCanRunAgain) {
+    std::string source;
+    {
+        TdatCommon common;
+        source = common.DatabaseDirectory();
+        TdatTranslationHistory memory(common);
+        memory.AddTranslation("File", "Datei", 0x0407);
+        memory.AddTranslation("File", "Fichier", 0x040C);
+        memory.AddTranslation("Edit", "Bearbeiten", 0x0407);
+    }
+    const std::string target = dir_.File("team");
+    for (const char* added : {"Copied 2 source strings (2 new) and 3 translations (3 new)",
+                              "Copied 2 source strings (0 new) and 3 translations (0 new)"}) {
+        const ProgramRun run = Program("localizer-tm", "copy " + ShellQuote(source) + " " + ShellQuote(target));
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_TRUE(Contains(run.output, std::string("\n") + added + "\n")) << run.output;
+    }
+    TdatCommon common(target);
+    TdatTranslationHistory memory(common);
+    std::vector<std::string> list;
+    memory.GetTranslations("File", 0x040C, list);
+    EXPECT_EQ(list, std::vector<std::string>{"Fichier"});
+    const ProgramRun missing = Program("localizer-tm", "copy " + ShellQuote(dir_.File("none")) + " " + ShellQuote(target));
+    EXPECT_EQ(missing.status, 1) << missing.output;
+    EXPECT_TRUE(Contains(missing.output, "No translation memory in " + dir_.File("none"))) << missing.output;
 }
 
 TEST_F(LocalizerTm, ExportAndImportMoveTheMemoryThroughAValidTmxFile) {

@@ -1,6 +1,8 @@
 #include "env/UniqueId.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <regex>
 #include <set>
@@ -38,6 +40,30 @@ TEST(UniqueId, EachBaseGives255Identifiers) {
     const std::string next = NewUniqueID();
     EXPECT_EQ(next.substr(next.size() - 3), "-01");
     EXPECT_NE(next.substr(0, next.size() - 3), base);
+}
+
+// Several programs started from one (a test forking workers) must not share identifiers.
+TEST(UniqueId, AForkedChildTakesABaseOfItsOwn) {
+    const std::string parent = NewUniqueID();
+    int channel[2];
+    ASSERT_EQ(::pipe(channel), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const std::string id = NewUniqueID();
+        const bool written = ::write(channel[1], id.data(), id.size()) == static_cast<ssize_t>(id.size());
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(channel[1]);
+    char text[64] = {};
+    const ssize_t got = ::read(channel[0], text, sizeof text - 1);
+    ::close(channel[0]);
+    int status = -1;
+    ::waitpid(child, &status, 0);
+    ASSERT_GT(got, 3);
+    const std::string id(text, static_cast<size_t>(got));
+    EXPECT_EQ(id.substr(id.size() - 3), "-01");
+    EXPECT_NE(id.substr(0, id.size() - 3), parent.substr(0, parent.size() - 3));
 }
 
 }  // namespace

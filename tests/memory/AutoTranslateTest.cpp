@@ -40,9 +40,11 @@ private:
     std::string translation_;
 };
 
-class AutoTranslateTest : public ::testing::Test, public testing::DatabaseFixture {
+class AutoTranslateTest : public testing::DatabaseTest {
 protected:
     void SetUp() override {
+        DatabaseTest::SetUp();
+        if (IsSkipped()) return;
         TheApplication().OnHint = [](const std::string&) {};
         history.AddTranslation("&Open", "\xD6" "&ffnen", 0x0407);
         history.AddTranslation("&Open", "&Auf", 0x0007);
@@ -58,7 +60,7 @@ protected:
     FakeDialog::Script script;
 };
 
-TEST_F(AutoTranslateTest, OffersTheKnownTranslationsAndTakesTheChosenOne) {
+TEST_P(AutoTranslateTest, OffersTheKnownTranslationsAndTakesTheChosenOne) {
     script.results = {TAutoTranslateResult::Translate, TAutoTranslateResult::Close};
     TAutoTranslation result = AutoTranslateItem(history, 0x0407, Factory(), "Button1.Caption", "&Open", "");
     EXPECT_EQ(result.Result, TAutoTranslateResult::Translate);
@@ -69,13 +71,13 @@ TEST_F(AutoTranslateTest, OffersTheKnownTranslationsAndTakesTheChosenOne) {
     EXPECT_EQ(result.Translation, "");
 }
 
-TEST_F(AutoTranslateTest, WithoutKnownTranslationsNoDialogIsShown) {
+TEST_P(AutoTranslateTest, WithoutKnownTranslationsNoDialogIsShown) {
     const TAutoTranslation result = AutoTranslateItem(history, 0x040C, Factory(), "Button1.Caption", "&Open", "");
     EXPECT_EQ(result.Result, TAutoTranslateResult::Skip);
     EXPECT_TRUE(script.shown.empty());
 }
 
-TEST_F(AutoTranslateTest, WalkVisitsEveryEligibleRowOnceAndStopsAfterClose) {
+TEST_P(AutoTranslateTest, WalkVisitsEveryEligibleRowOnceAndStopsAfterClose) {
     const std::vector<std::optional<TAutoTranslateRow>> rows = {
         TAutoTranslateRow{"A.Caption", "&Open", ""},
         std::nullopt,  // translated or protected
@@ -98,6 +100,8 @@ TEST_F(AutoTranslateTest, WalkVisitsEveryEligibleRowOnceAndStopsAfterClose) {
     EXPECT_EQ(script.shown.size(), 2u) << "ends after C";
     EXPECT_EQ(applied, (std::vector<std::pair<size_t, std::string>>{{0, "\xD6" "&ffnen"}}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Stores, AutoTranslateTest, testing::AllStores(), testing::StoreKindName);
 
 }  // namespace
 }  // namespace localizer

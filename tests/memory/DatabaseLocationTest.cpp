@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "memory/EDatabaseError.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace localizer {
@@ -35,6 +36,37 @@ TEST(DatabaseLocation, DefaultsToTheUsersDataDirectory) {
     ::setenv("HOME", "/home/tester", 1);
     EXPECT_EQ(DefaultDatabaseDirectory(), "/home/tester/.local/share/localizer/DB/ZRTrans.DB");
     ::setenv("HOME", home.c_str(), 1);
+}
+
+// The settings name a server for every run; the environment variable overrides it for one.
+TEST(DatabaseLocation, ServerFromTheSettingsOrTheEnvironmentWithoutAPasswordInTheSettings) {
+    ScopedRegistry registry;
+    testing::ScopedVariable unset("LOCALIZER_DATABASE", nullptr);
+    WriteAlias(kDatabaseAlias, "/srv/dict/ZRTrans.DB");
+    EXPECT_EQ(DatabaseLocation(), "/srv/dict/ZRTrans.DB");
+    EXPECT_EQ(StoreLocationOf(DatabaseLocation()), "/srv/dict/ZRTrans.DB/" + std::string(kDatabaseFileName));
+
+    WriteDatabaseConnection("postgresql://translator@db.example.com/team");
+    EXPECT_EQ(ReadDatabaseConnection(), "postgresql://translator@db.example.com/team");
+    EXPECT_EQ(DatabaseLocation(), "postgresql://translator@db.example.com/team");
+    EXPECT_EQ(StoreLocationOf(DatabaseLocation()), DatabaseLocation());
+    {
+        testing::ScopedVariable build("LOCALIZER_DATABASE", "host=ci-db dbname=nightly");
+        EXPECT_EQ(DatabaseLocation(), "host=ci-db dbname=nightly");
+    }
+    for (const char* withPassword : {"postgresql://translator:secret@db.example.com/team", "host=db password=secret"}) {
+        try {
+            WriteDatabaseConnection(withPassword);
+            ADD_FAILURE() << withPassword;
+        } catch (const EDatabaseError& e) {
+            EXPECT_EQ(e.Message(),
+                      "The connection names a password; keep it in the PostgreSQL password file (~/.pgpass) or in "
+                      "PGPASSWORD instead.");
+        }
+    }
+    EXPECT_EQ(ReadDatabaseConnection(), "postgresql://translator@db.example.com/team");
+    WriteDatabaseConnection("");
+    EXPECT_EQ(DatabaseLocation(), "/srv/dict/ZRTrans.DB");
 }
 
 }  // namespace

@@ -25,9 +25,13 @@ TEST(UnescapeITEString, JoinsQuotedRunsAndTakesEscapedCharactersLiterally) {
     for (const auto& [value, text] : cases) EXPECT_EQ(UnescapeITEString(value), text) << value;
 }
 
-class ITEImportTest : public ::testing::Test, public testing::DatabaseFixture {
+class ITEImportTest : public testing::DatabaseTest {
 protected:
-    void SetUp() override { TheApplication().OnHint = [](const std::string&) {}; }
+    void SetUp() override {
+        DatabaseTest::SetUp();
+        if (IsSkipped()) return;
+        TheApplication().OnHint = [](const std::string&) {};
+    }
     void TearDown() override { TheApplication().OnHint = nullptr; }
 
     std::string Write(const std::string& xml) {
@@ -44,7 +48,7 @@ protected:
     TdatTranslationHistory history{*common};
 };
 
-TEST_F(ITEImportTest, AddsEachTargetsTranslationOfThePackages) {
+TEST_P(ITEImportTest, AddsEachTargetsTranslationOfThePackages) {
     history.ImportITEXMLFile(Write(R"(<?xml version="1.0" encoding="utf-8"?>
 <TTABLE>
   <package><STRING><ORIGINAL>"before the head"</ORIGINAL><TRANSLATION>"vor"</TRANSLATION></STRING></package>
@@ -68,7 +72,7 @@ TEST_F(ITEImportTest, AddsEachTargetsTranslationOfThePackages) {
     EXPECT_EQ(RowCount(TrnsHistTable()), 5);
 }
 
-TEST_F(ITEImportTest, ReadsTablesInAWindowsCodePage) {
+TEST_P(ITEImportTest, ReadsTablesInAWindowsCodePage) {
     history.ImportITEXMLFile(Write("<?xml version='1.0' encoding='windows-1252'?>"
                                    "<TTABLE><HEAD><TARGET-LOCALE>x DEU</TARGET-LOCALE></HEAD>"
                                    "<PACKAGE><STRING><ORIGINAL>\"\x93" "Close\x94\"</ORIGINAL>"
@@ -76,7 +80,7 @@ TEST_F(ITEImportTest, ReadsTablesInAWindowsCodePage) {
     EXPECT_EQ(Translations("\x93" "Close\x94", 0x0407), Strings{"Schlie\xDF" "en"});
 }
 
-TEST_F(ITEImportTest, StopsAtAnUnknownLanguageKeepingWhatCameBefore) {
+TEST_P(ITEImportTest, StopsAtAnUnknownLanguageKeepingWhatCameBefore) {
     const std::string file = Write(R"(<TTABLE>
   <HEAD><TARGET-LOCALE>1031 DEU</TARGET-LOCALE></HEAD>
   <PACKAGE><STRING><ORIGINAL>"Yes"</ORIGINAL><TRANSLATION>"Ja"</TRANSLATION></STRING></PACKAGE>
@@ -93,7 +97,7 @@ TEST_F(ITEImportTest, StopsAtAnUnknownLanguageKeepingWhatCameBefore) {
     EXPECT_EQ(Translations("No", 0x0407), Strings{});
 }
 
-TEST_F(ITEImportTest, ReportsFilesItCannotReadOrParse) {
+TEST_P(ITEImportTest, ReportsFilesItCannotReadOrParse) {
     EXPECT_THROW(history.ImportITEXMLFile(Write("<TTABLE><HEAD></TTABLE>")), EITEXMLError);
     const std::string missing = dir.File("missing.xml");
     try {
@@ -103,6 +107,8 @@ TEST_F(ITEImportTest, ReportsFilesItCannotReadOrParse) {
         EXPECT_EQ(e.Message(), "Cannot open file " + missing);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Stores, ITEImportTest, testing::AllStores(), testing::StoreKindName);
 
 }  // namespace
 }  // namespace localizer

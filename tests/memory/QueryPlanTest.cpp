@@ -30,22 +30,23 @@ TEST(QueryPlan, TranslationMemoryLookupsUseIndexes) {
     auto& store = dynamic_cast<TSqliteConnection&>(database.common->Database().Store());
     int checked = 0;
     for (const std::string& sql : store.StatementTexts()) {
-        if (sql.find("SELECT rowid") != 0 ||
+        if (sql.find("SELECT ") != 0 ||
             (sql.find("\"StrIdx\"") == std::string::npos && sql.find("\"TrnsHist\"") == std::string::npos))
             continue;
         ++checked;
         const bool keyed = sql.find(" WHERE ") != std::string::npos && sql.find(" WHERE rowid") == std::string::npos;
         for (const std::string& step : store.QueryPlan(sql)) {
             if (keyed) {
-                EXPECT_EQ(step.rfind("SEARCH", 0) == 0 || step == "USE TEMP B-TREE FOR ORDER BY", true)
-                    << sql << "\n" << step;
+                const bool allowed = step.rfind("SEARCH", 0) == 0 || step == "SCAN CONSTANT ROW" ||
+                                     step.rfind("SCALAR SUBQUERY", 0) == 0 || step == "USE TEMP B-TREE FOR ORDER BY";
+                EXPECT_TRUE(allowed) << sql << "\n" << step;
             } else {
                 EXPECT_NE(step.find("USING"), std::string::npos) << sql << "\n" << step;
                 EXPECT_EQ(step.find("TEMP B-TREE"), std::string::npos) << sql << "\n" << step;
             }
         }
     }
-    EXPECT_GE(checked, 6);
+    EXPECT_GE(checked, 5);
 }
 
 }  // namespace

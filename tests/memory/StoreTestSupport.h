@@ -6,6 +6,7 @@
 #include "memory/StoreTypes.h"
 #include "memory/TZRDatabase.h"
 #include "memory/TZRTable.h"
+#include "TestStores.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace localizer::testing {
@@ -29,7 +30,8 @@ inline TTableDef OrdersTable() {
 
 class StoreFixture {
 public:
-    StoreFixture() : database("_Test", dir.File("test.sqlite")) {
+    explicit StoreFixture(StoreKind kind = StoreKind::Sqlite)
+        : store(kind), dir(store.dir), database("_Test", store.StoreLocation()) {
         database.Store().CreateTable(PeopleTable());
         database.Store().AddIndex(PeopleTable(), PeopleTable().Indexes[0]);
         database.Store().CreateTable(OrdersTable());
@@ -50,8 +52,16 @@ public:
         return values;
     }
 
-    TempDir dir;
+    TestStore store;
+    const TempDir& dir;
     TZRDatabase database;
+};
+
+// A test of the table store run on each store.
+class StoreTest : public ::testing::TestWithParam<StoreKind>, public StoreFixture {
+public:
+    StoreTest() : StoreFixture(GetParam()) {}
+    void SetUp() override { LOCALIZER_SKIP_WITHOUT_STORE(store); }
 };
 
 }  // namespace localizer::testing

@@ -9,14 +9,14 @@
 namespace localizer {
 namespace {
 
-class TConfigDialogTest : public ::testing::Test, public testing::DatabaseFixture {
+class TConfigDialogTest : public testing::DatabaseTest {
 protected:
     int32_t StoredColor(const char* prefix) { return ReadDisplayStyle(settings, prefix).Color; }
 
     TdatSettings settings{*common};
 };
 
-TEST_F(TConfigDialogTest, ColoursWrittenAtOnceAreUndoneByCancel) {
+TEST_P(TConfigDialogTest, ColoursWrittenAtOnceAreUndoneByCancel) {
     {
         TConfigDialog dialog(*common, settings);
         dialog.SelectElement(2);  // Translated Text: blue by default
@@ -31,7 +31,7 @@ TEST_F(TConfigDialogTest, ColoursWrittenAtOnceAreUndoneByCancel) {
     EXPECT_EQ(RowCount(tblIniTable()), 0);
 }
 
-TEST_F(TConfigDialogTest, OkKeepsTheColoursAndStoresFontSizeAndSwitches) {
+TEST_P(TConfigDialogTest, OkKeepsTheColoursAndStoresFontSizeAndSwitches) {
     settings.WriteValue(UserSettingsKey("\\FontSize"), int64_t{14});
     TConfigDialog dialog(*common, settings);
     EXPECT_EQ(dialog.FontSizeIndex, 6);
@@ -58,6 +58,8 @@ TEST_F(TConfigDialogTest, OkKeepsTheColoursAndStoresFontSizeAndSwitches) {
     EXPECT_TRUE(TranslatorRegistry().ReadBoolDef("ShowHighlightedPropertiesOnly", false));
     EXPECT_EQ(TranslatorRegistry().DirectoriesKey->DelphiBinDir(), "%DelphiRootDir%\\bin");
 }
+
+INSTANTIATE_TEST_SUITE_P(Stores, TConfigDialogTest, testing::AllStores(), testing::StoreKindName);
 
 }  // namespace
 }  // namespace localizer

@@ -11,9 +11,11 @@ namespace {
 using testing::StoreFixture;
 using Strings = std::vector<std::string>;
 
-class TZRDatabaseTest : public ::testing::Test, public StoreFixture {
+class TZRDatabaseTest : public testing::StoreTest {
 protected:
     void SetUp() override {
+        StoreTest::SetUp();
+        if (IsSkipped()) return;
         people.Open();
         AddPerson(people, "Alice", "Bonn", 30);
         AddPerson(people, "Bob", "Aachen", 20);
@@ -25,7 +27,7 @@ protected:
     TZRTable otherPeople{other, testing::PeopleTable()};
 };
 
-TEST_F(TZRDatabaseTest, RollbackUndoesEveryChangeOthersAlreadySaw) {
+TEST_P(TZRDatabaseTest, RollbackUndoesEveryChangeOthersAlreadySaw) {
     database.StartTransaction();
     EXPECT_THROW(database.StartTransaction(), EDatabaseError);
     AddPerson(people, "Carol", "Köln", 40);
@@ -50,7 +52,7 @@ TEST_F(TZRDatabaseTest, RollbackUndoesEveryChangeOthersAlreadySaw) {
     EXPECT_THROW(database.Rollback(), EDatabaseError);
 }
 
-TEST_F(TZRDatabaseTest, CommitKeepsTheChanges) {
+TEST_P(TZRDatabaseTest, CommitKeepsTheChanges) {
     database.StartTransaction();
     AddPerson(people, "Carol", "Köln", 40);
     database.Commit();
@@ -58,7 +60,7 @@ TEST_F(TZRDatabaseTest, CommitKeepsTheChanges) {
     EXPECT_EQ(Walk(otherPeople, "Name"), (Strings{"Alice", "Bob", "Carol"}));
 }
 
-TEST_F(TZRDatabaseTest, RollbackLeavesAKeyAnotherProcessTookMeanwhile) {
+TEST_P(TZRDatabaseTest, RollbackLeavesAKeyAnotherProcessTookMeanwhile) {
     database.StartTransaction();
     people.Locate({"Name"}, {std::string("Bob")}, false);
     people.Delete();
@@ -68,7 +70,7 @@ TEST_F(TZRDatabaseTest, RollbackLeavesAKeyAnotherProcessTookMeanwhile) {
     EXPECT_EQ(otherPeople.FieldByName("City").AsString(), "Essen");
 }
 
-TEST_F(TZRDatabaseTest, ClosingRollsBackAndClosesTheTables) {
+TEST_P(TZRDatabaseTest, ClosingRollsBackAndClosesTheTables) {
     database.StartTransaction();
     AddPerson(people, "Carol", "Köln", 40);
     database.Close();
@@ -78,6 +80,8 @@ TEST_F(TZRDatabaseTest, ClosingRollsBackAndClosesTheTables) {
     people.Open();  // connects again
     EXPECT_EQ(people.RecordCount(), 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Stores, TZRDatabaseTest, testing::AllStores(), testing::StoreKindName);
 
 }  // namespace
 }  // namespace localizer

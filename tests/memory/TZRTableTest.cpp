@@ -11,9 +11,11 @@ namespace {
 using testing::StoreFixture;
 using Strings = std::vector<std::string>;
 
-class TZRTableTest : public ::testing::Test, public StoreFixture {
+class TZRTableTest : public testing::StoreTest {
 protected:
     void SetUp() override {
+        StoreTest::SetUp();
+        if (IsSkipped()) return;
         people.Open();
         AddPerson(people, "carol", "Bonn", 40);
         AddPerson(people, "Alice", "bonn", 30);
@@ -23,7 +25,7 @@ protected:
     TZRTable people{database, testing::PeopleTable()};
 };
 
-TEST_F(TZRTableTest, WalksInTheOrderOfTheCurrentIndex) {
+TEST_P(TZRTableTest, WalksInTheOrderOfTheCurrentIndex) {
     EXPECT_EQ(Walk(people, "Name"), (Strings{"Alice", "Bob", "carol"})) << "primary key, case-sensitive";
     people.SetIndexName("bycity");
     EXPECT_EQ(Walk(people, "Name"), (Strings{"Bob", "carol", "Alice"})) << "ignoring case, then as added";
@@ -39,7 +41,7 @@ TEST_F(TZRTableTest, WalksInTheOrderOfTheCurrentIndex) {
     EXPECT_THROW(people.SetIndexName("ByAge"), EDatabaseError);
 }
 
-TEST_F(TZRTableTest, WalksAcrossManyPagesAndSeesRowsAddedMeanwhile) {
+TEST_P(TZRTableTest, WalksAcrossManyPagesAndSeesRowsAddedMeanwhile) {
     for (int i = 0; i < 100; ++i) AddPerson(people, "P" + std::to_string(1000 + i), "X", i);
     TZRDatabase other("_Other", database.Location());
     TZRTable otherPeople(other, testing::PeopleTable());
@@ -52,7 +54,7 @@ TEST_F(TZRTableTest, WalksAcrossManyPagesAndSeesRowsAddedMeanwhile) {
     EXPECT_EQ(people.RecordCount(), 104);
 }
 
-TEST_F(TZRTableTest, LocatesExactlyOrIgnoringTheCaseOfAsciiLetters) {
+TEST_P(TZRTableTest, LocatesExactlyOrIgnoringTheCaseOfAsciiLetters) {
     people.First();
     EXPECT_FALSE(people.Locate({"Name"}, {std::string("alice")}, false));
     EXPECT_EQ(people.FieldByName("Name").AsString(), "Alice") << "cursor stays";
@@ -68,7 +70,7 @@ TEST_F(TZRTableTest, LocatesExactlyOrIgnoringTheCaseOfAsciiLetters) {
     EXPECT_EQ(people.FieldByName("Name").AsString(), "\xC4nne") << "lookup leaves the cursor";
 }
 
-TEST_F(TZRTableTest, RangeAndFilterLimitTheRows) {
+TEST_P(TZRTableTest, RangeAndFilterLimitTheRows) {
     people.SetIndexName("ByCity");
     people.SetRange({std::string("BONN")});
     EXPECT_EQ(Walk(people, "Name"), (Strings{"carol", "Alice"}));
@@ -84,7 +86,7 @@ TEST_F(TZRTableTest, RangeAndFilterLimitTheRows) {
 }
 
 // The window a grid reads: rows from a position, a row's position, and moving to such a row.
-TEST_F(TZRTableTest, RowsAtAPositionAndPositionsOfRowsWithAndWithoutFilter) {
+TEST_P(TZRTableTest, RowsAtAPositionAndPositionsOfRowsWithAndWithoutFilter) {
     AddPerson(people, "dave", "Koeln", 50);
     people.SetIndexName("ByCity");
     const auto names = [](const std::vector<TStoreRow>& rows) {
@@ -114,7 +116,7 @@ TEST_F(TZRTableTest, RowsAtAPositionAndPositionsOfRowsWithAndWithoutFilter) {
     EXPECT_EQ(people.FieldByName("Name").AsString(), "dave");
 }
 
-TEST_F(TZRTableTest, DetailFollowsItsMasterAndTakesItsKey) {
+TEST_P(TZRTableTest, DetailFollowsItsMasterAndTakesItsKey) {
     TZRTable orders(database, testing::OrdersTable());
     orders.SetMasterLink(&people, {"Name"});
     orders.Open();
@@ -135,7 +137,7 @@ TEST_F(TZRTableTest, DetailFollowsItsMasterAndTakesItsKey) {
     EXPECT_EQ(orders.RecordCount(), 2);
 }
 
-TEST_F(TZRTableTest, LookupFieldReadsAndSetsThroughItsKey) {
+TEST_P(TZRTableTest, LookupFieldReadsAndSetsThroughItsKey) {
     TZRTable orders(database, testing::OrdersTable());
     TField& city = orders.AddLookupField("OwnerCity", 20, "Owner", people, "Name", "City");
     orders.Open();
@@ -149,7 +151,7 @@ TEST_F(TZRTableTest, LookupFieldReadsAndSetsThroughItsKey) {
     EXPECT_TRUE(city.IsNull());
 }
 
-TEST_F(TZRTableTest, EditingFollowsTheDatasetStates) {
+TEST_P(TZRTableTest, EditingFollowsTheDatasetStates) {
     std::vector<TDataSetState> states;
     people.OnStateChange = [&](TZRTable& t) { states.push_back(t.State()); };
     EXPECT_THROW(people.FieldByName("Age").SetAsInteger(1), EDatabaseError);
@@ -174,7 +176,7 @@ TEST_F(TZRTableTest, EditingFollowsTheDatasetStates) {
     EXPECT_THROW(people.Delete(), EDatabaseError);
 }
 
-TEST_F(TZRTableTest, PostRefusesMissingValuesDuplicateKeysAndBadNumbers) {
+TEST_P(TZRTableTest, PostRefusesMissingValuesDuplicateKeysAndBadNumbers) {
     people.Append();
     people.FieldByName("City").SetAsString("Rome");
     try {
@@ -203,7 +205,7 @@ TEST_F(TZRTableTest, PostRefusesMissingValuesDuplicateKeysAndBadNumbers) {
     EXPECT_EQ(people.RecordCount(), 4);
 }
 
-TEST_F(TZRTableTest, UnmodifiedNewRecordIsDroppedByCheckBrowseMode) {
+TEST_P(TZRTableTest, UnmodifiedNewRecordIsDroppedByCheckBrowseMode) {
     people.OnNewRecord = [](TZRTable& t) { t.FieldByName("Name").SetAsString("default"); };
     people.Append();
     EXPECT_EQ(people.FieldByName("Name").AsString(), "default");
@@ -216,7 +218,7 @@ TEST_F(TZRTableTest, UnmodifiedNewRecordIsDroppedByCheckBrowseMode) {
     EXPECT_EQ(people.RecordCount(), 4);
 }
 
-TEST_F(TZRTableTest, ReadOnlyTableRefusesChangesAndEditSeesRowsGone) {
+TEST_P(TZRTableTest, ReadOnlyTableRefusesChangesAndEditSeesRowsGone) {
     TZRTable reader(database, testing::PeopleTable());
     reader.ReadOnly = true;
     reader.Open();
@@ -251,6 +253,8 @@ TEST(TZRTable, OpeningAMissingTableFails) {
     EXPECT_FALSE(table.Active());
     EXPECT_THROW(table.First(), EDatabaseError);
 }
+
+INSTANTIATE_TEST_SUITE_P(Stores, TZRTableTest, testing::AllStores(), testing::StoreKindName);
 
 }  // namespace
 }  // namespace localizer

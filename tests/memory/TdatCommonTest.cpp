@@ -8,7 +8,6 @@
 
 #include "memory/DatabaseLocation.h"
 #include "memory/EDatabaseError.h"
-#include "memory/TSqliteConnection.h"
 #include "MemoryTestSupport.h"
 
 namespace localizer {
@@ -16,9 +15,14 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-class TdatCommonTest : public ::testing::Test, public testing::DatabaseFixture {
+class TdatCommonTest : public testing::DatabaseTest {
 protected:
+    // Changes the database behind the program's back.
     void Sql(const std::string& sql) {
+        if (store.IsServer()) {
+            testing::RunOnServer(location, sql);
+            return;
+        }
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(dir.File(kDatabaseFileName).c_str(), &db), SQLITE_OK);
         EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
@@ -26,12 +30,12 @@ protected:
     }
     void Restart() {
         common.reset();
-        common = std::make_unique<TdatCommon>(dir.Path().string(), [this](const std::string& m) { errors.push_back(m); });
+        common = std::make_unique<TdatCommon>(location, [this](const std::string& m) { errors.push_back(m); });
     }
-    TSqliteConnection& Store() { return dynamic_cast<TSqliteConnection&>(common->Database().Store()); }
+    TStoreConnection& Store() { return common->Database().Store(); }
 };
 
-TEST_F(TdatCommonTest, FreshDirectoryGetsEveryTableWithItsKeysIndexesAndFirstRows) {
+TEST_P(TdatCommonTest, FreshDirectoryGetsEveryTableWithItsKeysIndexesAndFirstRows) {
     EXPECT_TRUE(errors.empty());
     const std::pair<const TTableDef*, int64_t> tables[] = {
         {&LangListTable(), -1}, {&StrIdxTable(), 0},  {&TrnsHistTable(), 0}, {&HiLightTable(), 5},
@@ -61,10 +65,10 @@ TEST_F(TdatCommonTest, FreshDirectoryGetsEveryTableWithItsKeysIndexesAndFirstRow
     EXPECT_EQ(languages.FieldByName("Abbr").AsString(), "DE");
 }
 
-TEST_F(TdatCommonTest, RestartOnlyAddsWhatIsMissing) {
-    Sql("DELETE FROM HiLight; DELETE FROM ModGrps WHERE GroupName = 'VCL-Basics';"
-        "UPDATE ModGrps SET GroupName = 'quickreport' WHERE GroupName = 'QuickReport';"
-        "DROP INDEX \"TrnsHist.LangId\"; CREATE INDEX \"TrnsHist.langid\" ON TrnsHist (LangId);"
+TEST_P(TdatCommonTest, RestartOnlyAddsWhatIsMissing) {
+    Sql("DELETE FROM \"HiLight\"; DELETE FROM \"ModGrps\" WHERE \"GroupName\" = 'VCL-Basics';"
+        "UPDATE \"ModGrps\" SET \"GroupName\" = 'quickreport' WHERE \"GroupName\" = 'QuickReport';"
+        "DROP INDEX \"TrnsHist.LangId\"; CREATE INDEX \"TrnsHist.langid\" ON \"TrnsHist\" (\"LangId\");"
         "DROP INDEX \"StrIdx.BySourceString\";");
     Restart();
     EXPECT_TRUE(errors.empty());
@@ -75,8 +79,8 @@ TEST_F(TdatCommonTest, RestartOnlyAddsWhatIsMissing) {
     EXPECT_EQ(Store().IndexNames("StrIdx"), Strings{"BySourceString"});
 }
 
-TEST_F(TdatCommonTest, FailedStepIsReportedAndTheCheckGoesOn) {
-    Sql("DROP TABLE tblIni; DROP TABLE Hide; CREATE TABLE tblIni (Other TEXT);");
+TEST_P(TdatCommonTest, FailedStepIsReportedAndTheCheckGoesOn) {
+    Sql("DROP TABLE \"tblIni\"; DROP TABLE \"Hide\"; CREATE TABLE \"tblIni\" (\"Other\" TEXT);");
     Restart();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("Path"), std::string::npos) << errors[0];
@@ -102,6 +106,8 @@ TEST(TdatCommon, UsesTheConfiguredDirectoryOrCreatesTheDefaultOne) {
     }
     ::unsetenv("XDG_DATA_HOME");
 }
+
+INSTANTIATE_TEST_SUITE_P(Stores, TdatCommonTest, testing::AllStores(), testing::StoreKindName);
 
 }  // namespace
 }  // namespace localizer

@@ -11,9 +11,13 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-class TdatConfigTest : public ::testing::Test, public testing::DatabaseFixture {
+class TdatConfigTest : public testing::DatabaseTest {
 protected:
-    void SetUp() override { config.OpenConfig(); }
+    void SetUp() override {
+        DatabaseTest::SetUp();
+        if (IsSkipped()) return;
+        config.OpenConfig();
+    }
 
     void AddFile(const std::string& file) {
         config.tblModGrps2.Append();
@@ -33,7 +37,7 @@ protected:
     TdatConfig config{*common};
 };
 
-TEST_F(TdatConfigTest, NewGroupWithItsFilesBecomesPermanentOnCommit) {
+TEST_P(TdatConfigTest, NewGroupWithItsFilesBecomesPermanentOnCommit) {
     NewGroup("Reports");
     EXPECT_EQ(config.tblModGrps.FieldByName("GroupId").AsString().size(), 39u);
     config.tblModGrps.FieldByName("Remarks").SetAsString("report forms");
@@ -48,7 +52,7 @@ TEST_F(TdatConfigTest, NewGroupWithItsFilesBecomesPermanentOnCommit) {
     EXPECT_EQ(GroupFiles("Reports").size(), 2u);
 }
 
-TEST_F(TdatConfigTest, CancelUndoesEveryChangeOfTheSession) {
+TEST_P(TdatConfigTest, CancelUndoesEveryChangeOfTheSession) {
     NewGroup("Reports");
     AddFile("a.dfm");
     config.tblModGrps.Locate({"GroupName"}, {std::string("QuickReport")}, false);
@@ -67,7 +71,7 @@ TEST_F(TdatConfigTest, CancelUndoesEveryChangeOfTheSession) {
     EXPECT_EQ(GroupFiles("VCL-Basics").size(), 4u);
 }
 
-TEST_F(TdatConfigTest, PendingEntriesArePostedOnCommit) {
+TEST_P(TdatConfigTest, PendingEntriesArePostedOnCommit) {
     config.tblHiLight.Append();
     config.tblHiLight.FieldByName("PropertyName").SetAsString("?.Text");
     NewGroup("Typed last");
@@ -76,7 +80,7 @@ TEST_F(TdatConfigTest, PendingEntriesArePostedOnCommit) {
     EXPECT_EQ(RowCount(ModGrpsTable()), 3);
 }
 
-TEST_F(TdatConfigTest, NewGroupWithoutNameIsRefused) {
+TEST_P(TdatConfigTest, NewGroupWithoutNameIsRefused) {
     config.NewGroup();
     config.tblModGrps.FieldByName("Remarks").SetAsString("no name");
     try {
@@ -89,7 +93,7 @@ TEST_F(TdatConfigTest, NewGroupWithoutNameIsRefused) {
     EXPECT_EQ(RowCount(ModGrpsTable()), 2);
 }
 
-TEST_F(TdatConfigTest, DefaultsAddOnlyWhatIsMissing) {
+TEST_P(TdatConfigTest, DefaultsAddOnlyWhatIsMissing) {
     for (config.tblHiLight.First(); !config.tblHiLight.IsEmpty();) config.tblHiLight.Delete();
     config.tblHiLight.Append();
     config.tblHiLight.FieldByName("PropertyName").SetAsString("?.caption");
@@ -101,6 +105,8 @@ TEST_F(TdatConfigTest, DefaultsAddOnlyWhatIsMissing) {
     EXPECT_EQ(config.tblHiLight.RecordCount(), 5);
     EXPECT_EQ(config.tblHide.RecordCount(), 10);
 }
+
+INSTANTIATE_TEST_SUITE_P(Stores, TdatConfigTest, testing::AllStores(), testing::StoreKindName);
 
 }  // namespace
 }  // namespace localizer

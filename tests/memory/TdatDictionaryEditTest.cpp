@@ -12,9 +12,11 @@ namespace {
 
 constexpr LangID kGerman = 0x0407, kSwissGerman = 0x0807, kNeutralGerman = 0x0007, kFrench = 0x040C;
 
-class TdatDictionaryEditTest : public ::testing::Test, public testing::DatabaseFixture {
+class TdatDictionaryEditTest : public testing::DatabaseTest {
 protected:
     void SetUp() override {
+        DatabaseTest::SetUp();
+        if (IsSkipped()) return;
         for (auto [language, text] : {std::pair{kGerman, "\xD6" "ffnen"}, std::pair{kSwissGerman, "Oeffnen"},
                                       std::pair{kNeutralGerman, "Auf"}, std::pair{kFrench, "Ouvrir"}})
             history.AddTranslation("Open", text, language);
@@ -36,7 +38,7 @@ protected:
     TdatDictionaryEdit dictionary{*common, history};
 };
 
-TEST_F(TdatDictionaryEditTest, LanguageFilterIsExactWithASubLanguageAndCoversVariantsWhenNeutral) {
+TEST_P(TdatDictionaryEditTest, LanguageFilterIsExactWithASubLanguageAndCoversVariantsWhenNeutral) {
     GoToSource("Open");
     struct Case {
         LangID filter;
@@ -50,7 +52,7 @@ TEST_F(TdatDictionaryEditTest, LanguageFilterIsExactWithASubLanguageAndCoversVar
     EXPECT_EQ(Translations(), std::vector<std::string>{"\xD6" "ffnen/DEU"});
 }
 
-TEST_F(TdatDictionaryEditTest, ATranslationWithoutLanguageTakesTheFilterOrIsRefusedUnderAll) {
+TEST_P(TdatDictionaryEditTest, ATranslationWithoutLanguageTakesTheFilterOrIsRefusedUnderAll) {
     GoToSource("Open");
     TZRTable& translations = dictionary.tblTrnsHist;
     dictionary.SetLanguageFilter(0);
@@ -76,7 +78,7 @@ TEST_F(TdatDictionaryEditTest, ATranslationWithoutLanguageTakesTheFilterOrIsRefu
     EXPECT_EQ(known.at(1), "Offen");
 }
 
-TEST_F(TdatDictionaryEditTest, NewSourceStringsGetAnIdentifierAndACaseOnlyDuplicateIsRefused) {
+TEST_P(TdatDictionaryEditTest, NewSourceStringsGetAnIdentifierAndACaseOnlyDuplicateIsRefused) {
     TZRTable& sources = dictionary.tblStrIdx;
     sources.Append();
     EXPECT_FALSE(sources.FieldByName("StrID").AsString().empty());
@@ -97,7 +99,7 @@ TEST_F(TdatDictionaryEditTest, NewSourceStringsGetAnIdentifierAndACaseOnlyDuplic
     EXPECT_NO_THROW(sources.Cancel());
 }
 
-TEST_F(TdatDictionaryEditTest, StateChangesOfBothTablesAreReported) {
+TEST_P(TdatDictionaryEditTest, StateChangesOfBothTablesAreReported) {
     std::vector<std::string> changes;
     dictionary.OnStrIdxStateChange = [&] { changes.push_back("StrIdx"); };
     dictionary.OnTrnsHistStateChange = [&] { changes.push_back("TrnsHist"); };
@@ -107,7 +109,7 @@ TEST_F(TdatDictionaryEditTest, StateChangesOfBothTablesAreReported) {
     EXPECT_EQ(changes, (std::vector<std::string>{"StrIdx", "StrIdx", "TrnsHist"}));
 }
 
-TEST_F(TdatDictionaryEditTest, RowsAddedThroughAnotherConnectionShowAfterOpening) {
+TEST_P(TdatDictionaryEditTest, RowsAddedThroughAnotherConnectionShowAfterOpening) {
     history.AddTranslation("Save", "Speichern", kGerman);
     dictionary.OpenDictionary();
     GoToSource("Save");
@@ -119,6 +121,8 @@ TEST(DictionaryLanguageTextTest, CountryIsLeftOutWhenEmpty) {
     EXPECT_EQ(DictionaryLanguageText("French", "", 0x040C, "FRA"), "French  -  [$040C] .FRA");
     EXPECT_EQ(DictionaryLanguageText("Chinese", "Taiwan", 0x0404, "CHT"), "Chinese Taiwan  -  [$0404] .CHT");
 }
+
+INSTANTIATE_TEST_SUITE_P(Stores, TdatDictionaryEditTest, testing::AllStores(), testing::StoreKindName);
 
 }  // namespace
 }  // namespace localizer

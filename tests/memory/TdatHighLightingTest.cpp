@@ -7,7 +7,7 @@
 namespace localizer {
 namespace {
 
-class TdatHighLightingTest : public ::testing::Test, public testing::DatabaseFixture {
+class TdatHighLightingTest : public testing::DatabaseTest {
 protected:
     void AddPattern(const TTableDef& table, const std::string& pattern) {
         TZRTable rows(common->Database(), table);
@@ -20,7 +20,7 @@ protected:
     TdatHighLighting highLighting{*common};
 };
 
-TEST_F(TdatHighLightingTest, MatchesTheDefaultListsOfANewDatabase) {
+TEST_P(TdatHighLightingTest, MatchesTheDefaultListsOfANewDatabase) {
     EXPECT_TRUE(highLighting.IsHighlighted("Button1.Caption"));
     EXPECT_TRUE(highLighting.IsHighlighted("ListView1.Columns[2].Caption"));
     EXPECT_TRUE(highLighting.IsHighlighted("TSaveDialog.Filter"));
@@ -30,7 +30,7 @@ TEST_F(TdatHighLightingTest, MatchesTheDefaultListsOfANewDatabase) {
     EXPECT_FALSE(highLighting.IsHidden("Button1.Caption"));
 }
 
-TEST_F(TdatHighLightingTest, ReadsThePatternsAnewAndSkipsEmptyOnes) {
+TEST_P(TdatHighLightingTest, ReadsThePatternsAnewAndSkipsEmptyOnes) {
     EXPECT_FALSE(highLighting.IsHighlighted("Edit1.Text"));
     AddPattern(HiLightTable(), "");
     AddPattern(HiLightTable(), "?.Text");
@@ -40,6 +40,8 @@ TEST_F(TdatHighLightingTest, ReadsThePatternsAnewAndSkipsEmptyOnes) {
     highLighting.AfterLanguageReload();
     EXPECT_TRUE(highLighting.IsHighlighted("edit1.text"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Stores, TdatHighLightingTest, testing::AllStores(), testing::StoreKindName);
 
 }  // namespace
 }  // namespace localizer

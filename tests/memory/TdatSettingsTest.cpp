@@ -8,18 +8,18 @@
 namespace localizer {
 namespace {
 
-class TdatSettingsTest : public ::testing::Test, public testing::DatabaseFixture {
+class TdatSettingsTest : public testing::DatabaseTest {
 protected:
     TdatSettings settings{*common};
 };
 
-TEST_F(TdatSettingsTest, MissingKeyGivesTheDefaultAsPassed) {
+TEST_P(TdatSettingsTest, MissingKeyGivesTheDefaultAsPassed) {
     EXPECT_EQ(settings.ReadValue("\\USER\\a\\FontSize", int64_t{8}), Variant(int64_t{8}));
     EXPECT_EQ(settings.ReadValue("\\USER\\a\\Style", std::string("B")), Variant(std::string("B")));
     EXPECT_EQ(RowCount(tblIniTable()), 0) << "reading writes nothing";
 }
 
-TEST_F(TdatSettingsTest, WritesTextUnderTheKeyAsGivenAndFindsItIgnoringCase) {
+TEST_P(TdatSettingsTest, WritesTextUnderTheKeyAsGivenAndFindsItIgnoringCase) {
     settings.WriteValue("\\USER\\Anna\\FontSize", int64_t{14});
     settings.WriteValue("\\user\\anna\\fontsize", int64_t{-2147483640});
     settings.WriteValue("\\USER\\Ben\\FontSize", std::string("10"));
@@ -30,7 +30,7 @@ TEST_F(TdatSettingsTest, WritesTextUnderTheKeyAsGivenAndFindsItIgnoringCase) {
     EXPECT_EQ(settings.ReadInteger("\\USER\\Ben\\FontSize", 8), 8) << "no number: the default";
 }
 
-TEST_F(TdatSettingsTest, CancelEditUndoesAndCommitEditKeepsWhatWasWritten) {
+TEST_P(TdatSettingsTest, CancelEditUndoesAndCommitEditKeepsWhatWasWritten) {
     settings.WriteValue("\\USER\\a\\HiLiText\\Color", int64_t{255});
     TdatSettings other(*common);
     settings.StartEdit();
@@ -50,7 +50,7 @@ TEST_F(TdatSettingsTest, CancelEditUndoesAndCommitEditKeepsWhatWasWritten) {
     EXPECT_EQ(other.ReadInteger("\\USER\\a\\FontSize", 8), 12);
 }
 
-TEST_F(TdatSettingsTest, DisplaySettingsOfEachUserWithTheirDefaults) {
+TEST_P(TdatSettingsTest, DisplaySettingsOfEachUserWithTheirDefaults) {
     TDisplaySettings display = ReadDisplaySettings(settings);
     EXPECT_EQ(display.StandardText, (TDisplayStyle{clWindowText, {}}));
     EXPECT_EQ(display.HiLiText, (TDisplayStyle{-2147483640, {true, false, false}}));
@@ -77,6 +77,8 @@ TEST(GridRowHeight, ScalesTheFontSizeAndKeepsAMinimum) {
     EXPECT_EQ(GridRowHeight(120, 9), 22) << "22.5 rounds to even";
     EXPECT_EQ(GridRowHeight(96, 20), 40);
 }
+
+INSTANTIATE_TEST_SUITE_P(Stores, TdatSettingsTest, testing::AllStores(), testing::StoreKindName);
 
 }  // namespace
 }  // namespace localizer

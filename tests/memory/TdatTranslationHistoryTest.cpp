@@ -16,9 +16,11 @@ constexpr LangID kGermanSwitzerland = 0x0807;
 constexpr LangID kGermanAustria = 0x0C07;
 constexpr LangID kFrenchFrance = 0x040C;
 
-class TdatTranslationHistoryTest : public ::testing::Test, public testing::DatabaseFixture {
+class TdatTranslationHistoryTest : public testing::DatabaseTest {
 protected:
     void SetUp() override {
+        DatabaseTest::SetUp();
+        if (IsSkipped()) return;
         TheApplication().OnHint = [this](const std::string& hint) { hints.push_back(hint); };
     }
     void TearDown() override { TheApplication().OnHint = nullptr; }
@@ -33,8 +35,8 @@ protected:
     Strings hints;
 };
 
-TEST_F(TdatTranslationHistoryTest, ABatchsAdditionsReachOtherConnectionsTogetherWhenItEnds) {
-    TdatCommon other(dir.Path().string());
+TEST_P(TdatTranslationHistoryTest, ABatchsAdditionsReachOtherConnectionsTogetherWhenItEnds) {
+    TdatCommon other(location);
     const auto seenByOther = [&] {
         TZRTable rows(other.Database(), TrnsHistTable());
         rows.Open();
@@ -59,7 +61,7 @@ TEST_F(TdatTranslationHistoryTest, ABatchsAdditionsReachOtherConnectionsTogether
     EXPECT_EQ(RowCount(TrnsHistTable()), 3);
 }
 
-TEST_F(TdatTranslationHistoryTest, ListsTheExactLanguageFirstThenItsVariantsOnce) {
+TEST_P(TdatTranslationHistoryTest, ListsTheExactLanguageFirstThenItsVariantsOnce) {
     history.AddTranslation("File", "Datei", kGermanSwitzerland);
     history.AddTranslation("File", "DATEI", kGermanGermany);
     history.AddTranslation("File", "Fichier", kFrenchFrance);
@@ -72,7 +74,7 @@ TEST_F(TdatTranslationHistoryTest, ListsTheExactLanguageFirstThenItsVariantsOnce
     EXPECT_EQ(Translations("Edit", kGermanGermany), Strings{});
 }
 
-TEST_F(TdatTranslationHistoryTest, NeutralTranslationIsNotRepeatedForASubLanguage) {
+TEST_P(TdatTranslationHistoryTest, NeutralTranslationIsNotRepeatedForASubLanguage) {
     history.AddTranslation("Open", "\xD6" "ffnen", kGerman);
     history.AddTranslation("Open", "\xD6" "ffnen", kGermanGermany);
     EXPECT_EQ(RowCount(TrnsHistTable()), 1);
@@ -83,7 +85,7 @@ TEST_F(TdatTranslationHistoryTest, NeutralTranslationIsNotRepeatedForASubLanguag
     EXPECT_EQ(RowCount(StrIdxTable()), 2);
 }
 
-TEST_F(TdatTranslationHistoryTest, SourceMatchesIgnoringTheCaseOfAsciiLettersOnly) {
+TEST_P(TdatTranslationHistoryTest, SourceMatchesIgnoringTheCaseOfAsciiLettersOnly) {
     const std::string id = history.GetStrID("\xDC" "bersicht Page");
     EXPECT_EQ(id.size(), 39u);
     EXPECT_EQ(history.GetStrID("\xDC" "bersicht Page"), id);
@@ -93,7 +95,7 @@ TEST_F(TdatTranslationHistoryTest, SourceMatchesIgnoringTheCaseOfAsciiLettersOnl
     EXPECT_EQ(Column(StrIdxTable(), "SourceString"), Strings{"$DC'bersicht Page'"});
 }
 
-TEST_F(TdatTranslationHistoryTest, KeepsOutTextsOfTwoHundredFiftyFiveEncodedCharacters) {
+TEST_P(TdatTranslationHistoryTest, KeepsOutTextsOfTwoHundredFiftyFiveEncodedCharacters) {
     struct Case {
         std::string source, translation;
         bool stored;
@@ -114,7 +116,7 @@ TEST_F(TdatTranslationHistoryTest, KeepsOutTextsOfTwoHundredFiftyFiveEncodedChar
     EXPECT_EQ(Translations(std::string(252, 's'), kGermanGermany), Strings{"t"});
 }
 
-TEST_F(TdatTranslationHistoryTest, ShowsItsHintWhileAddingAndRestoresTheOldOne) {
+TEST_P(TdatTranslationHistoryTest, ShowsItsHintWhileAddingAndRestoresTheOldOne) {
     TheApplication().SetHint("Saving...");
     hints.clear();
     history.AddTranslation("Yes", "Ja", kGermanGermany);
@@ -124,7 +126,7 @@ TEST_F(TdatTranslationHistoryTest, ShowsItsHintWhileAddingAndRestoresTheOldOne) 
     TheApplication().SetHint("");
 }
 
-TEST_F(TdatTranslationHistoryTest, ResourceStringsKeepOneTranslationPerLanguage) {
+TEST_P(TdatTranslationHistoryTest, ResourceStringsKeepOneTranslationPerLanguage) {
     EXPECT_FALSE(history.HasResStrTranslation("SOpen", kGermanGermany));
     history.StoreResStrTranslation("SOpen", kGermanGermany, "\xD6" "ffnen");
     history.StoreResStrTranslation("SOpen", kGermanGermany, "\xD6" "ffnen");
@@ -139,7 +141,7 @@ TEST_F(TdatTranslationHistoryTest, ResourceStringsKeepOneTranslationPerLanguage)
     EXPECT_EQ(history.GetResStrTranslation("SOpen", kFrenchFrance), "");
 }
 
-TEST_F(TdatTranslationHistoryTest, LookupsAfterAReloadOpenTheTablesAgain) {
+TEST_P(TdatTranslationHistoryTest, LookupsAfterAReloadOpenTheTablesAgain) {
     history.AddTranslation("Yes", "Ja", kGermanGermany);
     history.BeforeLanguageReload();
     common->BeforeLanguageReload();
@@ -148,6 +150,8 @@ TEST_F(TdatTranslationHistoryTest, LookupsAfterAReloadOpenTheTablesAgain) {
     common->BeforeLanguageReload();
     EXPECT_FALSE(history.HasResStrTranslation("x", kGermanGermany)) << "store errors answer not found";
 }
+
+INSTANTIATE_TEST_SUITE_P(Stores, TdatTranslationHistoryTest, testing::AllStores(), testing::StoreKindName);
 
 }  // namespace
 }  // namespace localizer

@@ -1,11 +1,15 @@
 #include "ui/app/StartUp.h"
 
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include <filesystem>
 
 #include "MainWindowFixture.h"
 #include "memory/DatabaseLocation.h"
+#include "memory/TPostgresConnection.h"
+#include "tests/memory/TestStores.h"
 #include "ui/dialogs/TfrmTranslatorConfiguration.h"
 
 namespace localizer::testing {
@@ -45,6 +49,32 @@ TEST(StartUpTest, AConfiguredDatabaseStartsWithoutTheDialog) {
     EXPECT_TRUE(questions.Dialogs.empty());
     EXPECT_TRUE(program.Window->Project().FileName().empty());
     EXPECT_FALSE(program.Window->Action("SaveProjectAction")->isEnabled());
+}
+
+TEST(StartUpTest, AFirstStartCanChooseADatabaseServer) {
+    TestStore server(StoreKind::Postgres);
+    if (!server.Available()) GTEST_SKIP() << kNoServer;
+    ScopedRegistry registry;
+    ScriptedQuestions questions;
+    questions.DialogHandlers = {[&](QDialog& dialog) {
+        auto& configuration = static_cast<TfrmTranslatorConfiguration&>(dialog);
+        EXPECT_TRUE(configuration.rbLocalDirectory->isChecked());
+        EXPECT_FALSE(configuration.ctlConnection->isEnabled());
+        configuration.rbServer->setChecked(true);
+        EXPECT_TRUE(configuration.ctlConnection->isEnabled());
+        EXPECT_FALSE(configuration.ctlDatabaseDirectory->isEnabled());
+        configuration.ctlConnection->setText(QString::fromStdString(server.DatabaseLocation()));
+        configuration.btnTestConnection->click();
+        configuration.btnOKClick();
+        return true;
+    }};
+    TRunningProgram program = StartLocalizer("");
+    ASSERT_TRUE(program.Window);
+    ASSERT_EQ(questions.Messages.size(), 1u);
+    EXPECT_TRUE(questions.Messages[0].Text.endsWith("/localizer_test accepted the connection."))
+        << questions.Messages[0].Text.toStdString();
+    EXPECT_EQ(ReadDatabaseConnection(), server.DatabaseLocation());
+    EXPECT_TRUE(TPostgresConnection(server.DatabaseLocation()).TableExists("StrIdx")) << "the program runs on the server";
 }
 
 }  // namespace

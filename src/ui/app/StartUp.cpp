@@ -52,7 +52,7 @@ TRunningProgram StartLocalizer(const std::string& projectFile) {
     InstallQtTranslations(CurrentResourceLanguage());
     QApplication::setApplicationName(ResStr(TfrmTranslationPack_STitle));
     ConnectApplication();
-    if (ReadAliasPath(kDatabaseAlias).empty()) {
+    if (!DatabaseConfigured()) {
         TfrmTranslatorConfiguration configuration;
         Questions().Execute(configuration);
     }

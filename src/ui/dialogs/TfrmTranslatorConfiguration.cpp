@@ -5,9 +5,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "ui/UiStrings.h"
 #include "ui/app/TQuestions.h"
 #include "ui/resources/TFormBinder.h"
 #include "ui/text/UiText.h"
@@ -58,7 +60,26 @@ TfrmTranslatorConfiguration::TfrmTranslatorConfiguration(QWidget* parent) : QDia
     };
     QGridLayout* database = group("grpDatabase");
     Note("lblDatabaseNote", *database, 0);
-    ctlDatabaseDirectory = row(*database, 1, "lblDatabaseDirectory", "ctlDatabaseDirectory", "btnBrowseDatabase");
+    rbLocalDirectory = new QRadioButton;
+    rbLocalDirectory->setObjectName("rbLocalDirectory");
+    database->addWidget(rbLocalDirectory, 1, 0, 1, 3);
+    ctlDatabaseDirectory = row(*database, 2, "lblDatabaseDirectory", "ctlDatabaseDirectory", "btnBrowseDatabase");
+    rbServer = new QRadioButton;
+    rbServer->setObjectName("rbServer");
+    database->addWidget(rbServer, 3, 0, 1, 3);
+    auto* connectionLabel = new QLabel;
+    connectionLabel->setObjectName("lblConnection");
+    ctlConnection = new QLineEdit;
+    ctlConnection->setObjectName("ctlConnection");
+    connectionLabel->setBuddy(ctlConnection);
+    btnTestConnection = new QPushButton;
+    btnTestConnection->setObjectName("btnTestConnection");
+    database->addWidget(connectionLabel, 4, 0);
+    database->addWidget(ctlConnection, 4, 1);
+    database->addWidget(btnTestConnection, 4, 2);
+    Note("lblServerNote", *database, 5);
+    connect(btnTestConnection, &QPushButton::clicked, this, [this] { configuration_->btnTestConnectionClick(); });
+    connect(rbServer, &QRadioButton::toggled, this, [this] { EnableChoice(); });
     QGridLayout* netDir = group("grpNetDir");
     Note("lblNetDirNote1", *netDir, 0);
     Note("lblNetDirNote2", *netDir, 1);
@@ -79,6 +100,35 @@ TfrmTranslatorConfiguration::TfrmTranslatorConfiguration(QWidget* parent) : QDia
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     BindForm(*this, {"TfrmTranslatorConfiguration"});
     configuration_ = std::make_unique<TTranslatorConfiguration>(*this);
+    EnableChoice();
+}
+
+// The edits of the choice not taken are greyed.
+void TfrmTranslatorConfiguration::EnableChoice() {
+    const bool server = rbServer->isChecked();
+    ctlDatabaseDirectory->setEnabled(!server);
+    findChild<QPushButton*>("btnBrowseDatabase")->setEnabled(!server);
+    ctlConnection->setEnabled(server);
+    btnTestConnection->setEnabled(server);
+}
+
+bool TfrmTranslatorConfiguration::UseServer() const { return rbServer->isChecked(); }
+
+void TfrmTranslatorConfiguration::SetUseServer(bool server) {
+    (server ? rbServer : rbLocalDirectory)->setChecked(true);
+    EnableChoice();
+}
+
+std::string TfrmTranslatorConfiguration::Connection() const { return Utf8(ctlConnection->text()); }
+void TfrmTranslatorConfiguration::SetConnection(const std::string& text) { ctlConnection->setText(FromUtf8(text)); }
+
+void TfrmTranslatorConfiguration::ShowConnectionMissing() {
+    Questions().MessageDlg(ResStr(TfrmTranslatorConfiguration_SConnectionMissing), TMsgDlgType::mtError, mbOK);
+}
+
+void TfrmTranslatorConfiguration::ShowConnectionTested(const std::string& server) {
+    Questions().MessageDlg(ResFormat(TfrmTranslatorConfiguration_SConnectionTested, {server}),
+                           TMsgDlgType::mtInformation, mbOK);
 }
 
 std::string TfrmTranslatorConfiguration::DatabaseDirectory() const { return Utf8(ctlDatabaseDirectory->text()); }

@@ -1,10 +1,13 @@
 #pragma once
-// "vorlane Translator Configuration": where the shared database lies, asked on the first start.
+// "vorlane Translator Configuration": where the shared database lies (a local directory or a
+// server), asked on the first start.
 #include <QDialog>
 
 #include "memory/TTranslatorConfiguration.h"
 
 class QLineEdit;
+class QPushButton;
+class QRadioButton;
 
 namespace localizer {
 
@@ -15,6 +18,10 @@ public:
 
     QLineEdit* ctlDatabaseDirectory;
     QLineEdit* ctlNetDir;
+    QRadioButton* rbLocalDirectory;
+    QRadioButton* rbServer;
+    QLineEdit* ctlConnection;
+    QPushButton* btnTestConnection;
     void btnOKClick() { configuration_->btnOKClick(); }
 
 private:
@@ -22,7 +29,14 @@ private:
     void SetDatabaseDirectory(const std::string& text) override;
     std::string NetDir() const override;
     void SetNetDir(const std::string& text) override;
+    bool UseServer() const override;
+    void SetUseServer(bool server) override;
+    std::string Connection() const override;
+    void SetConnection(const std::string& text) override;
+    void ShowConnectionMissing() override;
+    void ShowConnectionTested(const std::string& server) override;
     void ShowError(const std::string& message) override;
+    void EnableChoice();
     void Close() override { accept(); }
     void Browse(QLineEdit& edit);
 

@@ -2,7 +2,7 @@ object frmTranslatorConfiguration: TfrmTranslatorConfiguration
   BorderIcons = [biSystemMenu]
   BorderStyle = bsDialog
   Caption = 'vorlane Translator Configuration'
-  ClientHeight = 360
+  ClientHeight = 470
   ClientWidth = 480
   Position = poScreenCenter
   PixelsPerInch = 96
@@ -17,6 +17,9 @@ object frmTranslatorConfiguration: TfrmTranslatorConfiguration
           Font.Color = clBlue
           WordWrap = True
         end
+        object rbLocalDirectory: TRadioButton
+          Caption = 'Local directory'
+        end
         object lblDatabaseDirectory: TLabel
           Caption = 'Path to Database:'
           FocusControl = ctlDatabaseDirectory
@@ -25,6 +28,23 @@ object frmTranslatorConfiguration: TfrmTranslatorConfiguration
         end
         object btnBrowseDatabase: TButton
           Caption = 'Browse...'
+        end
+        object rbServer: TRadioButton
+          Caption = 'Server'
+        end
+        object lblConnection: TLabel
+          Caption = 'Connection:'
+          FocusControl = ctlConnection
+        end
+        object ctlConnection: TEdit
+        end
+        object btnTestConnection: TButton
+          Caption = 'Test connection'
+        end
+        object lblServerNote: TLabel
+          Caption = 'A PostgreSQL server shared by the team, for example postgresql://translator@db.example.com/team. The password is taken from the PostgreSQL password file (~/.pgpass) or from PGPASSWORD; it is never stored with the settings.'
+          Font.Color = clBlue
+          WordWrap = True
         end
       end
       object grpNetDir: TGroupBox

@@ -1,0 +1,574 @@
+#include "memory/TPostgresConnection.h"
+
+#include <libpq-fe.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "env/Format.h"
+#include "memory/EDatabaseError.h"
+#include "memory/StoreSql.h"
+
+namespace localizer {
+namespace {
+
+constexpr const char* kKeyViolation = "Key violation.";
+constexpr const char* kLocked = "The database is locked by another program.";
+constexpr const char* kUnreachable = "Cannot reach the database server %s: %s";
+constexpr const char* kLoginRefused = "The database server %s refused the login: %s";
+constexpr const char* kBadVersion = "The database server %s runs PostgreSQL %s; localizer needs 12 or later.";
+constexpr const char* kBadConnection = "Invalid database connection: %s";
+constexpr const char* kLost = "The connection to the database server %s was lost: %s";
+constexpr const char* kLostWork =
+    "The connection to the database server %s was lost; the changes of the current operation were not saved.";
+constexpr const char* kWorkFailed = "The changes were not saved: a statement of the unit of work failed.";
+
+// The lock that makes writers follow one another: one per schema.
+constexpr const char* kWorkLock = "SELECT pg_advisory_xact_lock(1819239018, hashtext(coalesce(current_schema(), '')))";
+
+// Raised inside the store when the server went away; turned into a message by Run.
+struct ConnectionGone {};
+
+// The ASCII letters folded to lower case, as SQLite's NOCASE compares.
+std::string Fold(const std::string& expression) {
+    return "translate(" + expression + ", 'ABCDEFGHIJKLMNOPQRSTUVWXYZ', 'abcdefghijklmnopqrstuvwxyz')";
+}
+
+bool IsString(const TTableDef& table, size_t field) {
+    return table.Fields[field].DataType == TFieldType::ftString;
+}
+
+std::string Term(const TTableDef& table, size_t field, bool caseInsensitive) {
+    const std::string name = QuoteIdentifier(table.Fields[field].Name);
+    return caseInsensitive && IsString(table, field) ? Fold(name) : name;
+}
+
+// Blank integers sort first, as in SQLite.
+std::string OrderTerm(const TTableDef& table, size_t field, bool caseInsensitive, bool backward) {
+    std::string term = Term(table, field, caseInsensitive);
+    if (backward) term += " DESC";
+    if (!IsString(table, field)) term += backward ? " NULLS LAST" : " NULLS FIRST";
+    return term;
+}
+
+std::string ColumnDefinition(const TFieldDef& field, bool keyField) {
+    const std::string name = QuoteIdentifier(field.Name);
+    if (field.DataType == TFieldType::ftInteger)
+        return name + " INTEGER" + (field.Required || keyField ? " NOT NULL" : "");
+    std::string column = name + " VARCHAR(" + std::to_string(field.Size) + ") COLLATE \"C\" NOT NULL DEFAULT ''";
+    if (field.Required) column += " CHECK (" + name + " <> '')";
+    return column;
+}
+
+std::optional<std::string> Text(const TFieldValue& value) {
+    if (const auto* number = std::get_if<int32_t>(&value)) return std::to_string(*number);
+    if (const auto* text = std::get_if<std::string>(&value)) return *text;
+    return std::nullopt;
+}
+
+// "$n" numbered on from the parameters already given.
+std::string Parameter(std::vector<std::optional<std::string>>& parameters, std::optional<std::string> value) {
+    parameters.push_back(std::move(value));
+    return "$" + std::to_string(parameters.size());
+}
+
+std::string Where(const TTableDef& table, const std::vector<TStoreCondition>& conditions,
+                  std::vector<std::optional<std::string>>& parameters) {
+    std::string clause;
+    for (const TStoreCondition& condition : conditions) {
+        clause += clause.empty() ? " WHERE " : " AND ";
+        const bool folded = condition.CaseInsensitive && IsString(table, condition.Field);
+        if (IsNullValue(condition.Value)) {
+            clause += QuoteIdentifier(table.Fields[condition.Field].Name) + " IS NULL";
+        } else {
+            const std::string parameter = Parameter(parameters, Text(condition.Value));
+            clause += Term(table, condition.Field, condition.CaseInsensitive) + " = " +
+                      (folded ? Fold(parameter) : parameter);
+        }
+    }
+    return clause;
+}
+
+// libpq's messages end with a line break and continue on indented lines.
+std::string OneLine(const char* message) {
+    std::string text = message ? message : "";
+    std::string line;
+    bool space = false;
+    for (char c : text) {
+        if (c == '\n' || c == '\t' || c == '\r') {
+            space = !line.empty();
+            continue;
+        }
+        if (space) line += ' ';
+        space = false;
+        line += c;
+    }
+    return line;
+}
+
+std::string ServerOf(pg_conn* conn) {
+    const auto value = [](const char* text) { return std::string(text ? text : ""); };
+    std::string host = value(PQhost(conn));
+    if (host.empty()) host = "localhost";
+    return host + ":" + value(PQport(conn)) + "/" + value(PQdb(conn));
+}
+
+}  // namespace
+
+// A result owned for its lifetime.
+class TPostgresConnection::Result {
+public:
+    explicit Result(pg_result* result) : result_(result) {}
+    ~Result() { PQclear(result_); }
+    Result(Result&& other) noexcept : result_(other.result_) { other.result_ = nullptr; }
+    Result(const Result&) = delete;
+    Result& operator=(const Result&) = delete;
+
+    int Rows() const { return PQntuples(result_); }
+    bool IsNull(int row, int column) const { return PQgetisnull(result_, row, column); }
+    std::string Text(int row, int column) const {
+        return std::string(PQgetvalue(result_, row, column), static_cast<size_t>(PQgetlength(result_, row, column)));
+    }
+    int64_t Int64(int row, int column) const { return std::strtoll(PQgetvalue(result_, row, column), nullptr, 10); }
+    std::string Status() const { return PQcmdStatus(result_); }
+
+    TStoreRow Row(const TTableDef& table, int row) const {
+        TStoreRow result;
+        result.Id = Int64(row, 0);
+        result.Values.reserve(table.Fields.size());
+        for (size_t i = 0; i < table.Fields.size(); ++i) {
+            const int column = static_cast<int>(i) + 1;
+            if (IsNull(row, column)) result.Values.emplace_back();
+            else if (IsString(table, i)) result.Values.emplace_back(Text(row, column));
+            else result.Values.emplace_back(static_cast<int32_t>(Int64(row, column)));
+        }
+        return result;
+    }
+
+private:
+    pg_result* result_;
+};
+
+bool IsServerConnection(const std::string& location) {
+    const auto startsWith = [&](const char* prefix) {
+        return location.size() >= std::strlen(prefix) && ::strncasecmp(location.c_str(), prefix, std::strlen(prefix)) == 0;
+    };
+    if (startsWith("postgresql://") || startsWith("postgres://")) return true;
+    size_t i = location.find_first_not_of(" \t");
+    if (i == std::string::npos) return false;
+    const size_t keyStart = i;
+    while (i < location.size() && (std::isalnum(static_cast<unsigned char>(location[i])) || location[i] == '_')) ++i;
+    if (i == keyStart) return false;
+    i = location.find_first_not_of(" \t", i);
+    return i != std::string::npos && location[i] == '=';
+}
+
+bool ConnectionHasPassword(const std::string& connection) {
+    PQconninfoOption* options = PQconninfoParse(connection.c_str(), nullptr);
+    if (!options) return false;
+    bool found = false;
+    for (PQconninfoOption* option = options; option->keyword; ++option)
+        if (std::strcmp(option->keyword, "password") == 0 && option->val && *option->val) found = true;
+    PQconninfoFree(options);
+    return found;
+}
+
+std::string TPostgresConnection::VersionMessage(const std::string& server, int version) {
+    if (version >= kMinimumServerVersion) return {};
+    const std::string shown = version >= 100000 ? std::to_string(version / 10000) + "." + std::to_string(version % 10000)
+                                                : std::to_string(version / 10000) + "." +
+                                                      std::to_string(version / 100 % 100) + "." +
+                                                      std::to_string(version % 100);
+    return Format(kBadVersion, {server, shown});
+}
+
+TPostgresConnection::TPostgresConnection(const std::string& connection, int lockTimeoutMs)
+    : connection_(connection), lockTimeoutMs_(lockTimeoutMs) {
+    Connect();
+}
+
+TPostgresConnection::~TPostgresConnection() { PQfinish(conn_); }
+
+void TPostgresConnection::Connect() {
+    PQfinish(conn_);
+    conn_ = nullptr;
+    statements_.clear();
+    char* parseError = nullptr;
+    if (PQconninfoOption* options = PQconninfoParse(connection_.c_str(), &parseError)) {
+        PQconninfoFree(options);
+    } else {
+        const std::string reason = OneLine(parseError ? parseError : "out of memory");
+        PQfreemem(parseError);
+        throw EDBEngineError(Format(kBadConnection, {reason}));
+    }
+    // Later keywords win over those of the connection string: bytes travel unchanged.
+    const char* const keywords[] = {"dbname", "fallback_application_name", "client_encoding", nullptr};
+    const char* const values[] = {connection_.c_str(), "localizer", "LATIN1", nullptr};
+    conn_ = PQconnectdbParams(keywords, values, 1);
+    if (!conn_) throw EDBEngineError(Format(kBadConnection, {"out of memory"}));
+    server_ = ServerOf(conn_);
+    if (PQstatus(conn_) != CONNECTION_OK) {
+        const std::string reason = OneLine(PQerrorMessage(conn_));
+        const bool answered = PQconnectionNeedsPassword(conn_) || PQpingParams(keywords, values, 1) == PQPING_OK;
+        throw EDBEngineError(Format(answered ? kLoginRefused : kUnreachable, {server_, reason}));
+    }
+    // The server's warnings (a shutdown under way) reach the user as errors, not on stderr.
+    PQsetNoticeProcessor(conn_, [](void*, const char*) {}, nullptr);
+    const std::string version = VersionMessage(server_, PQserverVersion(conn_));
+    if (!version.empty()) throw EDBEngineError(version);
+    Execute("SET lock_timeout = " + std::to_string(lockTimeoutMs_));
+}
+
+std::vector<std::string> TPostgresConnection::StatementTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& [sql, name] : statements_) texts.push_back(sql);
+    return texts;
+}
+
+void TPostgresConnection::Fail(pg_result* failed) {
+    Result result(failed);
+    const char* state = failed ? PQresultErrorField(failed, PG_DIAG_SQLSTATE) : nullptr;
+    const std::string code = state ? state : "";
+    // libpq's own errors carry no state; class 08 and 57P are the server's for a lost connection.
+    if (!failed || PQstatus(conn_) != CONNECTION_OK || code.empty() || code.rfind("08", 0) == 0 ||
+        code.rfind("57P", 0) == 0)
+        throw ConnectionGone{};
+    if (code == "23505") throw EKeyViolation(kKeyViolation);
+    if (code == "55P03" || code == "40P01") throw EDBEngineError(kLocked);
+    const char* primary = PQresultErrorField(failed, PG_DIAG_MESSAGE_PRIMARY);
+    throw EDBEngineError(OneLine(primary ? primary : PQerrorMessage(conn_)));
+}
+
+void TPostgresConnection::Prepare(const std::string& sql, const std::string& name) {
+    pg_result* result = PQprepare(conn_, name.c_str(), sql.c_str(), 0, nullptr);
+    if (PQresultStatus(result) != PGRES_COMMAND_OK) Fail(result);
+    PQclear(result);
+}
+
+TPostgresConnection::Result TPostgresConnection::RunOnce(const std::string& sql, const Parameters& parameters) {
+    pg_result* result = nullptr;
+    if (parameters.empty() && sql.find('$') == std::string::npos) {
+        result = PQexec(conn_, sql.c_str());
+    } else {
+        auto found = statements_.find(sql);
+        if (found == statements_.end()) {
+            const std::string name = "s" + std::to_string(statements_.size() + 1);
+            Prepare(sql, name);
+            found = statements_.emplace(sql, name).first;
+        }
+        std::vector<std::optional<std::string>> texts;
+        for (const TFieldValue& value : parameters) texts.push_back(Text(value));
+        std::vector<const char*> values;
+        for (const auto& text : texts) values.push_back(text ? text->c_str() : nullptr);
+        result = PQexecPrepared(conn_, found->second.c_str(), static_cast<int>(values.size()), values.data(), nullptr,
+                                nullptr, 0);
+    }
+    const ExecStatusType status = PQresultStatus(result);
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) Fail(result);
+    return Result(result);
+}
+
+// Outside a unit of work a lost connection is made again once and the statement repeated.
+TPostgresConnection::Result TPostgresConnection::Run(const std::string& sql, const Parameters& parameters) {
+    if (workLost_) throw EDBEngineError(Format(kLostWork, {server_}));
+    if (workDepth_ == 0 && PQstatus(conn_) != CONNECTION_OK) Reconnect();
+    try {
+        return RunOnce(sql, parameters);
+    } catch (const ConnectionGone&) {
+    }
+    if (workDepth_ > 0) {
+        workLost_ = true;
+        throw EDBEngineError(Format(kLostWork, {server_}));
+    }
+    Reconnect();
+    try {
+        return RunOnce(sql, parameters);
+    } catch (const ConnectionGone&) {
+        throw EDBEngineError(Format(kLost, {server_, OneLine(PQerrorMessage(conn_))}));
+    }
+}
+
+void TPostgresConnection::Reconnect() {
+    try {
+        Connect();
+    } catch (const EDBEngineError& e) {
+        throw EDBEngineError(Format(kLost, {server_, e.Message()}));
+    }
+}
+
+void TPostgresConnection::Execute(const std::string& sql) { Run(sql, {}); }
+
+bool TPostgresConnection::TableExists(const std::string& table) {
+    return Run("SELECT 1 FROM pg_catalog.pg_tables WHERE schemaname = current_schema() AND lower(tablename) = lower($1)",
+               {table})
+               .Rows() > 0;
+}
+
+void TPostgresConnection::CreateTable(const TTableDef& table) {
+    Execute(CreateTableSql(table, "rowid BIGINT GENERATED BY DEFAULT AS IDENTITY, ", ColumnDefinition));
+}
+
+namespace {
+
+constexpr const char* kIndexesOf =
+    "SELECT x.relname, i.indisprimary FROM pg_catalog.pg_index i"
+    " JOIN pg_catalog.pg_class t ON t.oid = i.indrelid"
+    " JOIN pg_catalog.pg_namespace n ON n.oid = t.relnamespace AND n.nspname = current_schema()"
+    " JOIN pg_catalog.pg_class x ON x.oid = i.indexrelid"
+    " WHERE lower(t.relname) = lower($1)";
+
+}  // namespace
+
+bool TPostgresConnection::HasPrimaryIndex(const std::string& table) {
+    const Result result = Run(kIndexesOf, {table});
+    const std::string primary = IndexObjectName(table, "");
+    for (int row = 0; row < result.Rows(); ++row)
+        if (result.Text(row, 1) == "t" || ::strcasecmp(result.Text(row, 0).c_str(), primary.c_str()) == 0) return true;
+    return false;
+}
+
+std::vector<std::string> TPostgresConnection::IndexNames(const std::string& table) {
+    const Result result = Run(kIndexesOf, {table});
+    const std::string prefix = table + ".";
+    std::vector<std::string> names;
+    for (int row = 0; row < result.Rows(); ++row) {
+        const std::string name = result.Text(row, 0);
+        if (name.size() > prefix.size() && ::strncasecmp(name.c_str(), prefix.c_str(), prefix.size()) == 0)
+            names.push_back(name.substr(prefix.size()));
+    }
+    return names;
+}
+
+// Secondary indexes end with the row identifier, so they give the order of the table's cursors.
+void TPostgresConnection::AddIndex(const TTableDef& table, const TIndexDef& index) {
+    const bool primary = index.Name.empty();
+    std::string sql = std::string(primary ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") +
+                      QuoteIdentifier(IndexObjectName(table.Name, index.Name)) + " ON " + QuoteIdentifier(table.Name) + " (";
+    for (size_t i = 0; i < index.Fields.size(); ++i) {
+        const size_t field = FieldPosition(table, index.Fields[i]);
+        sql += (i ? ", " : "") + OrderTerm(table, field, index.CaseInsensitive, false);
+    }
+    Execute(sql + (primary ? ")" : ", rowid)"));
+}
+
+namespace {
+
+// The rows of a query from its position on: "SELECT <what> FROM <table> WHERE ... ORDER BY ...".
+std::string QuerySql(const TStoreQuery& query, const std::string& what, bool ordered,
+                     std::vector<std::optional<std::string>>& parameters) {
+    const TTableDef& table = *query.Table;
+    std::string sql = "SELECT " + what + " FROM " + QuoteIdentifier(table.Name) + Where(table, query.Conditions, parameters);
+    if (query.After) {
+        std::string position;
+        std::string values;
+        for (size_t field : query.OrderFields) {
+            const bool folded = query.OrderCaseInsensitive && IsString(table, field);
+            position += Term(table, field, query.OrderCaseInsensitive) + ", ";
+            const std::string parameter = Parameter(parameters, Text(query.After->Values[field]));
+            values += (folded ? Fold(parameter) : parameter) + ", ";
+        }
+        sql += query.Conditions.empty() ? " WHERE (" : " AND (";
+        sql += position + "rowid) " + (query.Backward ? "<" : ">") + " (" + values +
+               Parameter(parameters, std::to_string(query.After->Id)) + ")";
+    }
+    if (!ordered) return sql;
+    sql += " ORDER BY ";
+    for (size_t field : query.OrderFields) sql += OrderTerm(table, field, query.OrderCaseInsensitive, query.Backward) + ", ";
+    sql += query.Backward ? "rowid DESC" : "rowid";
+    sql += " LIMIT " + Parameter(parameters, std::to_string(query.Limit));
+    sql += " OFFSET " + Parameter(parameters, std::to_string(query.Offset));
+    return sql;
+}
+
+std::vector<TFieldValue> Values(const std::vector<std::optional<std::string>>& texts) {
+    std::vector<TFieldValue> values;
+    for (const auto& text : texts) values.push_back(text ? TFieldValue(*text) : TFieldValue());
+    return values;
+}
+
+}  // namespace
+
+std::vector<TStoreRow> TPostgresConnection::Select(const TStoreQuery& query) {
+    std::vector<std::optional<std::string>> parameters;
+    const std::string sql = QuerySql(query, FieldList(*query.Table), true, parameters);
+    const Result result = Run(sql, Values(parameters));
+    std::vector<TStoreRow> rows;
+    rows.reserve(static_cast<size_t>(result.Rows()));
+    for (int row = 0; row < result.Rows(); ++row) rows.push_back(result.Row(*query.Table, row));
+    return rows;
+}
+
+int64_t TPostgresConnection::CountRows(const TStoreQuery& query) {
+    std::vector<std::optional<std::string>> parameters;
+    const std::string sql = QuerySql(query, "count(*)", false, parameters);
+    const Result result = Run(sql, Values(parameters));
+    return result.Rows() ? result.Int64(0, 0) : 0;
+}
+
+int64_t TPostgresConnection::Count(const TTableDef& table, const std::vector<TStoreCondition>& conditions) {
+    std::vector<std::optional<std::string>> parameters;
+    const std::string sql = "SELECT count(*) FROM " + QuoteIdentifier(table.Name) + Where(table, conditions, parameters);
+    const Result result = Run(sql, Values(parameters));
+    return result.Rows() ? result.Int64(0, 0) : 0;
+}
+
+std::optional<TStoreRow> TPostgresConnection::Fetch(const TTableDef& table, int64_t id) {
+    const Result result =
+        Run("SELECT " + FieldList(table) + " FROM " + QuoteIdentifier(table.Name) + " WHERE rowid = $1", {std::to_string(id)});
+    if (result.Rows() == 0) return std::nullopt;
+    return result.Row(table, 0);
+}
+
+// A row whose key is taken is left out, so the unit of work around it stays usable.
+int64_t TPostgresConnection::Insert(const TTableDef& table, const std::vector<TFieldValue>& values) {
+    std::string columns;
+    std::string parameters;
+    for (size_t i = 0; i < table.Fields.size(); ++i) {
+        columns += (i ? ", " : "") + QuoteIdentifier(table.Fields[i].Name);
+        parameters += (i ? ", $" : "$") + std::to_string(i + 1);
+    }
+    const Result result = Run("INSERT INTO " + QuoteIdentifier(table.Name) + " (" + columns + ") VALUES (" + parameters +
+                                  ") ON CONFLICT DO NOTHING RETURNING rowid",
+                              values);
+    if (result.Rows() == 0) throw EKeyViolation(kKeyViolation);
+    return result.Int64(0, 0);
+}
+
+// Inside a unit of work the change has a savepoint of its own, so a key violation leaves the
+// unit usable, as it does on SQLite.
+void TPostgresConnection::Update(const TTableDef& table, int64_t id, const std::vector<TFieldValue>& values) {
+    std::string assignments;
+    for (size_t i = 0; i < table.Fields.size(); ++i)
+        assignments += (i ? ", " : "") + QuoteIdentifier(table.Fields[i].Name) + " = $" + std::to_string(i + 1);
+    Parameters parameters = values;
+    parameters.emplace_back(std::to_string(id));
+    const std::string sql = "UPDATE " + QuoteIdentifier(table.Name) + " SET " + assignments + " WHERE rowid = $" +
+                            std::to_string(values.size() + 1);
+    if (workDepth_ == 0) {
+        Run(sql, parameters);
+        return;
+    }
+    TStoreWork work(*this);
+    Run(sql, parameters);
+    work.Commit();
+}
+
+void TPostgresConnection::Delete(const TTableDef& table, int64_t id) {
+    Run("DELETE FROM " + QuoteIdentifier(table.Name) + " WHERE rowid = $1", {std::to_string(id)});
+}
+
+namespace {
+
+// The identifier of the first source in key order that matches $1 ignoring case.
+const std::string& SourceId() {
+    static const std::string sql = "(SELECT s.\"StrID\" FROM \"StrIdx\" s WHERE " + Fold("s.\"SourceString\"") + " = " +
+                                   Fold("$1") + " ORDER BY s.\"SourceString\", s.\"StrID\", s.rowid LIMIT 1)";
+    return sql;
+}
+
+}  // namespace
+
+std::string TPostgresConnection::FindSourceId(const std::string& source) {
+    const Result result = Run("SELECT " + SourceId(), {source});
+    return result.Rows() && !result.IsNull(0, 0) ? result.Text(0, 0) : std::string();
+}
+
+std::vector<TMemoryTranslation> TPostgresConnection::SourceTranslations(const std::string& source,
+                                                                        int32_t primaryLangId) {
+    static const std::string sql = "SELECT t.\"LangId\", t.\"Translation\" FROM \"TrnsHist\" t WHERE " +
+                                   Fold("t.\"SourceStrID\"") + " = " + Fold(SourceId()) +
+                                   " AND (t.\"LangId\" & 1023) = $2 ORDER BY " + Fold("t.\"SourceStrID\"") +
+                                   ", t.rowid";
+    const Result result = Run(sql, {source, primaryLangId});
+    std::vector<TMemoryTranslation> translations;
+    for (int row = 0; row < result.Rows(); ++row)
+        translations.push_back({static_cast<int32_t>(result.Int64(row, 0)), result.Text(row, 1)});
+    return translations;
+}
+
+std::optional<std::string> TPostgresConnection::SourceTranslation(const std::string& source, int32_t langId,
+                                                                  int32_t otherLangId) {
+    static const std::string sql = "SELECT t.\"Translation\" FROM \"TrnsHist\" t WHERE " + Fold("t.\"SourceStrID\"") +
+                                   " = " + Fold(SourceId()) +
+                                   " AND t.\"LangId\" IN ($2, $3) ORDER BY t.\"LangId\" <> $2, t.rowid LIMIT 1";
+    const Result result = Run(sql, {source, langId, otherLangId});
+    if (result.Rows() == 0) return std::nullopt;
+    return result.Text(0, 0);
+}
+
+bool TPostgresConnection::HasSourceTranslation(const std::string& source, int32_t langId, int32_t otherLangId) {
+    static const std::string sql = "SELECT 1 FROM \"TrnsHist\" t WHERE " + Fold("t.\"SourceStrID\"") + " = " +
+                                   Fold(SourceId()) + " AND t.\"LangId\" IN ($2, $3) LIMIT 1";
+    return Run(sql, {source, langId, otherLangId}).Rows() > 0;
+}
+
+bool TPostgresConnection::TranslationExists(const std::string& id, int32_t langId, const std::string& translation) {
+    return Run("SELECT 1 FROM \"TrnsHist\" WHERE \"SourceStrID\" = $1 AND \"LangId\" = $2 AND \"Translation\" = $3 "
+               "LIMIT 1",
+               {id, langId, translation})
+               .Rows() > 0;
+}
+
+// One statement, one round trip to the server.
+bool TPostgresConnection::AddMemoryPair(const std::string& source, const std::string& newId, int32_t langId,
+                                        int32_t otherLangId, const std::string& translation) {
+    static const std::string sql =
+        "WITH found AS (SELECT s.\"StrID\" FROM \"StrIdx\" s WHERE " + Fold("s.\"SourceString\"") + " = " +
+        Fold("$1::text") + " ORDER BY s.\"SourceString\", s.\"StrID\", s.rowid LIMIT 1),"
+        " added AS (INSERT INTO \"StrIdx\" (\"SourceString\", \"StrID\") SELECT $1::text, $2::text"
+        " WHERE NOT EXISTS (SELECT 1 FROM found) RETURNING \"StrID\"),"
+        " id AS (SELECT \"StrID\" FROM found UNION ALL SELECT \"StrID\" FROM added)"
+        " INSERT INTO \"TrnsHist\" (\"SourceStrID\", \"LangId\", \"Translation\")"
+        " SELECT id.\"StrID\", $3::integer, $5::text FROM id WHERE NOT EXISTS (SELECT 1 FROM \"TrnsHist\" t"
+        " WHERE t.\"SourceStrID\" = id.\"StrID\" AND t.\"LangId\" IN ($3::integer, $4::integer)"
+        " AND t.\"Translation\" = $5::text)";
+    return Run(sql, {source, newId, langId, otherLangId, translation}).Status() == "INSERT 0 1";
+}
+
+void TPostgresConnection::BeginWork() {
+    if (workDepth_ > 0) {
+        Execute("SAVEPOINT work" + std::to_string(workDepth_));
+        ++workDepth_;
+        return;
+    }
+    Execute("BEGIN");
+    ++workDepth_;
+    try {
+        Execute(kWorkLock);
+    } catch (...) {
+        RollbackWork();
+        throw;
+    }
+}
+
+void TPostgresConnection::CommitWork() {
+    if (workDepth_ == 0) return;
+    if (workLost_) throw EDBEngineError(Format(kLostWork, {server_}));
+    if (workDepth_ > 1) {
+        Execute("RELEASE work" + std::to_string(workDepth_ - 1));
+        --workDepth_;
+        return;
+    }
+    // A transaction that a failed statement ended is rolled back by COMMIT.
+    const Result result = Run("COMMIT", {});
+    workDepth_ = 0;
+    if (result.Status() != "COMMIT") throw EDBEngineError(kWorkFailed);
+}
+
+void TPostgresConnection::RollbackWork() {
+    if (workDepth_ == 0) return;
+    --workDepth_;
+    if (workLost_) {
+        workLost_ = workDepth_ > 0;
+        return;
+    }
+    if (workDepth_ == 0) {
+        if (PQtransactionStatus(conn_) != PQTRANS_IDLE) Execute("ROLLBACK");
+    } else {
+        const std::string savepoint = "work" + std::to_string(workDepth_);
+        Execute("ROLLBACK TO " + savepoint);
+        Execute("RELEASE " + savepoint);
+    }
+}
+
+}  // namespace localizer
