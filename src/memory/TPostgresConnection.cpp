@@ -207,16 +207,23 @@ void TPostgresConnection::Connect() {
     conn_ = PQconnectdbParams(keywords, values, 1);
     if (!conn_) throw EDBEngineError(Format(kBadConnection, {"out of memory"}));
     server_ = ServerOf(conn_);
-    if (PQstatus(conn_) != CONNECTION_OK) {
-        const std::string reason = OneLine(PQerrorMessage(conn_));
-        const bool answered = PQconnectionNeedsPassword(conn_) || PQpingParams(keywords, values, 1) == PQPING_OK;
-        throw EDBEngineError(Format(answered ? kLoginRefused : kUnreachable, {server_, reason}));
+    // A connection that fails here is closed: a constructor that throws runs no destructor.
+    try {
+        if (PQstatus(conn_) != CONNECTION_OK) {
+            const std::string reason = OneLine(PQerrorMessage(conn_));
+            const bool answered = PQconnectionNeedsPassword(conn_) || PQpingParams(keywords, values, 1) == PQPING_OK;
+            throw EDBEngineError(Format(answered ? kLoginRefused : kUnreachable, {server_, reason}));
+        }
+        // The server's warnings (a shutdown under way) reach the user as errors, not on stderr.
+        PQsetNoticeProcessor(conn_, [](void*, const char*) {}, nullptr);
+        const std::string version = VersionMessage(server_, PQserverVersion(conn_));
+        if (!version.empty()) throw EDBEngineError(version);
+        Execute("SET lock_timeout = " + std::to_string(lockTimeoutMs_));
+    } catch (...) {
+        PQfinish(conn_);
+        conn_ = nullptr;
+        throw;
     }
-    // The server's warnings (a shutdown under way) reach the user as errors, not on stderr.
-    PQsetNoticeProcessor(conn_, [](void*, const char*) {}, nullptr);
-    const std::string version = VersionMessage(server_, PQserverVersion(conn_));
-    if (!version.empty()) throw EDBEngineError(version);
-    Execute("SET lock_timeout = " + std::to_string(lockTimeoutMs_));
 }
 
 std::vector<std::string> TPostgresConnection::StatementTexts() const {
