@@ -1,7 +1,7 @@
 #include "check/PlaceholderCheck.h"
 
 #include "check/CheckText.h"
-#include "check/FormatSpecifiers.h"
+#include "check/FormatArguments.h"
 #include "check/TCheckReport.h"
 #include "check/TextItems.h"
 #include "env/Format.h"
@@ -40,17 +40,17 @@ private:
         for (const auto& [index, use] : original) {
             auto found = translated.find(index);
             if (found == translated.end()) {
-                Error(Format("Argument %d (%s) of the original is missing in the translation", {index, use.Specifier}));
+                Error(Format("Argument %d (%s) of the original is missing in the translation", {index, use.Directive}));
             } else if (found->second.Kind != use.Kind) {
                 Error(Format("Argument %d is %s in the original (%s) but %s in the translation (%s)",
-                             {index, FormatArgKindName(use.Kind), use.Specifier, FormatArgKindName(found->second.Kind),
-                              found->second.Specifier}));
+                             {index, FormatArgKindName(use.Kind), use.Directive, FormatArgKindName(found->second.Kind),
+                              found->second.Directive}));
             }
         }
         for (const auto& [index, use] : translated)
             if (!original.contains(index))
                 Error(Format("The translation uses argument %d (%s), which the original does not have",
-                             {index, use.Specifier}));
+                             {index, use.Directive}));
     }
 
     void Error(std::string message) { report_.AddError(module_, item_.Path, kPlaceholderCheck, std::move(message)); }

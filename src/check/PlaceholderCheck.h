@@ -1,8 +1,8 @@
 #pragma once
-// Format specifiers of translated texts: a translation must take the same arguments as its
+// Format directives of translated texts: a translation must take the same arguments as its
 // original, each of a compatible type (an integer for d, u, x; a floating-point number for e, f,
 // g, n, m; a string for s; a pointer for p). Order may differ only through explicit indexes, since
-// without them the position decides which argument a specifier takes.
+// without them the position decides which argument a directive takes.
 namespace localizer {
 
 class TCheckReport;

@@ -5,7 +5,7 @@
 #include "check/Accelerator.h"
 #include "check/CodePageCheck.h"
 #include "check/ConsistencyCheck.h"
-#include "check/FormatSpecifiers.h"
+#include "check/FormatArguments.h"
 #include "check/PlaceholderCheck.h"
 #include "check/TCheckReport.h"
 #include "check/TextItems.h"
@@ -26,7 +26,7 @@ std::string Arguments(const std::string& text) {
     return result + (arguments->Conflict ? " conflict" : "");
 }
 
-TEST(FormatSpecifiers, ArgumentsFollowDelphiFormat) {
+TEST(FormatArguments, ArgumentsFollowDelphiFormat) {
     const std::pair<const char*, const char*> cases[] = {
         {"plain text", ""},
         {"100%%", ""},

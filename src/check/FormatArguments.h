@@ -1,7 +1,7 @@
 #pragma once
 // The arguments a Delphi Format string takes: "%" [index ":"] ["-"] [width] ["." precision] type,
 // where width and precision may be "*" (an integer argument of their own), and "%%" is a percent
-// sign. An index moves the argument counter; the following specifiers go on from there.
+// sign. An index moves the argument counter; the following directives go on from there.
 #include <map>
 #include <optional>
 #include <string>
@@ -15,12 +15,12 @@ enum class TFormatArgKind { akInteger, akFloat, akString, akPointer };
 
 struct TFormatArgUse {
     TFormatArgKind Kind;
-    std::string Specifier;  // the first specifier that uses the argument ("%0:s", "%*d" for its width)
+    std::string Directive;  // the first directive that uses the argument ("%0:s", "%*d" for its width)
 };
 
 struct TFormatArguments {
     std::map<int, TFormatArgUse> Arguments;  // by argument index
-    bool Indexed = false;                     // some specifier names its argument index
+    bool Indexed = false;                     // some directive names its argument index
     // The first use of an argument whose kind differs from an earlier use ("%0:d" after "%0:s").
     std::optional<std::string> Conflict;
 };

@@ -1,4 +1,4 @@
-#include "check/FormatSpecifiers.h"
+#include "check/FormatArguments.h"
 
 #include <cctype>
 #include <vector>
@@ -16,9 +16,9 @@ std::optional<TFormatArgKind> KindOfType(char type) {
     }
 }
 
-class SpecifierReader {
+class DirectiveReader {
 public:
-    explicit SpecifierReader(std::string_view text) : text_(text) {}
+    explicit DirectiveReader(std::string_view text) : text_(text) {}
 
     std::optional<TFormatArguments> Read() {
         for (size_t i = 0; i < text_.size(); ++i) {
@@ -28,7 +28,7 @@ public:
                 continue;
             }
             const size_t start = i;
-            if (!Specifier(++i)) return std::nullopt;
+            if (!Directive(++i)) return std::nullopt;
             Use(text_.substr(start, i - start + 1));
         }
         return result_;
@@ -49,7 +49,7 @@ private:
     }
 
     // Leaves i at the type letter.
-    bool Specifier(size_t& i) {
+    bool Directive(size_t& i) {
         stars_.clear();
         const size_t numberStart = i;
         int number = Number(i);
@@ -74,14 +74,14 @@ private:
         return kind_.has_value();
     }
 
-    void Use(std::string_view specifier) {
-        for (int star : stars_) Record(star, TFormatArgKind::akInteger, specifier);
-        Record(next_++, *kind_, specifier);
+    void Use(std::string_view directive) {
+        for (int star : stars_) Record(star, TFormatArgKind::akInteger, directive);
+        Record(next_++, *kind_, directive);
     }
 
-    void Record(int index, TFormatArgKind kind, std::string_view specifier) {
-        auto [use, isNew] = result_.Arguments.emplace(index, TFormatArgUse{kind, std::string(specifier)});
-        if (!isNew && use->second.Kind != kind && !result_.Conflict) result_.Conflict = std::string(specifier);
+    void Record(int index, TFormatArgKind kind, std::string_view directive) {
+        auto [use, isNew] = result_.Arguments.emplace(index, TFormatArgUse{kind, std::string(directive)});
+        if (!isNew && use->second.Kind != kind && !result_.Conflict) result_.Conflict = std::string(directive);
     }
 
     std::string_view text_;
@@ -93,7 +93,7 @@ private:
 
 }  // namespace
 
-std::optional<TFormatArguments> FormatArgumentsOf(std::string_view text) { return SpecifierReader(text).Read(); }
+std::optional<TFormatArguments> FormatArgumentsOf(std::string_view text) { return DirectiveReader(text).Read(); }
 
 const char* FormatArgKindName(TFormatArgKind kind) {
     switch (kind) {
