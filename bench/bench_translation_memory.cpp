@@ -165,14 +165,15 @@ void BM_AddTranslation_BareSqlite(benchmark::State& state) {
     });
 }
 
-// A language save: 20,000 new pairs sent in one batch; the save's whole elapsed time.
+// A language save: 20,000 new pairs queued in one batch, as a save sends them; the save's whole
+// elapsed time.
 void SaveNewPairs(benchmark::State& state, TdatTranslationHistory& history) {
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         {
             TMemoryBatch batch(&history);
             for (int i = 0; i < kCalls; ++i)
-                history.AddTranslation("Batch item " + std::to_string(i), "Gespeichert " + std::to_string(i), kGermany);
+                history.QueueTranslation("Batch item " + std::to_string(i), "Gespeichert " + std::to_string(i), kGermany);
         }
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
@@ -180,9 +181,9 @@ void SaveNewPairs(benchmark::State& state, TdatTranslationHistory& history) {
 
 void BM_SaveNewPairs(benchmark::State& state) { SaveNewPairs(state, *TheMemory().history); }
 
-// The same statements as BM_AddTranslation_BareSqlite, all pairs in one transaction.
-void BM_SaveNewPairs_BareSqlite(benchmark::State& state) {
-    BareAddition bare(TheMemory().bare);
+// A peer's save: the four statements of an addition for each pair, all pairs in one transaction.
+template <typename Addition>
+void SaveNewPairsBare(benchmark::State& state, Addition& bare) {
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         bare.Begin();
@@ -191,6 +192,11 @@ void BM_SaveNewPairs_BareSqlite(benchmark::State& state) {
         bare.Commit();
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
+}
+
+void BM_SaveNewPairs_BareSqlite(benchmark::State& state) {
+    BareAddition bare(TheMemory().bare);
+    SaveNewPairsBare(state, bare);
 }
 
 // The memory on the server.
@@ -276,14 +282,7 @@ void BM_SaveNewPairs_Server(benchmark::State& state) { SaveNewPairs(state, *TheS
 
 void BM_SaveNewPairs_BareLibpq(benchmark::State& state) {
     ServerBareAddition bare(TheServerMemory().bare);
-    for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        bare.Begin();
-        for (int i = 0; i < kCalls; ++i)
-            bare.Add(EncodeDbLiteral("Bare batch item " + std::to_string(i)), EncodeDbLiteral("Gespeichert " + std::to_string(i)));
-        bare.Commit();
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-    }
+    SaveNewPairsBare(state, bare);
 }
 
 }  // namespace

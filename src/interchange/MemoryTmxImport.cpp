@@ -17,6 +17,7 @@ namespace localizer {
 namespace {
 
 constexpr const char* kAllLanguages = "*all*";
+constexpr size_t kPairsSentTogether = 1024;
 
 class MemoryImport {
 public:
@@ -28,6 +29,7 @@ public:
         TMemoryBatch batch(&memory_);
         ReadTmxFile(fileName, {[this](const std::string& language) { sourceLanguage_ = language; },
                                [this](const TTmxUnit& unit) { Unit(unit); }});
+        SendPairs();
         return result_;
     }
 
@@ -65,17 +67,22 @@ private:
             ++result_.OutsideCodePage;
         } else if (!FitsTranslationMemory(*source) || !FitsTranslationMemory(*translation)) {
             ++result_.TooLong;
-        } else if (memory_.AddTranslation(*source, *translation, language)) {
-            ++result_.Added;
         } else {
-            ++result_.Known;
+            pairs_.push_back({*source, *translation, language});
+            if (pairs_.size() >= kPairsSentTogether) SendPairs();
         }
+    }
+
+    void SendPairs() {
+        for (const bool added : memory_.AddTranslations(pairs_)) ++(added ? result_.Added : result_.Known);
+        pairs_.clear();
     }
 
     TdatTranslationHistory& memory_;
     const std::vector<LangID>& languages_;
     unsigned systemCodePage_;
     std::string sourceLanguage_;
+    std::vector<TTranslationPair> pairs_;
     TTmxImportResult result_;
 };
 

@@ -2,8 +2,10 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "env/Format.h"
 #include "memory/EDatabaseError.h"
@@ -246,10 +248,14 @@ void TPostgresConnection::Fail(pg_result* failed) {
     throw EDBEngineError(OneLine(primary ? primary : PQerrorMessage(conn_)));
 }
 
-void TPostgresConnection::Prepare(const std::string& sql, const std::string& name) {
+const std::string& TPostgresConnection::PreparedName(const std::string& sql) {
+    auto found = statements_.find(sql);
+    if (found != statements_.end()) return found->second;
+    const std::string name = "s" + std::to_string(statements_.size() + 1);
     pg_result* result = PQprepare(conn_, name.c_str(), sql.c_str(), 0, nullptr);
     if (PQresultStatus(result) != PGRES_COMMAND_OK) Fail(result);
     PQclear(result);
+    return statements_.emplace(sql, name).first->second;
 }
 
 TPostgresConnection::Result TPostgresConnection::RunOnce(const std::string& sql, const Parameters& parameters) {
@@ -257,18 +263,12 @@ TPostgresConnection::Result TPostgresConnection::RunOnce(const std::string& sql,
     if (parameters.empty() && sql.find('$') == std::string::npos) {
         result = PQexec(conn_, sql.c_str());
     } else {
-        auto found = statements_.find(sql);
-        if (found == statements_.end()) {
-            const std::string name = "s" + std::to_string(statements_.size() + 1);
-            Prepare(sql, name);
-            found = statements_.emplace(sql, name).first;
-        }
+        const std::string& name = PreparedName(sql);
         std::vector<std::optional<std::string>> texts;
         for (const TFieldValue& value : parameters) texts.push_back(Text(value));
         std::vector<const char*> values;
         for (const auto& text : texts) values.push_back(text ? text->c_str() : nullptr);
-        result = PQexecPrepared(conn_, found->second.c_str(), static_cast<int>(values.size()), values.data(), nullptr,
-                                nullptr, 0);
+        result = PQexecPrepared(conn_, name.c_str(), static_cast<int>(values.size()), values.data(), nullptr, nullptr, 0);
     }
     const ExecStatusType status = PQresultStatus(result);
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) Fail(result);
@@ -516,9 +516,9 @@ bool TPostgresConnection::TranslationExists(const std::string& id, int32_t langI
                .Rows() > 0;
 }
 
-// One statement, one round trip to the server.
-bool TPostgresConnection::AddMemoryPair(const std::string& source, const std::string& newId, int32_t langId,
-                                        int32_t otherLangId, const std::string& translation) {
+// One statement a pair; the pairs of a group go to the server together (libpq's pipeline mode),
+// so a group costs one round trip.
+std::vector<bool> TPostgresConnection::AddMemoryPairs(const std::vector<TMemoryPair>& pairs) {
     static const std::string sql =
         "WITH found AS (SELECT s.\"StrID\" FROM \"StrIdx\" s WHERE " + Fold("s.\"SourceString\"") + " = " +
         Fold("$1::text") + " ORDER BY s.\"SourceString\", s.\"StrID\", s.rowid LIMIT 1),"
@@ -529,7 +529,61 @@ bool TPostgresConnection::AddMemoryPair(const std::string& source, const std::st
         " SELECT id.\"StrID\", $3::integer, $5::text FROM id WHERE NOT EXISTS (SELECT 1 FROM \"TrnsHist\" t"
         " WHERE t.\"SourceStrID\" = id.\"StrID\" AND t.\"LangId\" IN ($3::integer, $4::integer)"
         " AND t.\"Translation\" = $5::text)";
-    return Run(sql, {source, newId, langId, otherLangId, translation}).Status() == "INSERT 0 1";
+    constexpr size_t kGroupSize = 256;  // the group's results fit the socket's buffer
+    std::vector<bool> added;
+    added.reserve(pairs.size());
+    TStoreWork work(*this);
+    try {
+        const std::string& name = PreparedName(sql);
+        for (size_t first = 0; first < pairs.size(); first += kGroupSize) {
+            const size_t last = std::min(pairs.size(), first + kGroupSize);
+            SendPairs(name, pairs.data() + first, pairs.data() + last);
+            ReadPairResults(added);
+        }
+    } catch (const ConnectionGone&) {
+        workLost_ = true;
+        throw EDBEngineError(Format(kLostWork, {server_}));
+    }
+    work.Commit();
+    return added;
+}
+
+void TPostgresConnection::SendPairs(const std::string& statement, const TMemoryPair* first, const TMemoryPair* last) {
+    if (PQenterPipelineMode(conn_) != 1) throw ConnectionGone{};
+    for (const TMemoryPair* pair = first; pair != last; ++pair) {
+        const std::string langId = std::to_string(pair->LangId);
+        const std::string otherLangId = std::to_string(pair->OtherLangId);
+        const char* const values[] = {pair->Source.c_str(), pair->NewId.c_str(), langId.c_str(), otherLangId.c_str(),
+                                      pair->Translation.c_str()};
+        if (PQsendQueryPrepared(conn_, statement.c_str(), 5, values, nullptr, nullptr, 0) != 1) throw ConnectionGone{};
+    }
+    if (PQpipelineSync(conn_) != 1) throw ConnectionGone{};
+}
+
+// Each statement's result is followed by a null; the group ends with the sync's result. After
+// a failed statement the others of the group come back aborted.
+void TPostgresConnection::ReadPairResults(std::vector<bool>& added) {
+    std::unique_ptr<pg_result, void (*)(pg_result*)> failed(nullptr, PQclear);
+    bool afterNull = false;
+    for (;;) {
+        pg_result* result = PQgetResult(conn_);
+        if (!result) {
+            if (afterNull || PQstatus(conn_) != CONNECTION_OK) throw ConnectionGone{};
+            afterNull = true;
+            continue;
+        }
+        afterNull = false;
+        const ExecStatusType status = PQresultStatus(result);
+        if (status == PGRES_PIPELINE_SYNC) {
+            PQclear(result);
+            break;
+        }
+        if (status == PGRES_COMMAND_OK) added.push_back(std::strcmp(PQcmdTuples(result), "1") == 0);
+        if (status != PGRES_COMMAND_OK && status != PGRES_PIPELINE_ABORTED && !failed) failed.reset(result);
+        else PQclear(result);
+    }
+    if (PQexitPipelineMode(conn_) != 1) throw ConnectionGone{};
+    if (failed) Fail(failed.release());
 }
 
 void TPostgresConnection::BeginWork() {

@@ -51,8 +51,7 @@ public:
                                                  int32_t otherLangId) override;
     bool HasSourceTranslation(const std::string& source, int32_t langId, int32_t otherLangId) override;
     bool TranslationExists(const std::string& id, int32_t langId, const std::string& translation) override;
-    bool AddMemoryPair(const std::string& source, const std::string& newId, int32_t langId, int32_t otherLangId,
-                       const std::string& translation) override;
+    std::vector<bool> AddMemoryPairs(const std::vector<TMemoryPair>& pairs) override;
 
     void BeginWork() override;
     void CommitWork() override;
@@ -74,7 +73,10 @@ private:
 
     void Connect();
     void Reconnect();
-    void Prepare(const std::string& sql, const std::string& name);
+    // The name of the statement, prepared on its first use.
+    const std::string& PreparedName(const std::string& sql);
+    void SendPairs(const std::string& statement, const TMemoryPair* first, const TMemoryPair* last);
+    void ReadPairResults(std::vector<bool>& added);
     Result Run(const std::string& sql, const Parameters& parameters);
     Result RunOnce(const std::string& sql, const Parameters& parameters);
     void Execute(const std::string& sql);

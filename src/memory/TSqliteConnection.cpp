@@ -354,26 +354,28 @@ void TSqliteConnection::Delete(const TTableDef& table, int64_t id) {
 
 namespace {
 
-// The identifier of the first source in key order that matches ?1 ignoring case.
+// The identifier of the first source in key order (SourceString, StrID) of those that match
+// ignoring case. Matching sources are as long as the one sought, so the least of the keys as one
+// text is that source's, found without a sort.
 constexpr const char* kSourceId =
-    "(SELECT s.\"StrID\" FROM \"StrIdx\" s WHERE s.\"SourceString\" = ?1 COLLATE NOCASE"
-    " ORDER BY s.\"SourceString\", s.\"StrID\", s.rowid LIMIT 1)";
+    "(SELECT substr(min(s.\"SourceString\" || s.\"StrID\"), length(?1) + 1) FROM \"StrIdx\" s"
+    " WHERE s.\"SourceString\" = ?1 COLLATE NOCASE)";
 
 }  // namespace
 
 std::string TSqliteConnection::FindSourceId(const std::string& source) {
-    Statement statement(*this, std::string("SELECT ") + kSourceId);
+    static const std::string sql = std::string("SELECT ") + kSourceId;
+    Statement statement(*this, sql);
     statement.Bind(source);
     return statement.Step() ? statement.Text(0) : std::string();
 }
 
 std::vector<TMemoryTranslation> TSqliteConnection::SourceTranslations(const std::string& source,
                                                                       int32_t primaryLangId) {
-    Statement statement(*this, std::string("SELECT t.\"LangId\", t.\"Translation\" FROM \"TrnsHist\" t"
-                                           " WHERE t.\"SourceStrID\" = ") +
-                                   kSourceId +
-                                   " COLLATE NOCASE AND (t.\"LangId\" & 1023) = ?2"
-                                   " ORDER BY t.\"SourceStrID\" COLLATE NOCASE, t.rowid");
+    static const std::string sql =
+        std::string("SELECT t.\"LangId\", t.\"Translation\" FROM \"TrnsHist\" t WHERE t.\"SourceStrID\" = ") +
+        kSourceId + " COLLATE NOCASE AND (t.\"LangId\" & 1023) = ?2 ORDER BY t.\"SourceStrID\" COLLATE NOCASE, t.rowid";
+    Statement statement(*this, sql);
     statement.Bind(source);
     statement.Bind(primaryLangId);
     std::vector<TMemoryTranslation> translations;
@@ -384,10 +386,10 @@ std::vector<TMemoryTranslation> TSqliteConnection::SourceTranslations(const std:
 
 std::optional<std::string> TSqliteConnection::SourceTranslation(const std::string& source, int32_t langId,
                                                                 int32_t otherLangId) {
-    Statement statement(*this, std::string("SELECT t.\"Translation\" FROM \"TrnsHist\" t WHERE t.\"SourceStrID\" = ") +
-                                   kSourceId +
-                                   " COLLATE NOCASE AND t.\"LangId\" IN (?2, ?3)"
-                                   " ORDER BY t.\"LangId\" <> ?2, t.rowid LIMIT 1");
+    static const std::string sql =
+        std::string("SELECT t.\"Translation\" FROM \"TrnsHist\" t WHERE t.\"SourceStrID\" = ") + kSourceId +
+        " COLLATE NOCASE AND t.\"LangId\" IN (?2, ?3) ORDER BY t.\"LangId\" <> ?2, t.rowid LIMIT 1";
+    Statement statement(*this, sql);
     statement.Bind(source);
     statement.Bind(langId);
     statement.Bind(otherLangId);
@@ -397,8 +399,9 @@ std::optional<std::string> TSqliteConnection::SourceTranslation(const std::strin
 
 // Read off the index alone.
 bool TSqliteConnection::HasSourceTranslation(const std::string& source, int32_t langId, int32_t otherLangId) {
-    Statement statement(*this, std::string("SELECT 1 FROM \"TrnsHist\" t WHERE t.\"SourceStrID\" = ") + kSourceId +
-                                   " COLLATE NOCASE AND t.\"LangId\" IN (?2, ?3) LIMIT 1");
+    static const std::string sql = std::string("SELECT 1 FROM \"TrnsHist\" t WHERE t.\"SourceStrID\" = ") +
+                                   kSourceId + " COLLATE NOCASE AND t.\"LangId\" IN (?2, ?3) LIMIT 1";
+    Statement statement(*this, sql);
     statement.Bind(source);
     statement.Bind(langId);
     statement.Bind(otherLangId);
@@ -415,18 +418,26 @@ bool TSqliteConnection::TranslationExists(const std::string& id, int32_t langId,
     return statement.Step();
 }
 
-// Four statements in the process: no round trips to save.
-bool TSqliteConnection::AddMemoryPair(const std::string& source, const std::string& newId, int32_t langId,
-                                      int32_t otherLangId, const std::string& translation) {
-    std::string id = FindSourceId(source);
+// Four statements a pair in the process: no round trips to save.
+std::vector<bool> TSqliteConnection::AddMemoryPairs(const std::vector<TMemoryPair>& pairs) {
+    std::vector<bool> added;
+    added.reserve(pairs.size());
+    TStoreWork work(*this);
+    for (const TMemoryPair& pair : pairs) added.push_back(AddMemoryPair(pair));
+    work.Commit();
+    return added;
+}
+
+bool TSqliteConnection::AddMemoryPair(const TMemoryPair& pair) {
+    std::string id = FindSourceId(pair.Source);
     if (id.empty()) {
-        id = newId;
-        Insert(StrIdxTable(), {source, id});
+        id = pair.NewId;
+        Insert(StrIdxTable(), {pair.Source, id});
     }
-    if (TranslationExists(id, langId, translation) ||
-        (otherLangId != langId && TranslationExists(id, otherLangId, translation)))
+    if (TranslationExists(id, pair.LangId, pair.Translation) ||
+        (pair.OtherLangId != pair.LangId && TranslationExists(id, pair.OtherLangId, pair.Translation)))
         return false;
-    Insert(TrnsHistTable(), {id, langId, translation});
+    Insert(TrnsHistTable(), {id, pair.LangId, pair.Translation});
     return true;
 }
 

@@ -42,8 +42,7 @@ public:
                                                  int32_t otherLangId) override;
     bool HasSourceTranslation(const std::string& source, int32_t langId, int32_t otherLangId) override;
     bool TranslationExists(const std::string& id, int32_t langId, const std::string& translation) override;
-    bool AddMemoryPair(const std::string& source, const std::string& newId, int32_t langId, int32_t otherLangId,
-                       const std::string& translation) override;
+    std::vector<bool> AddMemoryPairs(const std::vector<TMemoryPair>& pairs) override;
 
     void BeginWork() override;
     void CommitWork() override;
@@ -63,6 +62,7 @@ private:
     sqlite3_stmt* Prepare(const std::string& sql);
     void Execute(const std::string& sql);
     void ChooseJournalMode(const std::string& fileName);
+    bool AddMemoryPair(const TMemoryPair& pair);
 
     sqlite3* db_ = nullptr;
     std::unordered_map<std::string, sqlite3_stmt*> statements_;

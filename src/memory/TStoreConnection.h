@@ -20,6 +20,15 @@ struct TMemoryTranslation {
     bool operator==(const TMemoryTranslation&) const = default;
 };
 
+// A pair to add to the memory, texts in their stored form.
+struct TMemoryPair {
+    std::string Source;
+    std::string NewId;  // the source's identifier when the source is missing
+    int32_t LangId = 0;
+    int32_t OtherLangId = 0;  // a translation known for this language counts as known too
+    std::string Translation;
+};
+
 struct TStoreRow {
     int64_t Id = 0;  // the store's row identifier; stable while the row exists
     std::vector<TFieldValue> Values;  // in the table's field order
@@ -84,11 +93,10 @@ public:
     virtual bool HasSourceTranslation(const std::string& source, int32_t langId, int32_t otherLangId) = 0;
     // Whether TrnsHist holds exactly this row.
     virtual bool TranslationExists(const std::string& id, int32_t langId, const std::string& translation) = 0;
-    // Adds a pair of the memory: the source with newId when it is missing, then the
-    // translation unless the source has it for the language or for otherLangId already.
-    // Whether the translation was added.
-    virtual bool AddMemoryPair(const std::string& source, const std::string& newId, int32_t langId,
-                               int32_t otherLangId, const std::string& translation) = 0;
+    // Adds pairs of the memory in order, in one unit of work: each source with its NewId when it
+    // is missing, then the translation unless the source has it for the language or for
+    // OtherLangId already. Whether each translation was added.
+    virtual std::vector<bool> AddMemoryPairs(const std::vector<TMemoryPair>& pairs) = 0;
 
     // A unit of work that other connections see whole or not at all, holding the store's write
     // lock from its start; units nest. Keep them short: other writers wait for them.

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <exception>
 
 #include "env/Application.h"
 #include "env/CodePage.h"
@@ -73,9 +74,26 @@ void TdatTranslationHistory::JoinBatch() {
 }
 
 void TdatTranslationHistory::EndBatch() {
-    if (batchDepth_ == 0 || --batchDepth_ > 0) return;
+    if (batchDepth_ == 0) return;
+    // The queued pairs belong to the outermost batch's unit of work.
+    std::exception_ptr sendFailure;
+    if (batchDepth_ == 1 && !queued_.empty()) try {
+            SendQueuedTranslations();
+        } catch (...) {
+            sendFailure = std::current_exception();
+        }
+    if (--batchDepth_ > 0) return;
     const std::unique_ptr<TStoreWork> batch = std::move(batch_);
-    if (batch) batch->Commit();
+    if (!sendFailure) {
+        if (batch) batch->Commit();
+        return;
+    }
+    // What was sent before the failure stays, as it would without a batch.
+    try {
+        if (batch) batch->Commit();
+    } catch (...) {
+    }
+    std::rethrow_exception(sendFailure);
 }
 
 void TdatTranslationHistory::RefreshTables(bool force) {
@@ -114,23 +132,47 @@ std::string TdatTranslationHistory::AddSource(TStoreConnection& store, const std
 // Straight on the store's statements: a language save sends thousands of pairs.
 bool TdatTranslationHistory::AddTranslation(const std::string& source, const std::string& translation,
                                             LangID langId) {
-    HintScope hint(Format("Adding to Dictionary: \"%s\"", {source}));
-    const std::string encodedSource = EncodeDbLiteral(source);
-    const std::string encodedTranslation = EncodeDbLiteral(translation);
-    if (encodedSource.size() >= kMaxEncodedLength || encodedTranslation.size() >= kMaxEncodedLength) return false;
+    return AddTranslations({{source, translation, langId}}).front();
+}
+
+std::vector<bool> TdatTranslationHistory::AddTranslations(const std::vector<TTranslationPair>& pairs) {
+    std::vector<bool> added(pairs.size(), false);
+    if (pairs.empty()) return added;
+    HintScope hint(Format("Adding to Dictionary: \"%s\"", {pairs.front().Source}));
+    std::vector<TMemoryPair> stored;
+    std::vector<size_t> storedIndex;
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        const TTranslationPair& pair = pairs[i];
+        TMemoryPair memoryPair{EncodeDbLiteral(pair.Source), {}, static_cast<int32_t>(pair.Language),
+                               // Known for the neutral form of the language is known for the language.
+                               static_cast<int32_t>(SubLangId(pair.Language) == 0 ? pair.Language
+                                                                                  : PrimaryLangId(pair.Language)),
+                               EncodeDbLiteral(pair.Translation)};
+        if (memoryPair.Source.size() >= kMaxEncodedLength || memoryPair.Translation.size() >= kMaxEncodedLength)
+            continue;
+        memoryPair.NewId = NewUniqueID();
+        stored.push_back(std::move(memoryPair));
+        storedIndex.push_back(i);
+    }
+    if (stored.empty()) return added;
     OpenTables();
     JoinBatch();
-    TStoreConnection& store = database_.Store();
-    // A batch is the unit of work of its pairs; a pair on its own gets one.
-    std::optional<TStoreWork> work;
-    if (!batch_) work.emplace(store);
-    // Known for the neutral form of the language is known for the language.
-    const bool added =
-        store.AddMemoryPair(encodedSource, NewUniqueID(), static_cast<int32_t>(langId),
-                            static_cast<int32_t>(SubLangId(langId) == 0 ? langId : PrimaryLangId(langId)),
-                            encodedTranslation);
-    if (work) work->Commit();
+    const std::vector<bool> storeAdded = database_.Store().AddMemoryPairs(stored);
+    for (size_t i = 0; i < storeAdded.size(); ++i) added[storedIndex[i]] = storeAdded[i];
     return added;
+}
+
+void TdatTranslationHistory::QueueTranslation(const std::string& source, const std::string& translation,
+                                              LangID langId) {
+    constexpr size_t kQueuedPairs = 1024;
+    queued_.push_back({source, translation, langId});
+    if (batchDepth_ == 0 || queued_.size() >= kQueuedPairs) SendQueuedTranslations();
+}
+
+void TdatTranslationHistory::SendQueuedTranslations() {
+    const std::vector<TTranslationPair> pairs = std::move(queued_);
+    queued_.clear();
+    AddTranslations(pairs);
 }
 
 // One statement reads the rows of the primary language; they are passed over twice.

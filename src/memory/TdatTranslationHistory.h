@@ -22,6 +22,13 @@ inline constexpr const char* kResourceStringPrefix = ".ResourceString.";
 // characters.
 bool FitsTranslationMemory(const std::string& text);
 
+// A pair for the memory, texts as the program holds them.
+struct TTranslationPair {
+    std::string Source;
+    std::string Translation;
+    LangID Language = 0;
+};
+
 class TdatTranslationHistory {
 public:
     explicit TdatTranslationHistory(TdatCommon& common);
@@ -36,6 +43,12 @@ public:
     // translation is known for the language or its neutral form already; returns whether it was
     // stored. Another process adding the same pair at the same time is no error.
     bool AddTranslation(const std::string& source, const std::string& translation, LangID langId);
+    // Stores the pairs in order as AddTranslation does, sent to the store together; whether
+    // each was stored.
+    std::vector<bool> AddTranslations(const std::vector<TTranslationPair>& pairs);
+    // Stores the pair as AddTranslation does: in a batch together with the batch's next pairs
+    // (at the latest when the batch ends), outside one at once.
+    void QueueTranslation(const std::string& source, const std::string& translation, LangID langId);
     // The known translations: the exact language's first, then the other variants of the same
     // primary language, each text once (ignoring case).
     void GetTranslations(const std::string& source, LangID langId, std::vector<std::string>& list);
@@ -53,7 +66,7 @@ public:
     void BeforeLanguageReload();
 
     // Between them, the additions form one unit of work (a language save sends thousands);
-    // batches nest. Ending commits.
+    // batches nest. Ending sends the queued pairs and commits.
     void BeginBatch();
     void EndBatch();
 
@@ -70,7 +83,10 @@ private:
     TZRTable tblTranslations_;  // TrnsHist limited to the translations of one source
     TZRTable tblLangList_;
     int64_t lastRefresh_ = 0;
+    void SendQueuedTranslations();
+
     std::unique_ptr<TStoreWork> batch_;
+    std::vector<TTranslationPair> queued_;
     int batchDepth_ = 0;
 };
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "env/Application.h"
+#include "memory/EDatabaseError.h"
 #include "MemoryTestSupport.h"
 
 namespace localizer {
@@ -61,6 +64,55 @@ TEST_P(TdatTranslationHistoryTest, ABatchsAdditionsReachOtherConnectionsTogether
     EXPECT_EQ(RowCount(TrnsHistTable()), 3);
 }
 
+// Each pair sees the ones before it, also across the groups a server receives together.
+TEST_P(TdatTranslationHistoryTest, PairsAddedTogetherAreJudgedInOrder) {
+    std::vector<TTranslationPair> pairs = {
+        {"File", "Datei", kGermanGermany},        // new
+        {"FILE", "Datei", kGermanGermany},        // the same source ignoring case
+        {"File", "Datei", kGermanSwitzerland},    // another sub-language
+        {"Edit", "Bearbeiten", kGerman},          // new, neutral
+        {"Edit", "Bearbeiten", kGermanGermany},   // known for the neutral form
+        {std::string(300, 'x'), "lang", kGermanGermany},  // too long
+    };
+    for (int i = 0; i < 600; ++i) pairs.push_back({"Text " + std::to_string(i % 300), "Wort", kGermanGermany});
+    const std::vector<bool> added = history.AddTranslations(pairs);
+    ASSERT_EQ(added.size(), pairs.size());
+    EXPECT_EQ(std::vector<bool>(added.begin(), added.begin() + 6), (std::vector<bool>{true, false, true, true, false, false}));
+    for (size_t i = 6; i < pairs.size(); ++i) EXPECT_EQ(added[i], i < 306) << pairs[i].Source << " at " << i;
+    EXPECT_EQ(RowCount(TrnsHistTable()), 303);
+    EXPECT_EQ(RowCount(StrIdxTable()), 302);
+    EXPECT_EQ(Translations("text 299", kGermanGermany), Strings{"Wort"});
+}
+
+// The pairs of a language save wait for the batch; an error ending the batch does not lose them.
+TEST_P(TdatTranslationHistoryTest, QueuedPairsGoWithTheBatch) {
+    history.QueueTranslation("Yes", "Ja", kGermanGermany);
+    EXPECT_EQ(RowCount(TrnsHistTable()), 1) << "outside a batch at once";
+    try {
+        TMemoryBatch batch(&history);
+        for (int i = 0; i < 1500; ++i) history.QueueTranslation("Line " + std::to_string(i), "Zeile", kGermanGermany);
+        history.QueueTranslation("Yes", "Ja", kGermanGermany);
+        EXPECT_LT(RowCount(TrnsHistTable()), 1501) << "the last pairs are still waiting";
+        throw std::runtime_error("the save failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(RowCount(TrnsHistTable()), 1501);
+    EXPECT_EQ(Translations("Line 1499", kGermanGermany), Strings{"Zeile"});
+}
+
+// A pair the store refuses ends the whole call unsaved; the store goes on.
+TEST_P(TdatTranslationHistoryTest, APairTheStoreRefusesSavesNoneOfItsCall) {
+    TStoreConnection& store = common->Database().Store();
+    const std::vector<TMemoryPair> pairs = {{"'a'", "id-a", kGermanGermany, kGerman, "'A'"},
+                                            {"'b'", "id-b", kGermanGermany, kGerman, std::string(300, 'B')},
+                                            {"'c'", "id-c", kGermanGermany, kGerman, "'C'"}};
+    EXPECT_THROW(store.AddMemoryPairs(pairs), EDatabaseError);
+    EXPECT_EQ(RowCount(TrnsHistTable()), 0);
+    EXPECT_EQ(RowCount(StrIdxTable()), 0);
+    EXPECT_EQ(store.AddMemoryPairs({pairs[0], pairs[2]}), (std::vector<bool>{true, true}));
+    EXPECT_EQ(Translations("c", kGermanGermany), Strings{"C"});
+}
+
 TEST_P(TdatTranslationHistoryTest, ListsTheExactLanguageFirstThenItsVariantsOnce) {
     history.AddTranslation("File", "Datei", kGermanSwitzerland);
     history.AddTranslation("File", "DATEI", kGermanGermany);
@@ -93,6 +145,21 @@ TEST_P(TdatTranslationHistoryTest, SourceMatchesIgnoringTheCaseOfAsciiLettersOnl
     EXPECT_EQ(history.FindStrID("\xFC" "bersicht page"), "") << "encoded as $DC and $FC";
     EXPECT_EQ(history.FindStrID("unknown"), "");
     EXPECT_EQ(Column(StrIdxTable(), "SourceString"), Strings{"$DC'bersicht Page'"});
+}
+
+// Sources that match ignoring case: the first in key order (source, then identifier) is the one.
+TEST_P(TdatTranslationHistoryTest, OfSourcesThatMatchIgnoringCaseTheFirstInKeyOrderCounts) {
+    TStoreConnection& store = common->Database().Store();
+    for (const auto& [source, id] : {std::pair{"'file'", "1"}, {"'File'", "2"}, {"'FILE'", "9"}, {"'FILE'", "7"}})
+        store.Insert(StrIdxTable(), {std::string(source), std::string(id)});
+    store.Insert(TrnsHistTable(), {std::string("2"), static_cast<int32_t>(kGermanGermany), std::string("'Akte'")});
+    store.Insert(TrnsHistTable(), {std::string("7"), static_cast<int32_t>(kGermanGermany), std::string("'Datei'")});
+    EXPECT_EQ(history.FindStrID("file"), "7");
+    EXPECT_EQ(Translations("File", kGermanGermany), Strings{"Datei"});
+    history.StoreResStrTranslation("SOpen", kGermanGermany, "\xD6" "ffnen");
+    EXPECT_TRUE(history.HasResStrTranslation("SOPEN", kGermanGermany));
+    EXPECT_FALSE(history.AddTranslation("FILE", "Datei", kGermanGermany)) << "known for the first source";
+    EXPECT_TRUE(history.AddTranslation("FILE", "Akte", kGermanGermany)) << "known only for another";
 }
 
 TEST_P(TdatTranslationHistoryTest, KeepsOutTextsOfTwoHundredFiftyFiveEncodedCharacters) {

@@ -33,7 +33,7 @@ bool QuickSave() { return TranslatorRegistry().ReadBoolDef("QuickSave", true); }
 
 void RememberTranslation(TdatTranslationHistory* memory, const std::string& original, const std::string& translation,
                          LangID langId) {
-    if (memory) memory->AddTranslation(original, translation, langId);
+    if (memory) memory->QueueTranslation(original, translation, langId);
 }
 
 }  // namespace localizer
