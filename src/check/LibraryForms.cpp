@@ -7,14 +7,13 @@
 #include "model/forms/TComponentHelper.h"
 #include "model/forms/TModuleHelper.h"
 #include "restools/LoadLibraryAsDataFile.h"
+#include "restools/ResourceTypes.h"
 #include "restools/TExefile.h"
 #include "restools/TPEResourceDirectory.h"
 #include "restools/TPESection.h"
 
 namespace localizer {
 namespace {
-
-constexpr int kRtRcData = 10;
 
 bool IsFormResource(const TPEResourceDataEntry& entry) {
     return entry.TypeName().starts_with("#") && entry.TypeID() == kRtRcData && entry.Bytes().starts_with("TPF0");

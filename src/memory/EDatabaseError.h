@@ -11,4 +11,6 @@ LOCALIZER_DECLARE_ERROR(EDBEngineError, EDatabaseError);
 // A row whose key another row already has.
 LOCALIZER_DECLARE_ERROR(EKeyViolation, EDBEngineError);
 
+inline constexpr const char* SFieldNotFound = "Field '%s' not found";
+
 }  // namespace localizer

@@ -24,7 +24,7 @@ std::string FieldList(const TTableDef& table) {
 
 size_t FieldPosition(const TTableDef& table, const std::string& name) {
     const int field = table.FieldIndex(name);
-    if (field < 0) throw EDatabaseError(Format("Field '%s' not found", {name}));
+    if (field < 0) throw EDatabaseError(Format(SFieldNotFound, {name}));
     return static_cast<size_t>(field);
 }
 

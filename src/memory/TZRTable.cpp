@@ -6,6 +6,7 @@
 
 #include "env/Format.h"
 #include "memory/EDatabaseError.h"
+#include "memory/StoreSql.h"
 #include "memory/TZRDatabase.h"
 
 namespace localizer {
@@ -116,12 +117,10 @@ std::vector<TStoreCondition> TZRTable::FieldConditions(const std::vector<std::st
                                                        bool caseInsensitive) const {
     std::vector<TStoreCondition> conditions;
     for (size_t i = 0; i < fields.size(); ++i) {
-        const int field = definition_->FieldIndex(fields[i]);
-        if (field < 0) throw EDatabaseError(Format("Field '%s' not found", {fields[i]}));
+        const size_t field = FieldPosition(*definition_, fields[i]);
         TFieldValue value = i < values.size() ? values[i] : TFieldValue();
-        if (definition_->Fields[static_cast<size_t>(field)].DataType == TFieldType::ftString && IsNullValue(value))
-            value = std::string();
-        conditions.push_back({static_cast<size_t>(field), std::move(value), caseInsensitive});
+        if (definition_->Fields[field].DataType == TFieldType::ftString && IsNullValue(value)) value = std::string();
+        conditions.push_back({field, std::move(value), caseInsensitive});
     }
     return conditions;
 }
@@ -361,15 +360,14 @@ bool TZRTable::Locate(const std::vector<std::string>& fields, const std::vector<
 TFieldValue TZRTable::Lookup(const std::vector<std::string>& keyFields, const std::vector<TFieldValue>& keyValues,
                              const std::string& resultField) {
     CheckActive();
-    const int result = definition_->FieldIndex(resultField);
-    if (result < 0) throw EDatabaseError(Format("Field '%s' not found", {resultField}));
+    const size_t result = FieldPosition(*definition_, resultField);
     const std::vector<TStoreCondition> conditions = FieldConditions(keyFields, keyValues, false);
     std::deque<TStoreRow> ahead = std::move(ahead_);
     const bool complete = aheadComplete_;
     const std::optional<TStoreRow> row = NextRow(nullptr, &conditions);
     ahead_ = std::move(ahead);
     aheadComplete_ = complete;
-    return row ? row->Values[static_cast<size_t>(result)] : TFieldValue();
+    return row ? row->Values[result] : TFieldValue();
 }
 
 void TZRTable::SetRange(std::vector<TFieldValue> keyValues) {
@@ -513,7 +511,7 @@ TField* TZRTable::FindField(const std::string& name) {
 
 TField& TZRTable::FieldByName(const std::string& name) {
     if (TField* field = FindField(name)) return *field;
-    throw EDatabaseError(Format("Field '%s' not found", {name}));
+    throw EDatabaseError(Format(SFieldNotFound, {name}));
 }
 
 TField& TZRTable::AddLookupField(const std::string& name, int size, const std::string& keyField,

@@ -1,9 +1,10 @@
 #include "restools/ResFileWriter.h"
 
+#include "restools/ResourceTypes.h"
+
 namespace localizer {
 namespace {
 
-constexpr uint16_t kRtRcData = 10;
 constexpr uint16_t kFormMemoryFlags = 0x1030;
 // Data size and header size before the type, and the 16 bytes after the name.
 constexpr uint32_t kFixedHeaderSize = 24;

@@ -15,33 +15,25 @@ uint32_t DWord(std::string_view data, size_t offset) { return ByteReader(data).D
 
 size_t Align4(size_t offset) { return (offset + 3) & ~size_t{3}; }
 
-// One node of the version tree: header, key, value and the range of its children.
-struct Block {
-    size_t end = 0;
-    std::u16string key;
-    std::string_view value;
-    size_t childrenBegin = 0;
-};
-
-std::optional<Block> ReadBlock(std::string_view data, size_t offset, size_t limit) {
+std::optional<VersionBlock> ReadBlock(std::string_view data, size_t offset, size_t limit) {
     if (offset + 6 > limit) return std::nullopt;
     size_t length = Word(data, offset);
     if (length < 6) return std::nullopt;
-    Block block;
-    block.end = std::min(offset + length, limit);
+    VersionBlock block;
+    block.End = std::min(offset + length, limit);
     size_t valueLength = Word(data, offset + 2);
     bool text = Word(data, offset + 4) == 1;
     size_t pos = offset + 6;
-    while (pos + 2 <= block.end) {
+    while (pos + 2 <= block.End) {
         char16_t c = static_cast<char16_t>(Word(data, pos));
         pos += 2;
         if (c == 0) break;
-        block.key += c;
+        block.Key += c;
     }
-    size_t valueBegin = std::min(Align4(pos), block.end);
-    size_t valueBytes = std::min(text ? valueLength * 2 : valueLength, block.end - valueBegin);
-    block.value = data.substr(valueBegin, valueBytes);
-    block.childrenBegin = std::min(Align4(valueBegin + valueBytes), block.end);
+    size_t valueBegin = std::min(Align4(pos), block.End);
+    size_t valueBytes = std::min(text ? valueLength * 2 : valueLength, block.End - valueBegin);
+    block.Value = data.substr(valueBegin, valueBytes);
+    block.ChildrenBegin = std::min(Align4(valueBegin + valueBytes), block.End);
     return block;
 }
 
@@ -57,21 +49,52 @@ bool SameKey(const std::u16string& key, std::string_view name) {
     return true;
 }
 
-std::optional<Block> FindChild(std::string_view data, const Block& parent, std::string_view name) {
-    size_t offset = parent.childrenBegin;
-    while (auto child = ReadBlock(data, offset, parent.end)) {
-        if (SameKey(child->key, name)) return child;
-        size_t next = Align4(child->end);
-        if (next <= offset) break;
+// Calls visit for each child until it returns false.
+template <typename Visit>
+void ForEachChild(std::string_view data, const VersionBlock& parent, Visit visit) {
+    size_t offset = parent.ChildrenBegin;
+    while (auto child = ReadBlock(data, offset, parent.End)) {
+        if (!visit(*child)) return;
+        size_t next = Align4(child->End);
+        if (next <= offset) return;
         offset = next;
     }
-    return std::nullopt;
+}
+
+std::optional<VersionBlock> FindChild(std::string_view data, const VersionBlock& parent, std::string_view name) {
+    std::optional<VersionBlock> found;
+    ForEachChild(data, parent, [&](VersionBlock& child) {
+        if (SameKey(child.Key, name)) found = std::move(child);
+        return !found;
+    });
+    return found;
 }
 
 }  // namespace
 
+std::optional<VersionBlock> VersionInfoQuery::Root() const { return ReadBlock(data_, 0, data_.size()); }
+
+std::vector<VersionBlock> VersionInfoQuery::Children(const VersionBlock& parent) const {
+    std::vector<VersionBlock> children;
+    ForEachChild(data_, parent, [&](VersionBlock& child) {
+        children.push_back(std::move(child));
+        return true;
+    });
+    return children;
+}
+
+std::u16string VersionInfoQuery::Text(std::string_view value) {
+    std::u16string text;
+    for (size_t i = 0; i + 2 <= value.size(); i += 2) {
+        char16_t c = static_cast<char16_t>(Word(value, i));
+        if (c == 0) break;
+        text += c;
+    }
+    return text;
+}
+
 std::optional<std::string_view> VersionInfoQuery::QueryValue(std::string_view subBlock) const {
-    auto block = ReadBlock(data_, 0, data_.size());
+    auto block = Root();
     if (!block) return std::nullopt;
     size_t pos = 0;
     while (pos < subBlock.size()) {
@@ -83,7 +106,7 @@ std::optional<std::string_view> VersionInfoQuery::QueryValue(std::string_view su
         }
         pos = next + 1;
     }
-    return block->value;
+    return block->Value;
 }
 
 std::optional<FixedFileInfo> VersionInfoQuery::Fixed() const {
@@ -108,13 +131,7 @@ std::vector<LanguageCodePage> VersionInfoQuery::Translations() const {
 std::optional<std::u16string> VersionInfoQuery::QueryString(std::string_view subBlock) const {
     auto value = QueryValue(subBlock);
     if (!value) return std::nullopt;
-    std::u16string text;
-    for (size_t i = 0; i + 2 <= value->size(); i += 2) {
-        char16_t c = static_cast<char16_t>(Word(*value, i));
-        if (c == 0) break;
-        text += c;
-    }
-    return text;
+    return Text(*value);
 }
 
 }  // namespace localizer

@@ -25,6 +25,14 @@ struct LanguageCodePage {
     uint16_t codePage;
 };
 
+// One block of the version tree as it lies in the data.
+struct VersionBlock {
+    std::u16string Key;
+    std::string_view Value;   // the value's bytes (a text value: UTF-16 with its zero)
+    size_t ChildrenBegin = 0;  // offsets of the children within the data
+    size_t End = 0;
+};
+
 // A view over the bytes of a 32-bit version resource; the bytes must outlive it.
 // Malformed data never reads outside the block: lookups then find nothing.
 class VersionInfoQuery {
@@ -38,6 +46,12 @@ public:
     std::vector<LanguageCodePage> Translations() const;
     // A string value as UTF-16 without its terminating zero.
     std::optional<std::u16string> QueryString(std::string_view subBlock) const;
+
+    // The root block (VS_VERSION_INFO) and the blocks directly under a block, in order.
+    std::optional<VersionBlock> Root() const;
+    std::vector<VersionBlock> Children(const VersionBlock& parent) const;
+    // A text value without its terminating zero.
+    static std::u16string Text(std::string_view value);
 
 private:
     std::string_view data_;

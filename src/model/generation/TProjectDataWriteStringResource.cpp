@@ -12,12 +12,12 @@
 #include "env/TSymbolFileStream.h"
 #include "model/translations/TranslationFileMessages.h"
 #include "restools/ResFileWriter.h"
+#include "restools/ResourceTypes.h"
 #include "uilang/LanguageCodePage.h"
 
 namespace localizer {
 namespace {
 
-constexpr uint16_t kStringTableType = 6;
 constexpr int32_t kLastIdentifier = 65535;
 constexpr size_t kSlotsPerBlock = 16;
 // A slot's length is a 16-bit count of UTF-16 units.
@@ -41,7 +41,7 @@ std::map<uint16_t, StringBlock> CollectBlocks(const TResourceStringsHelper& stri
 
 void WriteBlock(ResFileWriter& out, uint16_t block, const StringBlock& slots) {
     const size_t entry =
-        out.EntryHeader(0, TResId::Of(kStringTableType), TResId::Of(static_cast<uint16_t>(block + 1)), 0, 0);
+        out.EntryHeader(0, TResId::Of(kRtString), TResId::Of(static_cast<uint16_t>(block + 1)), 0, 0);
     const size_t data = out.Size();
     for (const std::u16string& text : slots) {
         out.Word(static_cast<uint16_t>(text.size()));

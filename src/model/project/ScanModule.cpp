@@ -14,16 +14,13 @@
 #include "model/project/TProjectData.h"
 #include "model/project/VersionResource.h"
 #include "restools/ResFileWriter.h"
+#include "restools/ResourceTypes.h"
 #include "restools/TExefile.h"
 #include "restools/TPEResourceDirectory.h"
 #include "restools/TPESection.h"
 
 namespace localizer {
 namespace {
-
-constexpr int kRtString = 6;
-constexpr int kRtRcData = 10;
-constexpr int kRtVersion = 16;
 
 bool IsOrdinal(const std::string& text) { return !text.empty() && text[0] == '#'; }
 

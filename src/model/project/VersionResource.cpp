@@ -10,7 +10,9 @@
 #include "env/SystemCodePages.h"
 #include "env/TranslatorRegistry.h"
 #include "env/WindowsPath.h"
+#include "restools/ResourceTypes.h"
 #include "restools/VersionBlockWriter.h"
+#include "restools/VersionInfoQuery.h"
 #include "uilang/LanguageCodePage.h"
 
 namespace localizer {
@@ -20,61 +22,13 @@ constexpr size_t kRootHeaderSize = 92;
 constexpr size_t kMaxTextLength = 4095;
 constexpr uint32_t kFlagDebug = 1, kFlagPreRelease = 2, kFlagPrivateBuild = 8, kFlagSpecialBuild = 32;
 
-size_t Align4(size_t offset) { return (offset + 3) & ~size_t{3}; }
-
-// Numbers outside the block read as 0.
-class BlockReader {
-public:
-    explicit BlockReader(std::string_view data) : reader_(data) {}
-
-    bool Has(size_t offset, size_t size) const { return reader_.Has(offset, size); }
-    uint16_t Word(size_t offset) const { return Has(offset, 2) ? reader_.Word(offset) : 0; }
-    uint32_t DWord(size_t offset) const { return Has(offset, 4) ? reader_.DWord(offset) : 0; }
-    // UTF-16 units from offset up to and including a zero unit (or the end); offset moves past them.
-    std::u16string Text(size_t& offset) const {
-        std::u16string text;
-        while (Has(offset, 2)) {
-            char16_t unit = static_cast<char16_t>(Word(offset));
-            offset += 2;
-            if (unit == 0) break;
-            text += unit;
-        }
-        return text;
-    }
-    size_t Size() const { return reader_.Size(); }
-
-private:
-    ByteReader reader_;
-};
-
 std::string Ansi(const std::u16string& text) { return WideToAnsi(SystemAnsiCodePage(), text); }
 
-void ReadStringTable(TVersionInfo& info, const BlockReader& reader, size_t& pos) {
-    size_t tableStart = pos;
-    size_t tableEnd = tableStart + reader.Word(tableStart);
-    pos += 6;
-    reader.Text(pos);
-    while (pos < tableEnd && pos < reader.Size()) {
-        pos = Align4(pos);
-        size_t entryStart = pos;
-        size_t entryLength = reader.Word(entryStart);
-        pos += 6;
-        std::u16string key = reader.Text(pos);
-        pos = Align4(pos);
-        std::u16string value = reader.Text(pos);
-        info.AddLabel(Ansi(key), Ansi(value));
-        if (entryLength < 6) break;  // a zero length would never advance
-        pos = entryStart + entryLength;
-    }
-}
-
-}  // namespace
-
-void ReadVersionResource(TVersionInfo& info, std::string_view resource) {
-    BlockReader reader(resource);
-    if (!reader.Has(0, kRootHeaderSize) || reader.Word(2) != 52) throw Exception(SInvalidVersionHeaderSize);
-    info.Valid = true;
-    const uint32_t versionMS = reader.DWord(48), versionLS = reader.DWord(52), flags = reader.DWord(68);
+// Numbers of the fixed part, read whatever its signature; missing ones read as 0.
+void ReadFixedPart(TVersionInfo& info, std::string_view fixed) {
+    const ByteReader reader(fixed);
+    const auto dword = [&](size_t offset) { return reader.Has(offset, 4) ? reader.DWord(offset) : 0u; };
+    const uint32_t versionMS = dword(8), versionLS = dword(12), flags = dword(28);
     info.MajorVer = static_cast<uint16_t>(versionMS >> 16);
     info.MinorVer = static_cast<uint16_t>(versionMS);
     info.Release = static_cast<uint16_t>(versionLS >> 16);
@@ -83,14 +37,26 @@ void ReadVersionResource(TVersionInfo& info, std::string_view resource) {
     info.PreRelease = flags & kFlagPreRelease;
     info.PrivateBuild = flags & kFlagPrivateBuild;
     info.SpecialBuild = flags & kFlagSpecialBuild;
+}
 
-    size_t pos = kRootHeaderSize;
-    while (pos < reader.Size()) {
-        pos = Align4(pos);
-        size_t blockPos = pos + 6;
-        if (!AnsiSameText(Ansi(reader.Text(blockPos)), "StringFileInfo")) return;
-        pos = Align4(blockPos);
-        ReadStringTable(info, reader, pos);
+}  // namespace
+
+// The strings come from the first string table of each StringFileInfo block that leads the
+// root's children.
+void ReadVersionResource(TVersionInfo& info, std::string_view resource) {
+    const ByteReader header(resource);
+    if (!header.Has(0, kRootHeaderSize) || header.Word(2) != 52) throw Exception(SInvalidVersionHeaderSize);
+    const VersionInfoQuery query(resource);
+    const std::optional<VersionBlock> root = query.Root();
+    info.Valid = true;
+    ReadFixedPart(info, root ? root->Value : std::string_view());
+    if (!root) return;
+    for (const VersionBlock& child : query.Children(*root)) {
+        if (!AnsiSameText(Ansi(child.Key), "StringFileInfo")) return;
+        const std::vector<VersionBlock> tables = query.Children(child);
+        if (tables.empty()) continue;
+        for (const VersionBlock& label : query.Children(tables.front()))
+            info.AddLabel(Ansi(label.Key), Ansi(VersionInfoQuery::Text(label.Value)));
     }
 }
 
@@ -131,7 +97,7 @@ void WriteVersionResource(const TVersionInfo& info, const std::string& fileName,
     const unsigned codePage = LanguageAnsiCodePage(language);
     VersionBlockWriter out;
     out.EmptyEntry();
-    const size_t entry = out.EntryHeader(0, TResId::Of(16), TResId::Of(1), 0x30, static_cast<uint16_t>(language));
+    const size_t entry = out.EntryHeader(0, TResId::Of(kRtVersion), TResId::Of(1), 0x30, static_cast<uint16_t>(language));
 
     const size_t root = out.Block(52, 0, u"VS_VERSION_INFO");
     WriteFixedFileInfo(out, info);

@@ -1,6 +1,7 @@
 #include "ui/resources/TResourceModule.h"
 
 #include "env/AnsiCase.h"
+#include "restools/ResourceTypes.h"
 #include "restools/VersionInfoQuery.h"
 #include "model/forms/ObjectResourceToText.h"
 #include "model/forms/TComponentHelper.h"
@@ -12,9 +13,6 @@
 namespace localizer {
 namespace {
 
-constexpr int kRtString = 6;
-constexpr int kRtRcData = 10;
-constexpr int kRtVersion = 16;
 constexpr int kStringsPerBlock = 16;
 
 const TPEResourceDirectory* FindType(const TPEResourceDirectory& root, int type) {
