@@ -23,6 +23,7 @@
 #include "ui/dialogs/TfrmNewLanguage.h"
 #include "ui/dialogs/TfrmSearch.h"
 #include "ui/dialogs/TfrmSpellCheck.h"
+#include "ui/dialogs/TfrmTranslatorConfiguration.h"
 #include "ui/itemtools/TSearchSettings.h"
 #include "ui/spelling/THunspellDictionary.h"
 #include "ui/spelling/TSpellConfig.h"
@@ -35,6 +36,8 @@
 #include "ui/mainwindow/TfrmTranslationPack.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QListWidget>
 #include <QTabWidget>
 
@@ -143,6 +146,12 @@ int main(int argc, char** argv) {
     }) && saved;
     saved = SaveDialog(config, output.filePath("dialog-config-module-groups.png"),
                        [&] { config.PageControl->setCurrentIndex(3); }) && saved;
+    localizer::TfrmTranslatorConfiguration database(&window);
+    saved = SaveDialog(database, output.filePath("dialog-database-server.png"), [&] {
+        database.rbServer->setChecked(true);
+        database.ctlConnection->setText("postgresql://translator@db.example.com/localizer");
+        database.ctlConnection->setCursorPosition(0);
+    }) && saved;
     localizer::TSelectModuleGroupForm groups(data.Common, &window);
     saved = SaveDialog(groups, output.filePath("dialog-select-module-group.png")) && saved;
     localizer::TfrmAutoTranslate autoTranslate(1252, 1252, &window);

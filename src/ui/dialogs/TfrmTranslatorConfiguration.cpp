@@ -120,7 +120,11 @@ void TfrmTranslatorConfiguration::SetUseServer(bool server) {
 }
 
 std::string TfrmTranslatorConfiguration::Connection() const { return Utf8(ctlConnection->text()); }
-void TfrmTranslatorConfiguration::SetConnection(const std::string& text) { ctlConnection->setText(FromUtf8(text)); }
+// A long connection string shows its start: the scheme and the host.
+void TfrmTranslatorConfiguration::SetConnection(const std::string& text) {
+    ctlConnection->setText(FromUtf8(text));
+    ctlConnection->setCursorPosition(0);
+}
 
 void TfrmTranslatorConfiguration::ShowConnectionMissing() {
     Questions().MessageDlg(ResStr(TfrmTranslatorConfiguration_SConnectionMissing), TMsgDlgType::mtError, mbOK);
