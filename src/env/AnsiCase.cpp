@@ -75,7 +75,6 @@ bool IsAscii(std::string_view text) {
     return true;
 }
 
-char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 }  // namespace
@@ -97,14 +96,14 @@ std::string AnsiLowerCaseIn(unsigned codePage, std::string_view text) { return M
 
 std::string UpperCaseAscii(std::string_view text) {
     std::string result(text);
-    for (char& c : result) c = UpperAscii(c);
+    for (char& c : result) c = UpperCaseAscii(c);
     return result;
 }
 
 bool SameText(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (UpperAscii(a[i]) != UpperAscii(b[i])) return false;
+        if (UpperCaseAscii(a[i]) != UpperCaseAscii(b[i])) return false;
     return true;
 }
 

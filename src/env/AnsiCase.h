@@ -1,6 +1,7 @@
 #pragma once
 // Case mapping of ANSI text, character by character as CharUpperBuff / CharLowerBuff do it:
 // the length stays the same, and a character whose other case the code page lacks stays as it is.
+#include <concepts>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,11 @@ std::string AnsiUpperCaseIn(unsigned codePage, std::string_view text);
 std::string AnsiLowerCaseIn(unsigned codePage, std::string_view text);
 // Only a-z become A-Z (Delphi's UpperCase, the folding of CompareText).
 std::string UpperCaseAscii(std::string_view text);
+// The same for one character of any width.
+template <std::integral Char>
+constexpr Char UpperCaseAscii(Char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<Char>(c - 'a' + 'A') : c;
+}
 
 // Equal ignoring case in the system ANSI code page (Delphi's AnsiSameText).
 bool AnsiSameText(std::string_view a, std::string_view b);

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "env/AnsiCase.h"
 #include "env/Exception.h"
 #include "env/Format.h"
 #include "restools/TPESection.h"
@@ -22,8 +23,7 @@ bool SameSectionName(const uint8_t* header, std::string_view name) {
     for (size_t i = 0; i < 8; ++i) {
         const char a = i < name.size() ? name[i] : '\0';
         const char b = static_cast<char>(header[i]);
-        const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
-        if (upper(a) != upper(b)) return false;
+        if (UpperCaseAscii(a) != UpperCaseAscii(b)) return false;
         if (a == '\0') return true;
     }
     return true;

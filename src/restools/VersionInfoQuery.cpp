@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "env/AnsiCase.h"
 #include "env/LittleEndian.h"
 
 namespace localizer {
@@ -40,11 +41,8 @@ std::optional<VersionBlock> ReadBlock(std::string_view data, size_t offset, size
 bool SameKey(const std::u16string& key, std::string_view name) {
     if (key.size() != name.size()) return false;
     for (size_t i = 0; i < key.size(); ++i) {
-        char16_t a = key[i];
-        char16_t b = static_cast<unsigned char>(name[i]);
-        if (a >= 'a' && a <= 'z') a = static_cast<char16_t>(a - 32);
-        if (b >= 'a' && b <= 'z') b = static_cast<char16_t>(b - 32);
-        if (a != b) return false;
+        if (UpperCaseAscii(key[i]) != UpperCaseAscii(static_cast<char16_t>(static_cast<unsigned char>(name[i]))))
+            return false;
     }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "env/AnsiCase.h"
 #include "env/Format.h"
 #include "env/StrToInt.h"
 
@@ -17,7 +18,6 @@ inline int HexValue(unsigned char c) {
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
-inline unsigned char UpperAscii(unsigned char c) { return c >= 'a' && c <= 'z' ? c - 32 : c; }
 
 }  // namespace
 
@@ -208,11 +208,7 @@ void TParser::RequireToken(char code) {
 bool TParser::IsSymbol(std::string_view word) const {
     if (token_ != toSymbol) return false;
     const std::string_view text(tokenPtr_, static_cast<size_t>(sourcePtr_ - tokenPtr_));
-    if (text.size() != word.size()) return false;
-    for (size_t i = 0; i < text.size(); ++i)
-        if (UpperAscii(static_cast<unsigned char>(text[i])) != UpperAscii(static_cast<unsigned char>(word[i])))
-            return false;
-    return true;
+    return SameText(text, word);
 }
 
 void TParser::RequireSymbol(std::string_view word) {

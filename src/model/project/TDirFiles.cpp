@@ -6,14 +6,13 @@
 #include <algorithm>
 #include <ctime>
 
+#include "env/AnsiCase.h"
 #include "env/TextUtils.h"
 #include "env/FileNames.h"
 #include "env/TSymbolFileStream.h"
 
 namespace localizer {
 namespace {
-
-unsigned char Upper(unsigned char c) { return c >= 'a' && c <= 'z' ? c - 32 : c; }
 
 bool Match(const char* name, const char* pattern) {
     // Iterative matching with one backtrack point for '*'.
@@ -23,7 +22,7 @@ bool Match(const char* name, const char* pattern) {
         if (*pattern == '*') {
             starPattern = ++pattern;
             starName = name;
-        } else if (*pattern == '?' || (*pattern && Upper(static_cast<unsigned char>(*pattern)) == Upper(static_cast<unsigned char>(*name)))) {
+        } else if (*pattern == '?' || (*pattern && UpperCaseAscii(*pattern) == UpperCaseAscii(*name))) {
             ++pattern;
             ++name;
         } else if (starPattern) {
