@@ -1,9 +1,10 @@
 #include "uilang/VersionLanguage.h"
 
 #include "env/Exception.h"
+#include "env/LittleEndian.h"
 #include "env/ProgramPath.h"
-#include "restools/VersionInfoQuery.h"
 #include "restools/ReadFileVersionInfo.h"
+#include "restools/VersionInfoQuery.h"
 
 namespace localizer {
 
@@ -18,7 +19,7 @@ LoadedModule ProgramModule() { return {ProgramVersionResource()}; }
 LangID VersionLanguage(std::string_view versionData) {
     const auto value = VersionInfoQuery(versionData).QueryValue("\\VarFileInfo\\Translation");
     if (!value || value->size() < 2) RaiseNoVersionInfo();
-    return static_cast<unsigned char>((*value)[0]) | static_cast<unsigned char>((*value)[1]) << 8;
+    return ByteReader(*value).Word(0);
 }
 
 LangID FileVersionLanguage(const std::string& path) {

@@ -1,14 +1,15 @@
 #include "ui/resources/TResourceModule.h"
 
 #include "env/AnsiCase.h"
-#include "restools/ResourceTypes.h"
-#include "restools/VersionInfoQuery.h"
+#include "env/LittleEndian.h"
 #include "model/forms/ObjectResourceToText.h"
 #include "model/forms/TComponentHelper.h"
 #include "model/forms/TModuleHelper.h"
+#include "restools/ResourceTypes.h"
 #include "restools/TExefile.h"
 #include "restools/TPEResourceDirectory.h"
 #include "restools/TPESection.h"
+#include "restools/VersionInfoQuery.h"
 
 namespace localizer {
 namespace {
@@ -73,10 +74,9 @@ std::unique_ptr<TComponentHelper> TResourceModule::FormDefinition(std::string_vi
 std::u16string TResourceModule::LoadString(int identifier) const {
     if (identifier < 0 || identifier > 0xFFFF) return {};
     const std::string_view block = FindData(kRtString, "#" + std::to_string(identifier / kStringsPerBlock + 1));
+    const ByteReader reader(block);
     size_t pos = 0;
-    const auto word = [&block](size_t at) {
-        return static_cast<char16_t>(static_cast<uint8_t>(block[at]) | static_cast<uint8_t>(block[at + 1]) << 8);
-    };
+    const auto word = [&reader](size_t at) { return static_cast<char16_t>(reader.Word(at)); };
     for (int slot = 0; slot < kStringsPerBlock && pos + 2 <= block.size(); ++slot) {
         const size_t length = word(pos);
         pos += 2;
