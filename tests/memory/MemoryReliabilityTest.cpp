@@ -140,6 +140,22 @@ TEST_F(ServerRestart, ASaveThatLostItsConnectionFailsClearlyAndStoresNothing) {
     EXPECT_EQ(Translations("Open"), std::vector<std::string>{"\xD6" "ffnen"}) << "the next operation goes on";
 }
 
+// A language save sends its pairs in groups: the loss shows when the batch sends the last group.
+TEST_F(ServerRestart, QueuedPairsThatLostTheirConnectionFailClearlyWhenTheBatchEnds) {
+    std::string error;
+    try {
+        TMemoryBatch batch(history.get());
+        for (int i = 0; i < 1500; ++i) history->QueueTranslation("Line " + std::to_string(i), "Zeile", kGermany);
+        EXPECT_TRUE(server.Run("restart"));
+    } catch (const EDBEngineError& e) {
+        error = e.Message();
+    }
+    EXPECT_NE(error.find("the changes of the current operation were not saved"), std::string::npos) << error;
+    EXPECT_TRUE(Translations("Line 0").empty()) << "the first group went with the lost transaction";
+    EXPECT_TRUE(Translations("Line 1499").empty());
+    EXPECT_EQ(Translations("Open"), std::vector<std::string>{"\xD6" "ffnen"});
+}
+
 TEST_F(ServerRestart, AServerThatStaysAwayIsReported) {
     ASSERT_TRUE(server.Run("stop"));
     try {
