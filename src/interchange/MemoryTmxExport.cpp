@@ -11,6 +11,7 @@
 #include "interchange/LanguageTag.h"
 #include "interchange/TmxWriter.h"
 #include "memory/DatabaseTables.h"
+#include "memory/TZRDatabase.h"
 #include "memory/TZRTable.h"
 #include "memory/TdatTranslationHistory.h"
 #include "uilang/LanguageCodePage.h"
@@ -23,18 +24,16 @@ public:
     MemoryExport(TZRDatabase& database, const std::string& fileName, LangID sourceLanguage,
                  const std::vector<LangID>& languages)
         : sources_(database, StrIdxTable()),
-          translations_(database, TrnsHistTable()),
+          store_(database.Store()),
           sourceTag_(RequiredLanguageTag(sourceLanguage)),
           languages_(languages),
           systemCodePage_(SystemAnsiCodePage()),
           writer_(fileName, sourceTag_) {
-        sources_.ReadOnly = translations_.ReadOnly = true;
-        translations_.SetIndexName("ByID");
+        sources_.ReadOnly = true;
     }
 
     TTmxExportResult Run() {
         sources_.Open();
-        translations_.Open();
         TField& source = sources_.FieldByName("SourceString");
         TField& id = sources_.FieldByName("StrID");
         for (sources_.First(); !sources_.Eof(); sources_.Next()) {
@@ -50,18 +49,15 @@ private:
     void Source(const std::string& text, const std::string& id) {
         TTmxUnit unit;
         unit.Variants.push_back({sourceTag_, Utf8(systemCodePage_, text)});
-        translations_.SetRange({id});
-        TField& language = translations_.FieldByName("LangId");
-        TField& translation = translations_.FieldByName("Translation");
-        for (; !translations_.Eof(); translations_.Next()) {
-            const auto languageId = static_cast<LangID>(language.AsInteger());
+        for (const TMemoryTranslation& translation : store_.SourceIdTranslations(id)) {
+            const auto languageId = static_cast<LangID>(translation.LangId);
             if (!LanguageSelected(languageId, languages_)) continue;
-            const std::string& tag = CachedTag(languageId);
-            if (tag.empty()) {
+            const TargetLanguage& target = Target(languageId);
+            if (target.Tag.empty()) {
                 ++untagged_[languageId];
                 continue;
             }
-            unit.Variants.push_back({tag, Utf8(LanguageAnsiCodePage(languageId), DecodeDbLiteral(translation.AsString()))});
+            unit.Variants.push_back({target.Tag, Utf8(target.CodePage, DecodeDbLiteral(translation.Translation))});
         }
         if (unit.Variants.size() < 2) return;
         writer_.Unit(unit);
@@ -69,21 +65,26 @@ private:
         result_.Translations += static_cast<int64_t>(unit.Variants.size() - 1);
     }
 
-    const std::string& CachedTag(LangID id) {
-        auto found = tags_.find(id);
-        if (found == tags_.end()) found = tags_.emplace(id, LanguageTag(id)).first;
+    // A language's tag and code page, looked up once.
+    struct TargetLanguage {
+        std::string Tag;
+        unsigned CodePage;
+    };
+    const TargetLanguage& Target(LangID id) {
+        auto found = targets_.find(id);
+        if (found == targets_.end()) found = targets_.emplace(id, TargetLanguage{LanguageTag(id), LanguageAnsiCodePage(id)}).first;
         return found->second;
     }
 
     static std::string Utf8(unsigned codePage, std::string_view text) { return WideToUtf8(AnsiToWide(codePage, text)); }
 
     TZRTable sources_;
-    TZRTable translations_;
+    TStoreConnection& store_;
     std::string sourceTag_;
     const std::vector<LangID>& languages_;
     unsigned systemCodePage_;
     TTmxWriter writer_;
-    std::map<LangID, std::string> tags_;
+    std::map<LangID, TargetLanguage> targets_;
     std::map<LangID, int64_t> untagged_;
     TTmxExportResult result_;
 };

@@ -1,5 +1,6 @@
 #include "interchange/MemoryTmxImport.h"
 
+#include <map>
 #include <optional>
 
 #include "env/AnsiCase.h"
@@ -55,14 +56,14 @@ private:
     }
 
     void Translation(const std::optional<std::string>& source, const TTmxVariant& variant) {
-        const LangID language = LangIdFromTag(variant.Language);
+        const TargetLanguage& target = Target(variant.Language);
+        const LangID language = target.Language;
         if (language == 0) {
             ++result_.UnknownTags[variant.Language];
             return;
         }
         if (!LanguageSelected(language, languages_) || variant.Text.empty()) return;
-        const std::optional<std::string> translation =
-            WideToAnsiExact(LanguageAnsiCodePage(language), Utf8ToWide(variant.Text));
+        const std::optional<std::string> translation = WideToAnsiExact(target.CodePage, Utf8ToWide(variant.Text));
         if (!source || !translation) {
             ++result_.OutsideCodePage;
         } else if (!FitsTranslationMemory(*source) || !FitsTranslationMemory(*translation)) {
@@ -78,10 +79,25 @@ private:
         pairs_.clear();
     }
 
+    // A tag's language and its code page, looked up once.
+    struct TargetLanguage {
+        LangID Language;
+        unsigned CodePage;
+    };
+    const TargetLanguage& Target(const std::string& tag) {
+        auto found = targets_.find(tag);
+        if (found == targets_.end()) {
+            const LangID language = LangIdFromTag(tag);
+            found = targets_.emplace(tag, TargetLanguage{language, language ? LanguageAnsiCodePage(language) : 0}).first;
+        }
+        return found->second;
+    }
+
     TdatTranslationHistory& memory_;
     const std::vector<LangID>& languages_;
     unsigned systemCodePage_;
     std::string sourceLanguage_;
+    std::map<std::string, TargetLanguage> targets_;
     std::vector<TTranslationPair> pairs_;
     TTmxImportResult result_;
 };

@@ -1,7 +1,6 @@
 #include "memory/CopyMemory.h"
 
 #include <filesystem>
-#include <limits>
 #include <optional>
 
 #include "env/Escapes.h"
@@ -26,18 +25,6 @@ std::vector<TStoreRow> SourcePage(TStoreConnection& store, const std::optional<T
     return store.Select(query);
 }
 
-// The translations of one source string, in the order of the index "ByID".
-std::vector<TStoreRow> TranslationsOf(TStoreConnection& store, const std::string& id) {
-    const TTableDef& table = TrnsHistTable();
-    TStoreQuery query;
-    query.Table = &table;
-    query.OrderFields = {static_cast<size_t>(table.FieldIndex("SourceStrID"))};
-    query.OrderCaseInsensitive = true;
-    query.Conditions = {{query.OrderFields[0], id, true}};
-    query.Limit = std::numeric_limits<int32_t>::max();
-    return store.Select(query);
-}
-
 bool IsResourceStringKey(const std::string& encodedSource) {
     static const std::string prefix = EncodeDbLiteral(".ResourceString.");
     return encodedSource.compare(0, prefix.size() - 1, prefix, 0, prefix.size() - 1) == 0;
@@ -58,11 +45,10 @@ public:
             ++progress.SourcesAdded;
         }
         const bool resourceString = IsResourceStringKey(text);
-        for (const TStoreRow& translation : TranslationsOf(source_, sourceId)) {
+        for (const TMemoryTranslation& translation : source_.SourceIdTranslations(sourceId)) {
             ++progress.Translations;
-            const TFieldValue& language = translation.Values[1];
-            const std::string& text = std::get<std::string>(translation.Values[2]);
-            const int32_t langId = IsNullValue(language) ? 0 : std::get<int32_t>(language);
+            const int32_t langId = translation.LangId;
+            const std::string& text = translation.Translation;
             if (target_.TranslationExists(id, langId, text)) continue;
             if (resourceString && target_.Count(TrnsHistTable(), {{0, id, true}, {1, langId, false}}) > 0) continue;
             target_.Insert(TrnsHistTable(), {id, langId, text});

@@ -151,6 +151,14 @@ private:
     pg_result* result_;
 };
 
+// Rows of LangId and Translation.
+std::vector<TMemoryTranslation> TPostgresConnection::Translations(const Result& result) {
+    std::vector<TMemoryTranslation> translations;
+    for (int row = 0; row < result.Rows(); ++row)
+        translations.push_back({static_cast<int32_t>(result.Int64(row, 0)), result.Text(row, 1)});
+    return translations;
+}
+
 bool IsServerConnection(const std::string& location) {
     const auto startsWith = [&](const char* prefix) {
         return location.size() >= std::strlen(prefix) && ::strncasecmp(location.c_str(), prefix, std::strlen(prefix)) == 0;
@@ -486,11 +494,7 @@ std::vector<TMemoryTranslation> TPostgresConnection::SourceTranslations(const st
                                    Fold("t.\"SourceStrID\"") + " = " + Fold(SourceId()) +
                                    " AND (t.\"LangId\" & 1023) = $2 ORDER BY " + Fold("t.\"SourceStrID\"") +
                                    ", t.rowid";
-    const Result result = Run(sql, {source, primaryLangId});
-    std::vector<TMemoryTranslation> translations;
-    for (int row = 0; row < result.Rows(); ++row)
-        translations.push_back({static_cast<int32_t>(result.Int64(row, 0)), result.Text(row, 1)});
-    return translations;
+    return Translations(Run(sql, {source, primaryLangId}));
 }
 
 std::optional<std::string> TPostgresConnection::SourceTranslation(const std::string& source, int32_t langId,
@@ -507,6 +511,13 @@ bool TPostgresConnection::HasSourceTranslation(const std::string& source, int32_
     static const std::string sql = "SELECT 1 FROM \"TrnsHist\" t WHERE " + Fold("t.\"SourceStrID\"") + " = " +
                                    Fold(SourceId()) + " AND t.\"LangId\" IN ($2, $3) LIMIT 1";
     return Run(sql, {source, langId, otherLangId}).Rows() > 0;
+}
+
+std::vector<TMemoryTranslation> TPostgresConnection::SourceIdTranslations(const std::string& id) {
+    static const std::string sql = "SELECT \"LangId\", \"Translation\" FROM \"TrnsHist\" WHERE " +
+                                   Fold("\"SourceStrID\"") + " = " + Fold("$1") + " ORDER BY " +
+                                   Fold("\"SourceStrID\"") + ", rowid";
+    return Translations(Run(sql, {id}));
 }
 
 bool TPostgresConnection::TranslationExists(const std::string& id, int32_t langId, const std::string& translation) {

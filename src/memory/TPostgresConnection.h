@@ -50,6 +50,7 @@ public:
     std::optional<std::string> SourceTranslation(const std::string& source, int32_t langId,
                                                  int32_t otherLangId) override;
     bool HasSourceTranslation(const std::string& source, int32_t langId, int32_t otherLangId) override;
+    std::vector<TMemoryTranslation> SourceIdTranslations(const std::string& id) override;
     bool TranslationExists(const std::string& id, int32_t langId, const std::string& translation) override;
     std::vector<bool> AddMemoryPairs(const std::vector<TMemoryPair>& pairs) override;
 
@@ -80,6 +81,7 @@ private:
     Result Run(const std::string& sql, const Parameters& parameters);
     Result RunOnce(const std::string& sql, const Parameters& parameters);
     void Execute(const std::string& sql);
+    static std::vector<TMemoryTranslation> Translations(const Result& result);
     [[noreturn]] void Fail(pg_result* result);
     [[noreturn]] void ConnectionLost();
 

@@ -363,6 +363,14 @@ constexpr const char* kSourceId =
 
 }  // namespace
 
+// Rows of LangId and Translation.
+std::vector<TMemoryTranslation> TSqliteConnection::Translations(Statement& statement) {
+    std::vector<TMemoryTranslation> translations;
+    while (statement.Step())
+        translations.push_back({static_cast<int32_t>(statement.Int64(0)), statement.Text(1)});
+    return translations;
+}
+
 std::string TSqliteConnection::FindSourceId(const std::string& source) {
     static const std::string sql = std::string("SELECT ") + kSourceId;
     Statement statement(*this, sql);
@@ -378,10 +386,7 @@ std::vector<TMemoryTranslation> TSqliteConnection::SourceTranslations(const std:
     Statement statement(*this, sql);
     statement.Bind(source);
     statement.Bind(primaryLangId);
-    std::vector<TMemoryTranslation> translations;
-    while (statement.Step())
-        translations.push_back({static_cast<int32_t>(statement.Int64(0)), statement.Text(1)});
-    return translations;
+    return Translations(statement);
 }
 
 std::optional<std::string> TSqliteConnection::SourceTranslation(const std::string& source, int32_t langId,
@@ -406,6 +411,14 @@ bool TSqliteConnection::HasSourceTranslation(const std::string& source, int32_t 
     statement.Bind(langId);
     statement.Bind(otherLangId);
     return statement.Step();
+}
+
+std::vector<TMemoryTranslation> TSqliteConnection::SourceIdTranslations(const std::string& id) {
+    Statement statement(*this,
+                        "SELECT \"LangId\", \"Translation\" FROM \"TrnsHist\" WHERE \"SourceStrID\" = ? COLLATE NOCASE"
+                        " ORDER BY \"SourceStrID\" COLLATE NOCASE, rowid");
+    statement.Bind(id);
+    return Translations(statement);
 }
 
 bool TSqliteConnection::TranslationExists(const std::string& id, int32_t langId, const std::string& translation) {

@@ -41,6 +41,7 @@ public:
     std::optional<std::string> SourceTranslation(const std::string& source, int32_t langId,
                                                  int32_t otherLangId) override;
     bool HasSourceTranslation(const std::string& source, int32_t langId, int32_t otherLangId) override;
+    std::vector<TMemoryTranslation> SourceIdTranslations(const std::string& id) override;
     bool TranslationExists(const std::string& id, int32_t langId, const std::string& translation) override;
     std::vector<bool> AddMemoryPairs(const std::vector<TMemoryPair>& pairs) override;
 
@@ -63,6 +64,7 @@ private:
     void Execute(const std::string& sql);
     void ChooseJournalMode(const std::string& fileName);
     bool AddMemoryPair(const TMemoryPair& pair);
+    static std::vector<TMemoryTranslation> Translations(Statement& statement);
 
     sqlite3* db_ = nullptr;
     std::unordered_map<std::string, sqlite3_stmt*> statements_;

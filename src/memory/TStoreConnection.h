@@ -91,6 +91,9 @@ public:
                                                          int32_t otherLangId) = 0;
     // Whether the source has a translation for either language.
     virtual bool HasSourceTranslation(const std::string& source, int32_t langId, int32_t otherLangId) = 0;
+    // The translations of the source with this identifier (matched ignoring case), in the
+    // order of the index "ByID".
+    virtual std::vector<TMemoryTranslation> SourceIdTranslations(const std::string& id) = 0;
     // Whether TrnsHist holds exactly this row.
     virtual bool TranslationExists(const std::string& id, int32_t langId, const std::string& translation) = 0;
     // Adds pairs of the memory in order, in one unit of work: each source with its NewId when it
