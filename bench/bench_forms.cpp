@@ -8,7 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +21,7 @@
 #include "model/forms/ObjectTextToResource.h"
 #include "model/forms/TModuleHelper.h"
 #include "model/generation/WriteTranslatedForm.h"
+#include "tests/support/FpcPeer.h"
 
 namespace fs = std::filesystem;
 using namespace localizer;
@@ -83,17 +83,6 @@ double ChildrenCpuSeconds() {
     getrusage(RUSAGE_CHILDREN, &usage);
     return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-std::string RunCommand(const std::string& command, int* status) {
-    std::string output;
-    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return output;
-    char buffer[4096];
-    while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-    const int raw = ::pclose(pipe);
-    *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return output;
 }
 
 // Reads every form file and writes each one back as a translated binary form (in memory: the
@@ -158,18 +147,9 @@ BENCHMARK(BM_OursObjectTextToResource)->Unit(benchmark::kMillisecond);
 void BM_FpcObjectTextToResource(benchmark::State& state) {
     const Corpus& c = TheCorpus();
     if (c.texts.empty()) return state.SkipWithError("corpus not found");
-    int status = 0;
-    RunCommand("command -v fpc", &status);
-    if (status != 0) return state.SkipWithError("fpc not installed");
-    const fs::path dir = fs::path(LOCALIZER_BINARY_DIR) / "fpc-peer";
-    const fs::path program = dir / "txt2res";
-    fs::create_directories(dir);
-    if (!fs::exists(program)) {
-        const std::string log = RunCommand("fpc -O2 -FE'" + dir.string() + "' -o'" + program.string() + "' '" +
-                                               LOCALIZER_SOURCE_DIR "/tests/model/data/txt2res.pas'",
-                                           &status);
-        if (status != 0) return state.SkipWithError(("fpc failed: " + log).c_str());
-    }
+    std::string why;
+    const std::string program = localizer::testing::FpcPeerProgram(LOCALIZER_SOURCE_DIR, LOCALIZER_BINARY_DIR, &why);
+    if (program.empty()) return state.SkipWithError(why.c_str());
     const std::string list = (c.dir / "fpc-list.txt").string();
     {
         std::ofstream out(list);
@@ -179,12 +159,13 @@ void BM_FpcObjectTextToResource(benchmark::State& state) {
     // (loading the program and the files is in both). The machine may be shared, so processor
     // time rather than wall time, as Google Benchmark uses for ours.
     constexpr int kRounds = 20;
-    const std::string command = "'" + program.string() + "' '" + list + "' ";
+    const std::string command = localizer::testing::ShellQuote(program) + " " + localizer::testing::ShellQuote(list) + " ";
     for (auto _ : state) {
         const double start = ChildrenCpuSeconds();
-        RunCommand(command + "1", &status);
+        localizer::testing::RunCommand(command + "1");
         const double base = ChildrenCpuSeconds();
-        const std::string output = RunCommand(command + std::to_string(kRounds + 1), &status);
+        std::string output;
+        const int status = localizer::testing::RunCommand(command + std::to_string(kRounds + 1) + " 2>&1", &output);
         const double end = ChildrenCpuSeconds();
         long long bytes = 0, ms = 0;
         if (status != 0 || std::sscanf(output.c_str(), "bytes %lld ms %lld", &bytes, &ms) != 2)

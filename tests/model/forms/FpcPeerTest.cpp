@@ -4,8 +4,6 @@
 // documented differences (see NormaliseFpcDifferences).
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -19,45 +17,11 @@
 #include "model/forms/FormModelTypes.h"
 #include "model/forms/ObjectTextToResource.h"
 #include "tests/model/forms/FormTestSupport.h"
+#include "tests/support/FpcPeer.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace localizer {
 namespace {
-
-namespace fs = std::filesystem;
-
-std::string RunCommand(const std::string& command, int* status) {
-    std::string output;
-    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return output;
-    char buffer[4096];
-    while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-    const int raw = ::pclose(pipe);
-    *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return output;
-}
-
-// The peer program, compiled once per build directory; empty when fpc is absent.
-std::string PeerProgram(std::string* why) {
-    int status = 0;
-    RunCommand("command -v fpc", &status);
-    if (status != 0) {
-        *why = "fpc (Free Pascal) is not installed: the peer comparison is skipped";
-        return {};
-    }
-    const fs::path dir = fs::path(LOCALIZER_BINARY_DIR) / "fpc-peer";
-    const fs::path program = dir / "txt2res";
-    const fs::path source = fs::path(LOCALIZER_TEST_DATA) / "txt2res.pas";
-    if (fs::exists(program) && fs::last_write_time(program) >= fs::last_write_time(source)) return program.string();
-    fs::create_directories(dir);
-    const std::string output =
-        RunCommand("fpc -O2 -FE'" + dir.string() + "' -o'" + program.string() + "' '" + source.string() + "'", &status);
-    if (status != 0 || !fs::exists(program)) {
-        *why = "fpc failed to compile the peer program:\n" + output;
-        return {};
-    }
-    return program.string();
-}
 
 // A binary form cut into tokens along its grammar: short strings ("S" + bytes) and values (the
 // tag byte + its data), so two forms can be compared token by token.
@@ -225,8 +189,8 @@ bool EquivalentToken(const std::string& ours, const std::string& theirs) {
 
 TEST(FpcPeerTest, CorpusTextFormsConvertLikeFreePascal) {
     std::string why;
-    const std::string peer = PeerProgram(&why);
-    if (peer.empty()) GTEST_SKIP() << why;
+    const std::string peer = testing::FpcPeerProgram(LOCALIZER_SOURCE_DIR, LOCALIZER_BINARY_DIR, &why);
+    if (peer.empty()) GTEST_SKIP() << why << ": the peer comparison is skipped";
     const std::vector<std::string> forms = testing::CorpusForms();
     if (forms.empty()) GTEST_SKIP() << "corpus not found";
     testing::ScopedRegistry registry;
@@ -244,9 +208,9 @@ TEST(FpcPeerTest, CorpusTextFormsConvertLikeFreePascal) {
         pairs.emplace_back(inputs[i], out);
     }
     list.close();
-    int status = 0;
-    const std::string log = RunCommand("'" + peer + "' '" + dir.File("list.txt") + "'", &status);
-    ASSERT_EQ(status, 0) << log;
+    std::string log;
+    ASSERT_EQ(testing::RunCommand(testing::ShellQuote(peer) + " " + testing::ShellQuote(dir.File("list.txt")) + " 2>&1", &log), 0)
+        << log;
     size_t compared = 0, identical = 0;
     for (const auto& [form, out] : pairs) {
         SCOPED_TRACE(form);
