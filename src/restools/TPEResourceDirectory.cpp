@@ -158,6 +158,11 @@ const uint8_t* TPEResourceDataEntry::DataEntry() const { return ViewOf(Section()
 const uint8_t* TPEResourceDataEntry::Data() const { return ViewOf(Section()).Data() + dataOffset_; }
 
 void TPEStringResourceDataEntry::GetString(int Index, TPEStringResourceItem& Item) const {
+    GetStoredString(Index, Item);
+    if (Item.Present) Item.Text = AnsiToWide(0, WideToAnsi(0, Item.Text));
+}
+
+void TPEStringResourceDataEntry::GetStoredString(int Index, TPEStringResourceItem& Item) const {
     Item = TPEStringResourceItem();
     if (Index < 0 || Index >= StringCount()) return;
     const ByteReader block(Data(), Size());
@@ -173,7 +178,7 @@ void TPEStringResourceDataEntry::GetString(int Index, TPEStringResourceItem& Ite
     for (size_t unit = 0; unit < count; ++unit) text[unit] = block.Word(offset + 2 + unit * 2);
     Item.Present = true;
     Item.ID = static_cast<int>(Index + int64_t{NameID()} * 16 - 16);
-    Item.Text = AnsiToWide(0, WideToAnsi(0, text));
+    Item.Text = std::move(text);
 }
 
 }  // namespace localizer

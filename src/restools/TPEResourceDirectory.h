@@ -113,6 +113,8 @@ public:
     // String Index (0 to 15) of the block: Present when its length is not 0, ID = Index + 16 * (block - 1),
     // Text through the ANSI code page and back. Strings beyond the data are not Present.
     void GetString(int Index, TPEStringResourceItem& Item) const;
+    // The same with Text as the block stores it.
+    void GetStoredString(int Index, TPEStringResourceItem& Item) const;
 };
 
 }  // namespace localizer

@@ -27,9 +27,10 @@ struct Result {
     std::string output;
 };
 
-Result RunInspect(const std::string& arguments) {
-    const std::string command =
-        std::string(LOCALIZER_BINARY_DIR) + "/tools/inspect/localizer-inspect " + arguments + " 2>&1";
+// Runs the program, under the given locale when one is named.
+Result RunInspect(const std::string& arguments, const std::string& locale = "") {
+    const std::string command = (locale.empty() ? "" : "LC_ALL=" + locale + " ") + std::string(LOCALIZER_BINARY_DIR) +
+                                "/tools/inspect/localizer-inspect " + arguments + " 2>&1";
     Result result;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return result;
@@ -97,9 +98,9 @@ protected:
 
     std::string File(const std::string& name) const { return registry_.Dir().File(name); }
 
-    // Links the given resource files into <dir>/out/Test.DEU with the internal compiler.
-    std::string Library(const std::vector<std::string>& resourceFiles) {
-        std::string source = "library Test;\r\n//TRN <Marker, please do not modify this line!\r\n{$E DEU}\r\n";
+    // Links the given resource files into <dir>/out/Test.<extension> with the internal compiler.
+    std::string Library(const std::vector<std::string>& resourceFiles, const std::string& extension = "DEU") {
+        std::string source = "library Test;\r\n//TRN <Marker, please do not modify this line!\r\n{$E " + extension + "}\r\n";
         for (const std::string& file : resourceFiles) source += "{$R '" + file + "'}\r\n";
         testing::WriteFile(File("Test.dpr"), source + "end.\r\n");
         fs::create_directories(File("out"));
@@ -107,15 +108,15 @@ protected:
         const bool built = CompileLibrary(File("Test.dpr"), File("out"),
                                           [&](void*, const std::string& line) { report += line + "\n"; }, nullptr);
         EXPECT_TRUE(built) << report;
-        return File("out/Test.DEU");
+        return File("out/Test." + extension);
     }
 
-    std::string FormFile(const std::string& text) {
+    std::string FormFile(const std::string& text, const std::string& name = "TABOUTBOX") {
         TStringStream input(text);
         std::string form;
         ObjectTextToResource(input, form);
-        testing::WriteFile(File("TABOUTBOX.dfm"), form);
-        return File("TABOUTBOX.dfm");
+        testing::WriteFile(File(name + ".dfm"), form);
+        return File(name + ".dfm");
     }
 
     // The library built from the form and the resource script.
@@ -165,34 +166,115 @@ std::vector<std::string> Lines(const std::string& text) {
 TEST_F(LocalizerInspectTest, ListsResourcesFormsStringsAndVersion) {
     if (!testing::HavePefile()) GTEST_SKIP() << "needs python3-pefile";
     const std::string library = SampleLibrary();
-    const Result result = RunInspect(ShellQuote(library));
-    ASSERT_EQ(result.status, 0) << result.output;
+    for (const std::string locale : {"", "ru_RU.UTF-8"}) {
+        SCOPED_TRACE("locale " + locale);
+        const Result result = RunInspect(ShellQuote(library), locale);
+        ASSERT_EQ(result.status, 0) << result.output;
 
-    const std::vector<std::string> lines = Lines(result.output);
-    const auto forms = std::find(lines.begin(), lines.end(), "Forms:");
-    ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines[0], "Library: " + library);
-    EXPECT_EQ(lines[1], "Resources:");
-    std::vector<std::string> resources(lines.begin() + 2, forms);
-    std::sort(resources.begin(), resources.end());
-    EXPECT_EQ(resources, PefileResourceLines(library)) << "every resource by type, name and language";
-    EXPECT_EQ(std::vector<std::string>(forms, lines.end()),
-              (std::vector<std::string>{
-                  "Forms:",
-                  "  TABOUTBOX: TAboutBox",
-                  "    AboutBox.Caption = \xC3\x9C" "ber uns",
-                  "    OkButton.Caption = &OK",
-                  "    FileItem.Caption = &Datei",
-                  "Strings:",
-                  "  1 = Datei",
-                  "  17 = \xC3\x96" "ffnen\\x0D\\x0A",
-                  "  40000 = Preis in \xE2\x82\xAC",
-                  "Version:",
-                  "  2.5.0.7, language $0407",
-                  "  Translation: language $0407, code page 1252",
-                  "  CompanyName = Beispiel GmbH",
-                  "  LegalCopyright = \xC2\xA9 2026 Beispiel GmbH",
-              }));
+        const std::vector<std::string> lines = Lines(result.output);
+        const auto forms = std::find(lines.begin(), lines.end(), "Forms:");
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines[0], "Library: " + library);
+        EXPECT_EQ(lines[1], "Resources:");
+        std::vector<std::string> resources(lines.begin() + 2, forms);
+        std::sort(resources.begin(), resources.end());
+        EXPECT_EQ(resources, PefileResourceLines(library)) << "every resource by type, name and language";
+        EXPECT_EQ(std::vector<std::string>(forms, lines.end()),
+                  (std::vector<std::string>{
+                      "Forms:",
+                      "  TABOUTBOX: TAboutBox",
+                      "    AboutBox.Caption = \xC3\x9C" "ber uns",
+                      "    OkButton.Caption = &OK",
+                      "    FileItem.Caption = &Datei",
+                      "Strings:",
+                      "  1 = Datei",
+                      "  17 = \xC3\x96" "ffnen\\x0D\\x0A",
+                      "  40000 = Preis in \xE2\x82\xAC",
+                      "Version:",
+                      "  2.5.0.7, language $0407",
+                      "  Translation: language $0407, code page 1252",
+                      "  CompanyName = Beispiel GmbH",
+                      "  LegalCopyright = \xC2\xA9 2026 Beispiel GmbH",
+                  }));
+    }
+}
+
+// A Russian library: strings and version in UTF-16, the form in code page 1251 with one wide
+// string (the button's caption, written as character codes).
+const char* const kRussianScript = R"(#pragma code_page(65001)
+LANGUAGE 0, 0
+STRINGTABLE
+BEGIN
+  1, "Файл"
+  2, "Сохранить «заказ»"
+END
+LANGUAGE 0x19, 1
+1 VERSIONINFO
+FILEVERSION 1,0,0,0
+PRODUCTVERSION 1,0,0,0
+FILEOS 4
+FILETYPE 2
+BEGIN
+  BLOCK "StringFileInfo"
+  BEGIN
+    BLOCK "041904E3"
+    BEGIN
+      VALUE "CompanyName", "Пример\0"
+    END
+  END
+  BLOCK "VarFileInfo"
+  BEGIN
+    VALUE "Translation", 0x419, 1251
+  END
+END
+)";
+
+const char* const kRussianForm =
+    "object OrdersForm: TOrdersForm\r\n"
+    "  Caption = '\xC7\xE0\xEA\xE0\xE7\xFB'\r\n"
+    "  object CloseButton: TButton\r\n"
+    "    Caption = #1047#1072#1082#1088#1099#1090#1100\r\n"
+    "  end\r\n"
+    "end\r\n";
+
+TEST_F(LocalizerInspectTest, TextsReadInTheLibrarysLanguageUnderAnyLocale) {
+    testing::WriteFile(File("russian.rc"), kRussianScript);
+    testing::CompileRc(File("russian.rc"), File("russian.res"));
+    const std::string form = FormFile(kRussianForm, "TORDERSFORM");
+    const std::string withVersion = Library({form, File("russian.res")}, "RUS");
+    const std::vector<std::string> expected = {
+        "Forms:",
+        "  TORDERSFORM: TOrdersForm",
+        "    OrdersForm.Caption = \u0417\u0430\u043A\u0430\u0437\u044B",
+        "    CloseButton.Caption = \u0417\u0430\u043A\u0440\u044B\u0442\u044C",
+        "Strings:",
+        "  1 = \u0424\u0430\u0439\u043B",
+        "  2 = \u0421\u043E\u0445\u0440\u0430\u043D\u0438\u0442\u044C \u00AB\u0437\u0430\u043A\u0430\u0437\u00BB",
+        "Version:",
+        "  1.0.0.0, language $0419",
+        "  Translation: language $0419, code page 1251",
+        "  CompanyName = \u041F\u0440\u0438\u043C\u0435\u0440",
+    };
+    const std::string expectations = " --expect-caption " + ShellQuote("TORDERSFORM=\u0417\u0430\u043A\u0440\u044B\u0442\u044C") +
+                                     " --expect-string " + ShellQuote("2=\u0421\u043E\u0445\u0440\u0430\u043D\u0438\u0442\u044C \u00AB\u0437\u0430\u043A\u0430\u0437\u00BB") +
+                                     " --expect-version " + ShellQuote("CompanyName=\u041F\u0440\u0438\u043C\u0435\u0440");
+    for (const std::string locale : {"C.UTF-8", "de_DE.UTF-8", "ru_RU.UTF-8"}) {
+        SCOPED_TRACE("locale " + locale);
+        const Result result = RunInspect(ShellQuote(withVersion) + expectations, locale);
+        EXPECT_EQ(result.status, 0) << result.output;
+        const std::vector<std::string> lines = Lines(result.output);
+        const auto forms = std::find(lines.begin(), lines.end(), "Forms:");
+        ASSERT_LE(forms + static_cast<std::ptrdiff_t>(expected.size()), lines.end()) << result.output;
+        EXPECT_EQ(std::vector<std::string>(forms, forms + static_cast<std::ptrdiff_t>(expected.size())), expected);
+        EXPECT_NE(result.output.find("checks: 3 passed, 0 failed"), std::string::npos) << result.output;
+    }
+
+    // Without a version resource the file's extension names the language.
+    const std::string formOnly = Library({form}, "RUS");
+    const Result result =
+        RunInspect(ShellQuote(formOnly) + " --expect-caption " + ShellQuote("TORDERSFORM=\u0417\u0430\u043A\u0430\u0437\u044B"), "C.UTF-8");
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_NE(result.output.find(expected[2]), std::string::npos) << result.output;
 }
 
 TEST_F(LocalizerInspectTest, ExpectationsNameWhatIsMissing) {

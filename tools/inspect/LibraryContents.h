@@ -1,6 +1,7 @@
 #pragma once
 // What a translation library holds, read with the tool's own PE, form and version readers. All
-// texts are UTF-8.
+// texts are UTF-8, whatever the system's code page: string tables and version strings as stored
+// (UTF-16), forms from the code page of their language (see LibraryCodePage).
 #include <cstdint>
 #include <map>
 #include <optional>

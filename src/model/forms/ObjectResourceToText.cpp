@@ -47,7 +47,7 @@ std::string FloatText(Float value) {
 
 class Converter {
 public:
-    Converter(std::string_view data, std::string& out) : data_(data), out_(out) {}
+    Converter(std::string_view data, std::string& out, unsigned codePage) : data_(data), out_(out), codePage_(codePage) {}
 
     void Run() {
         if (Remaining() < 4 || data_.substr(pos_, 4) != "TPF0") throw EReadError("Invalid stream format");
@@ -297,8 +297,8 @@ void ObjectResourceToText(std::string_view bytes, std::string& text) {
     ObjectBinaryToText(bytes.substr(pos), text);
 }
 
-void ObjectBinaryToText(std::string_view binaryForm, std::string& text) {
-    Converter converter(binaryForm, text);
+void ObjectBinaryToText(std::string_view binaryForm, std::string& text, unsigned codePage) {
+    Converter converter(binaryForm, text, codePage);
     converter.Run();
 }
 

@@ -17,7 +17,8 @@ bool IsResourceForm(std::string_view bytes);
 // text holds what the model keeps. Floats are written with the fewest digits that read back to the
 // same value, with "." and the type letter (s, c, d).
 void ObjectResourceToText(std::string_view bytes, std::string& text);
-// The same for a binary form without the resource header ("TPF0...", as a library holds it).
-void ObjectBinaryToText(std::string_view binaryForm, std::string& text);
+// The same for a binary form without the resource header ("TPF0...", as a library holds it);
+// wide and UTF-8 strings go into the given code page instead when it is not 0.
+void ObjectBinaryToText(std::string_view binaryForm, std::string& text, unsigned codePage = 0);
 
 }  // namespace localizer
