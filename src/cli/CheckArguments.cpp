@@ -1,19 +1,16 @@
 #include "cli/CheckArguments.h"
 
-#include <filesystem>
-
 #include "cli/CheckMessages.h"
 #include "cli/CliMessages.h"
 #include "cli/ConsoleProgram.h"
 #include "env/AnsiCase.h"
+#include "env/FileNames.h"
 #include "env/Format.h"
 #include "env/TextUtils.h"
 #include "uilang/AbbreviationToLangId.h"
 
 namespace localizer {
 namespace {
-
-std::string FullPath(const std::string& name) { return std::filesystem::absolute(name).lexically_normal().string(); }
 
 TReportFormat ReportFormat(const std::string& name) {
     if (SameText(name, "text")) return TReportFormat::rfText;
@@ -35,7 +32,7 @@ public:
         for (index_ = 0; index_ < arguments_.size(); ++index_) {
             const std::string& argument = arguments_[index_];
             if (!argument.starts_with('-')) {
-                if (result_.ProjectFileName.empty()) result_.ProjectFileName = FullPath(argument);
+                if (result_.ProjectFileName.empty()) result_.ProjectFileName = ExpandFileName(argument);
             } else if (argument.starts_with("--")) {
                 LongOption(argument);
             } else if (UpperCaseAscii(argument.substr(0, 2)) == "-L") {
@@ -64,7 +61,7 @@ private:
         if (name == "--warnings-as-errors" && !value) {
             result_.WarningsAsErrors = true;
         } else if (name == "--library") {
-            result_.LibraryFileName = FullPath(Value(name, value));
+            result_.LibraryFileName = ExpandFileName(Value(name, value));
         } else if (name == "--format") {
             result_.Format = ReportFormat(Value(name, value));
         } else if (name == "--max-untranslated") {

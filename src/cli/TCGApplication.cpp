@@ -4,6 +4,7 @@
 
 #include "cli/CliMessages.h"
 #include "env/AnsiCase.h"
+#include "env/FileNames.h"
 #include "uilang/AbbreviationToLangId.h"
 
 namespace localizer {
@@ -14,16 +15,12 @@ constexpr int kInternalCompiler = 2;
 
 bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
-std::string FullPath(const std::string& name) {
-    return std::filesystem::absolute(name).lexically_normal().string();
-}
-
 }  // namespace
 
 void TCGApplication::ParseArguments(const std::vector<std::string>& arguments) {
     for (const std::string& argument : arguments) {
         if (!StartsWith(argument, "-")) {
-            if (projectFileName_.empty()) projectFileName_ = FullPath(argument);
+            if (projectFileName_.empty()) projectFileName_ = ExpandFileName(argument);
             continue;
         }
         const std::string option = UpperCaseAscii(argument);

@@ -5,6 +5,7 @@
 #include "cli/CliMessages.h"
 #include "cli/XchgMessages.h"
 #include "env/AnsiCase.h"
+#include "env/FileNames.h"
 #include "env/Format.h"
 #include "interchange/XliffReader.h"
 #include "interchange/XliffWriter.h"
@@ -14,8 +15,6 @@
 
 namespace localizer {
 namespace {
-
-std::string FullPath(const std::string& name) { return std::filesystem::absolute(name).lexically_normal().string(); }
 
 unsigned PropertyClasses(const std::string& letters) {
     if (letters.empty()) throw EUsageError(SInvalidPropertyClasses);
@@ -66,7 +65,7 @@ void TXchgApplication::Reset() {
 void TXchgApplication::ParseArguments(const std::vector<std::string>& arguments) {
     for (const std::string& argument : arguments) {
         if (!argument.starts_with('-')) {
-            if (projectFileName_.empty()) projectFileName_ = FullPath(argument);
+            if (projectFileName_.empty()) projectFileName_ = ExpandFileName(argument);
         } else {
             ParseOption(argument);
         }
@@ -113,7 +112,7 @@ void TXchgApplication::ParseOption(const std::string& argument) {
 void TXchgApplication::SetOperation(TOperation operation, const std::string& fileName) {
     if (operation_ != TOperation::opNone && operation_ != operation) bothOperations_ = true;
     operation_ = operation;
-    exchangeFileName_ = fileName.empty() ? std::string() : FullPath(fileName);
+    exchangeFileName_ = fileName.empty() ? std::string() : ExpandFileName(fileName);
 }
 
 void TXchgApplication::CheckCombination() const {

@@ -1,5 +1,7 @@
 #include "env/FileNames.h"
 
+#include <filesystem>
+
 namespace localizer {
 namespace {
 
@@ -27,6 +29,11 @@ std::string ExtractFileDir(std::string_view path) {
 }
 
 std::string ExtractFileExt(std::string_view path) { return std::string(path.substr(ExtensionStart(path))); }
+
+std::string ExpandFileName(std::string_view path) {
+    if (path.empty()) return {};
+    return std::filesystem::absolute(std::filesystem::path(path)).lexically_normal().string();
+}
 
 std::string ChangeFileExt(std::string_view path, std::string_view extension) {
     return std::string(path.substr(0, ExtensionStart(path))).append(extension);

@@ -14,6 +14,9 @@ std::string ExtractFileDir(std::string_view path);
 std::string ExtractFileExt(std::string_view path);
 // The path with its extension replaced; added when there is none.
 std::string ChangeFileExt(std::string_view path, std::string_view extension);
+// The absolute path, relative ones taken from the current directory, without "." and ".."
+// steps; an empty path stays empty.
+std::string ExpandFileName(std::string_view path);
 
 // Directory, separator and name; an empty directory gives the name alone. Paths are built
 // with the host separator '/'; a directory that already ends with '/' or '\\' gets none added.

@@ -114,6 +114,35 @@ TEST_F(DemoProjectRun, GeneratesBeforeCompilingAndPrintsEveryStep) {
     EXPECT_EQ(AfterBanner(run), expected);
 }
 
+// Each program run from a directory on a file named there answers as it does for the full name.
+TEST_F(DemoProjectRun, EveryProgramTakesAFileByItsBareName) {
+    const std::string programs = std::string(LOCALIZER_BINARY_DIR);
+    const auto run = [&](const std::string& directory, const std::string& command) {
+        std::string output;
+        const int status = testing::RunCommand("cd " + testing::ShellQuote(directory) + " && " + programs + command + " 2>&1", &output);
+        return std::to_string(status) + "\n" + output;
+    };
+    const std::string project = File("DemoApp.dpr"), library = File("DEU/DemoApp.DEU");
+    const std::string built = run(dir_.Path(), "/src/cli/localizer-cli DemoApp.dpr -LDEU -G -C");
+    EXPECT_EQ(built.rfind("0\n", 0), 0u) << built;
+    EXPECT_NE(built.find("\nDone\n"), std::string::npos) << built;
+    ASSERT_TRUE(fs::exists(library));
+
+    std::string written = run("/", "/src/cli/localizer-xchg " + project + " -LDEU -W" + File("full_trx.txt"));
+    written.replace(written.find("full_trx"), 8, "bare_trx");
+    EXPECT_EQ(run(dir_.Path(), "/src/cli/localizer-xchg DemoApp.dpr -LDEU -Wbare_trx.txt"), written);
+    EXPECT_EQ(ReadFile(File("bare_trx.txt")), ReadFile(File("full_trx.txt")));
+
+    const std::string checked = run(dir_.Path(), "/src/cli/localizer-check DemoApp.dpr -LDEU --library=DEU/DemoApp.DEU");
+    EXPECT_EQ(checked, run("/", "/src/cli/localizer-check " + project + " -LDEU --library=" + library));
+    EXPECT_EQ(checked.find("not found"), std::string::npos) << checked;
+
+    const std::string inspected = run(File("DEU"), "/tools/inspect/localizer-inspect DemoApp.DEU --expect-form TMAINFORM");
+    const std::string full = run("/", "/tools/inspect/localizer-inspect " + library + " --expect-form TMAINFORM");
+    EXPECT_EQ(inspected.rfind("0\nLibrary: DemoApp.DEU\n", 0), 0u) << inspected;
+    EXPECT_EQ(inspected.substr(inspected.find("\nResources:")), full.substr(full.find("\nResources:")));
+}
+
 TEST_F(DemoProjectRun, TheLibraryHoldsTheGermanFormsStringsVersionAndCustomResources) {
     ASSERT_EQ(RunCli(File("DemoApp.dpr") + " -LDEU -G -C").status, 0);
     const std::string library = File("DEU/DemoApp.DEU");

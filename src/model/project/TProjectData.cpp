@@ -84,8 +84,10 @@ void TProjectData::Clear() {
     fileName_.clear();
 }
 
-void TProjectData::Open(const std::string& fileName, bool strict) {
+void TProjectData::Open(const std::string& givenName, bool strict) {
     Clear();
+    // Scanning changes into the project's directory: a relative name would no longer name the file.
+    const std::string fileName = ExpandFileName(givenName);
     try {
         if (!FileExistsNoCase(fileName)) throw Exception(Format(SFileNotFound, {fileName}));
         settingsFile_ = std::make_unique<TIniFile>(ChangeFileExt(fileName, ".TRI"));

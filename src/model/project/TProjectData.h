@@ -42,7 +42,8 @@ public:
 
     // Opens a project source (.dpr, .dpk) or a compiled module (.exe, .dll, .bpl, .dpl). Strict
     // opening fails on listed files that are missing; otherwise they are reported as warnings.
-    // A failed open leaves the project empty and passes the error on.
+    // A failed open leaves the project empty and passes the error on. A relative name counts from
+    // the current directory; FileName() is the absolute one.
     void Open(const std::string& fileName, bool strict);
     void Clear();
     // Writes the project settings file.

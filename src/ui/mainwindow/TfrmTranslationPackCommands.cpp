@@ -199,7 +199,7 @@ void TfrmTranslationPack::OpenProject(const std::string& fileName) {
             CloseProject();
             throw;
         }
-        AddToHistory(fileName);
+        AddToHistory(project_->FileName());
         RefreshModuleTree();
         RefreshLanguageList();
         RefreshCustomResourceTree();

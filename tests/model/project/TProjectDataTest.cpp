@@ -82,6 +82,20 @@ TEST_F(ProjectTest, OpeningAProgramFindsItsFormsStringsVersionAndSettings) {
     EXPECT_TRUE(warnings_.empty());
 }
 
+TEST_F(ProjectTest, ANameRelativeToTheCurrentDirectoryOpensTheSameProject) {
+    project_.Open(File("App.dpr"), false);
+    std::vector<std::string> expected = ModuleNames();
+    for (const auto& [directory, name] : {std::pair{dir_.Path(), "App.dpr"}, std::pair{dir_.Path() / "Sub", "../App.dpr"},
+                                          std::pair{dir_.Path().parent_path(), ""}}) {
+        const std::string given = *name ? name : (dir_.Path().filename() / "App.dpr").string();
+        fs::current_path(directory);
+        project_.Open(given, false);
+        EXPECT_EQ(project_.FileName(), File("App.dpr")) << given;
+        EXPECT_EQ(ModuleNames(), expected) << given;
+        EXPECT_EQ(project_.ResourceStrings.Count(), 1u) << given;
+    }
+}
+
 TEST_F(ProjectTest, LanguageListForms) {
     const std::pair<const char*, std::vector<LangID>> cases[] = {
         {"$0407;;$040C", {0x0407}},
