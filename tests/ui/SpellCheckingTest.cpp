@@ -11,6 +11,7 @@
 #include "ui/dialogs/TfrmSpellCheck.h"
 #include "ui/itemtools/SpellCheckCommands.h"
 #include "ui/itemtools/SpellingDirectory.h"
+#include "ui/spelling/TAcceleratorMarks.h"
 #include "ui/spelling/THunspellDictionary.h"
 #include "ui/spelling/TSpellCheckSession.h"
 #include "ui/spelling/TSpellCheckerModule.h"
@@ -61,11 +62,42 @@ TEST(SpellingDirectory, ThreeLettersThenTwo) {
     EXPECT_FALSE(TSpellCheckerModule(tree.Program()).HasSpellChecker(kItalian));
 }
 
-TEST(StripAccelerators, DeletesSingleAmpersands) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"&Open", "Open"}, {"A&&B", "A&B"}, {"End&", "End&"}, {"&&&File", "&&File"}, {"a&b&c", "abc"}, {"", ""}, {"&", "&"},
+TEST(TAcceleratorMarks, DeletesSingleAmpersandsAndPutsThemBack) {
+    const std::pair<const char16_t*, const char16_t*> cases[] = {
+        {u"&Open", u"Open"}, {u"A&&B", u"A&B"}, {u"End&", u"End&"}, {u"&&&File", u"&&File"}, {u"a&b&c", u"abc"}, {u"", u""}, {u"&", u"&"},
     };
-    for (const auto& [text, expected] : cases) EXPECT_EQ(StripAccelerators(std::string(text)), expected) << text;
+    for (const auto& [text, expected] : cases) {
+        const TAcceleratorMarks marks(text, true);
+        EXPECT_EQ(marks.Plain(), expected);
+        EXPECT_EQ(marks.Restore(marks.Plain()), text) << "nothing corrected, nothing moved";
+        EXPECT_EQ(TAcceleratorMarks(text, false).Plain(), text);
+    }
+}
+
+TEST(TAcceleratorMarks, MarksFollowTheCorrections) {
+    struct Case {
+        const char16_t* text;
+        std::u16string word, replacement;
+        const char16_t* expected;
+    };
+    const Case cases[] = {
+        {u"\u00DC&ber Demo-Bestelungen...", u"Demo-Bestelungen", u"Demo-Bestellungen", u"\u00DC&ber Demo-Bestellungen..."},
+        {u"&Dattei &\u00F6ffnen", u"Dattei", u"Datei", u"&Datei &\u00F6ffnen"},
+        {u"Beste&lungen", u"Bestelungen", u"Bestellungen", u"Beste&llungen"},
+        {u"Dat&tei", u"Dattei", u"Datei", u"Da&tei"},
+        {u"&tesst", u"tesst", u"Test", u"&Test"},
+        {u"&Xyz &Ende", u"Xyz", u"Abcdef", u"&Abcdef &Ende"},
+        {u"Tesst &&Co", u"Tesst", u"Test", u"Test &&Co"},
+    };
+    for (const Case& c : cases) {
+        TAcceleratorMarks marks(c.text, true);
+        std::u16string plain = marks.Plain();
+        const size_t start = plain.find(c.word);
+        ASSERT_NE(start, std::u16string::npos);
+        marks.Follow({start, c.word, c.replacement});
+        EXPECT_EQ(marks.Restore(plain.replace(start, c.word.size(), c.replacement)), c.expected)
+            << QString::fromStdU16String(c.text).toStdString();
+    }
 }
 
 TEST(THunspellDictionary, RealGermanDictionary) {
@@ -173,15 +205,17 @@ protected:
     bool canceled = false;
 };
 
-TEST_F(CheckControlTest, AcceleratorsStayUnlessSomethingWasCorrected) {
+TEST_F(CheckControlTest, AcceleratorsStayWhetherOrNotSomethingWasCorrected) {
     tree.GermanConfig("DE");
     EXPECT_EQ(Check(kGermanAustria, "&Datei"), "&Datei");
     EXPECT_TRUE(questions.Dialogs.empty());
     Answer(TSpellAnswer::Ignore);
     EXPECT_EQ(Check(kGerman, "&Dattei &öffnen"), "&Dattei &öffnen");
     Answer(TSpellAnswer::Change);
-    EXPECT_EQ(Check(kGerman, "&Dattei &öffnen"), "Datei öffnen");
+    EXPECT_EQ(Check(kGerman, "&Dattei &öffnen"), "&Datei &öffnen");
     EXPECT_EQ(shownWords.back(), "Dattei öffnen");
+    Answer(TSpellAnswer::Change, "Demo-Bestellungen");
+    EXPECT_EQ(Check(kGerman, "Ü&ber Demo-Bestelungen..."), "Ü&ber Demo-Bestellungen...");
     Answer(TSpellAnswer::Cancel);
     EXPECT_EQ(Check(kGerman, "&Dattei"), "&Dattei");
     EXPECT_TRUE(canceled);
@@ -264,7 +298,7 @@ TEST_F(SpellCheckCommandsTest, OneItemAndTheMissingSpellChecker) {
         return true;
     });
     window->Hooks.SpellCheckItem();
-    EXPECT_EQ(Translation("Main_STotal"), "Datei") << "corrected, without the accelerator";
+    EXPECT_EQ(Translation("Main_STotal"), "&Datei") << "corrected, with its accelerator";
 
     TempDir empty;
     TSpellCheckerModule none(empty.File("bin/localizer"));

@@ -61,6 +61,7 @@ std::optional<TWordSpan> TSpellCheckSession::Next() {
 std::vector<std::u16string> TSpellCheckSession::Suggestions(const TWordSpan& span) { return dictionary_.Suggest(Word(span)); }
 
 void TSpellCheckSession::Change(const TWordSpan& span, const std::u16string& replacement) {
+    corrections_.push_back({span.Start, Word(span), replacement});
     text_.replace(span.Start, span.Length, replacement);
     textChanged_ = true;
     position_ = span.Start + replacement.size();

@@ -18,6 +18,12 @@ struct TWordSpan {
 
 std::vector<TWordSpan> SplitWords(const std::u16string& text);
 
+// One change of the text: the word at Start (in the text as it was before) replaced.
+struct TTextCorrection {
+    size_t Start = 0;
+    std::u16string Word, Replacement;
+};
+
 class TSpellCheckSession {
 public:
     TSpellCheckSession(THunspellDictionary& dictionary, std::u16string text);
@@ -35,6 +41,8 @@ public:
     void Add(const TWordSpan& span);
 
     const std::u16string& Text() const { return text_; }
+    // The changes made to the text, in order.
+    const std::vector<TTextCorrection>& Corrections() const { return corrections_; }
 
 private:
     THunspellDictionary& dictionary_;
@@ -44,6 +52,7 @@ private:
     bool textChanged_ = true;
     std::set<std::u16string> ignored_;
     std::map<std::u16string, std::u16string> changes_;
+    std::vector<TTextCorrection> corrections_;
 };
 
 }  // namespace localizer

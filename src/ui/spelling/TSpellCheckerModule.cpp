@@ -8,6 +8,7 @@
 #include "ui/app/TQuestions.h"
 #include "ui/dialogs/TfrmSpellCheck.h"
 #include "ui/itemtools/SpellingDirectory.h"
+#include "ui/spelling/TAcceleratorMarks.h"
 #include "ui/spelling/THunspellDictionary.h"
 #include "ui/spelling/TSpellCheckSession.h"
 #include "ui/spelling/TSpellConfig.h"
@@ -79,9 +80,9 @@ THunspellDictionary* TSpellCheckerModule::Dictionary(LangID language) {
     }
 }
 
-std::optional<std::u16string> TSpellCheckerModule::Check(THunspellDictionary& dictionary, std::u16string text,
+std::optional<std::u16string> TSpellCheckerModule::Check(THunspellDictionary& dictionary, TAcceleratorMarks& marks,
                                                          QWidget* parent) {
-    TSpellCheckSession session(dictionary, std::move(text));
+    TSpellCheckSession session(dictionary, marks.Plain());
     std::unique_ptr<TfrmSpellCheck> dialog;
     try {
         while (const std::optional<TWordSpan> span = session.Next()) {
@@ -99,17 +100,18 @@ std::optional<std::u16string> TSpellCheckerModule::Check(THunspellDictionary& di
                             {Utf8(QString::fromStdU16String(error.Word)), error.Encoding}));
         return std::nullopt;
     }
-    return session.Text();
+    for (const TTextCorrection& correction : session.Corrections()) marks.Follow(correction);
+    return marks.Restore(session.Text());
 }
 
 std::optional<QString> TSpellCheckerModule::CheckText(LangID language, bool stripAccelerators, const QString& text,
                                                       QWidget* parent) {
-    std::u16string checked = text.toStdU16String();
-    if (stripAccelerators) checked = StripAccelerators(std::move(checked));
+    const std::u16string original = text.toStdU16String();
+    TAcceleratorMarks marks(original, stripAccelerators);
     THunspellDictionary* dictionary = Dictionary(language);
     if (!dictionary) return std::nullopt;
-    const std::optional<std::u16string> corrected = Check(*dictionary, checked, parent);
-    if (!corrected || *corrected == checked) return std::nullopt;
+    const std::optional<std::u16string> corrected = Check(*dictionary, marks, parent);
+    if (!corrected || *corrected == original) return std::nullopt;
     return QString::fromStdU16String(*corrected);
 }
 

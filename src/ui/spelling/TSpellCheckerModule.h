@@ -14,6 +14,7 @@ class QWidget;
 
 namespace localizer {
 
+class TAcceleratorMarks;
 class THunspellDictionary;
 
 class TSpellCheckerModule {
@@ -25,11 +26,11 @@ public:
 
     std::string SpellingDirectory(LangID language) const;
     bool HasSpellChecker(LangID language) const;
-    // Checks the text of a QLineEdit or QPlainTextEdit interactively; when nothing was corrected
-    // the control gets its text back as it was (with its accelerators).
+    // Checks the text of a QLineEdit or QPlainTextEdit interactively. With stripAccelerators the
+    // words are checked without their accelerator marks, and the corrected text keeps them.
     void CheckControl(LangID language, bool stripAccelerators, QWidget& control);
     // The same check of a text, the dialog shown over parent only for a misspelled word: the
-    // corrected text (without the stripped accelerators), or nothing when nothing was corrected.
+    // corrected text, or nothing when nothing was corrected.
     std::optional<QString> CheckText(LangID language, bool stripAccelerators, const QString& text, QWidget* parent);
 
     bool Canceled() const { return canceled_; }
@@ -39,8 +40,8 @@ public:
 private:
     // The dictionary of a language, loaded once per module; null after a reported error.
     THunspellDictionary* Dictionary(LangID language);
-    // The session's text after the user's answers; nothing after an encoding error.
-    std::optional<std::u16string> Check(THunspellDictionary& dictionary, std::u16string text, QWidget* parent);
+    // The text after the user's answers, its marks put back; nothing after an encoding error.
+    std::optional<std::u16string> Check(THunspellDictionary& dictionary, TAcceleratorMarks& marks, QWidget* parent);
 
     std::string programFile_;
     // Looked up once per language for the life of the module (one command).
