@@ -5,10 +5,12 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include "ui/UiStrings.h"
+#include "ui/dialogs/FirstInput.h"
 #include "ui/app/TQuestions.h"
 #include "ui/resources/TFormBinder.h"
 #include "ui/text/UiText.h"
@@ -49,6 +51,11 @@ TfrmAbstractDialog::TfrmAbstractDialog(const char* objectName, int helpContext, 
     connect(btnOK_, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel_, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnHelp_, &QPushButton::clicked, this, [this] { ShowHelpContext(helpContext_); });
+}
+
+void TfrmAbstractDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) FocusFirstInput(*this);
 }
 
 void TfrmAbstractDialog::Bind(std::initializer_list<const char*> classChain) { BindForm(*this, classChain); }

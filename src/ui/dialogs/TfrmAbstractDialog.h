@@ -24,6 +24,8 @@ public:
     void SetHelpContext(int context) { helpContext_ = context; }
 
 protected:
+    // Opens with the focus in the first input.
+    void showEvent(QShowEvent* event) override;
     // The area above the buttons.
     QVBoxLayout& Body() const { return *body_; }
     // The row of buttons at the bottom.

@@ -5,10 +5,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
 #include "ui/dialogs/DialogWidgets.h"
+#include "ui/dialogs/FirstInput.h"
 #include "ui/resources/TFormBinder.h"
 
 namespace localizer {
@@ -43,6 +45,11 @@ TfrmSpellCheck::TfrmSpellCheck(QWidget* parent) : QDialog(parent) {
         connect(button, &QPushButton::clicked, this, [this, answer = answer] { Answered(answer); });
     connect(ctlSuggestions, &QListWidget::currentTextChanged, ctlChangeTo, &QLineEdit::setText);
     BindForm(*this, {"TfrmSpellCheck"});
+}
+
+void TfrmSpellCheck::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) FocusFirstInput(*this);
 }
 
 void TfrmSpellCheck::ShowWord(const QString& text, int start, int length, const QStringList& suggestions) {

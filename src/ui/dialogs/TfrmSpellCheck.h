@@ -32,6 +32,10 @@ public:
     QListWidget* ctlSuggestions;
     QPushButton *btnChange, *btnChangeAll, *btnIgnore, *btnIgnoreAll, *btnAdd, *btnCancel;
 
+protected:
+    // Opens with the focus in the replacement.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void Answered(TSpellAnswer answer);
     TSpellAnswer answer_ = TSpellAnswer::Cancel;

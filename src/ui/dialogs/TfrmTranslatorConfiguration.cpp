@@ -6,11 +6,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "ui/UiStrings.h"
 #include "ui/app/TQuestions.h"
+#include "ui/dialogs/FirstInput.h"
 #include "ui/resources/TFormBinder.h"
 #include "ui/text/UiText.h"
 
@@ -104,6 +106,11 @@ TfrmTranslatorConfiguration::TfrmTranslatorConfiguration(QWidget* parent) : QDia
 }
 
 // The edits of the choice not taken are greyed.
+void TfrmTranslatorConfiguration::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) FocusFirstInput(*this);
+}
+
 void TfrmTranslatorConfiguration::EnableChoice() {
     const bool server = rbServer->isChecked();
     ctlDatabaseDirectory->setEnabled(!server);

@@ -24,6 +24,10 @@ public:
     QPushButton* btnTestConnection;
     void btnOKClick() { configuration_->btnOKClick(); }
 
+protected:
+    // Opens with the focus in the first input.
+    void showEvent(QShowEvent* event) override;
+
 private:
     std::string DatabaseDirectory() const override;
     void SetDatabaseDirectory(const std::string& text) override;

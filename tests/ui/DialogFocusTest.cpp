@@ -1,0 +1,150 @@
+// Every dialog opens with the focus in its first input, so that what the user types goes there
+// and never presses a button.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+#include "MainWindowFixture.h"
+#include "ui/app/InstallItemTools.h"
+#include "ui/dialogs/FirstInput.h"
+#include "ui/dialogs/TChangeEnvLanguageForm.h"
+#include "ui/dialogs/TItemEditorForm.h"
+#include "ui/dialogs/TSelectModuleGroupForm.h"
+#include "ui/dialogs/TfrmAddProperty.h"
+#include "ui/dialogs/TfrmAutoTranslate.h"
+#include "ui/dialogs/TfrmConfig.h"
+#include "ui/dialogs/TfrmInfo.h"
+#include "ui/dialogs/TfrmNewLanguage.h"
+#include "ui/dialogs/TfrmProjectOptions.h"
+#include "ui/dialogs/TfrmSearch.h"
+#include "ui/dialogs/TfrmSpellCheck.h"
+#include "ui/dialogs/TfrmTranslatorConfiguration.h"
+#include "ui/dialogs/TfrmUserDefinedProperties.h"
+#include "ui/dialogs/TfrmWriteExchangeFile.h"
+#include "ui/itemtools/TSearchSettings.h"
+
+namespace localizer::testing {
+namespace {
+
+constexpr int kGerman = 0x0407;
+
+// The object name of the control that has the focus once the dialog is shown; a control inside
+// another (the edit of a combo box) answers with the outer one's name.
+QString FocusedControl(QDialog& dialog) {
+    dialog.show();
+    QApplication::processEvents();
+    QWidget* focus = dialog.focusWidget();
+    dialog.hide();
+    while (focus && focus->objectName().isEmpty()) focus = focus->parentWidget();
+    return focus ? focus->objectName() : QString();
+}
+
+class DialogFocusTest : public MainWindowFixture {
+protected:
+    void SetUp() override {
+        MainWindowFixture::SetUp();
+        SearchSettings() = {};
+        SearchSettings().SearchText = "Datei";
+        InstallItemTools(*window, *data);
+        Open();
+        window->SwitchLanguage(kGerman);
+        window->ShowPage(TMainPage::ResourceStrings);
+        window->ResourceStringGrid().SetCurrentRow(0);
+    }
+    // Runs the command and tells where its dialog put the focus.
+    QString FocusOfCommand(const std::function<void()>& command) {
+        QString focused;
+        questions.DialogHandlers.push_back([&focused](QDialog& dialog) {
+            focused = FocusedControl(dialog);
+            return false;
+        });
+        command();
+        return focused;
+    }
+};
+
+TEST_F(DialogFocusTest, CommandsOpenTheirDialogsWithTheFocusInTheFirstInput) {
+    EXPECT_EQ(FocusOfCommand(window->Hooks.Find), "ctlSearchString");
+    EXPECT_EQ(FocusOfCommand(window->Hooks.Replace), "ctlSearchString");
+    EXPECT_EQ(FocusOfCommand(window->Hooks.EditItem), "TranslatedValueEdit") << "the name, type and original are read-only";
+    window->SwitchLanguage(-1);
+    EXPECT_EQ(FocusOfCommand([&] { window->Action("AddLanguageAction")->trigger(); }), "ctlLanguage");
+}
+
+TEST_F(DialogFocusTest, TypingInTheItemEditorGoesIntoTheTranslation) {
+    QString typed;
+    bool accepted = true;
+    questions.DialogHandlers.push_back([&](QDialog& dialog) {
+        auto& editor = dynamic_cast<TItemEditorForm&>(dialog);
+        editor.show();
+        QApplication::processEvents();
+        if (editor.focusWidget()) QTest::keyClicks(editor.focusWidget(), " und mehr");
+        typed = editor.GetTranslatedValue();
+        accepted = editor.result() == QDialog::Accepted;
+        editor.hide();
+        return accepted;
+    });
+    window->Hooks.EditItem();
+    EXPECT_TRUE(typed.endsWith(" und mehr")) << typed.toStdString();
+    EXPECT_FALSE(accepted) << "a blank never pressed OK";
+}
+
+TEST_F(DialogFocusTest, FindSelectsThePreviousSearchTextSoThatTypingReplacesIt) {
+    questions.DialogHandlers.push_back([](QDialog& dialog) {
+        auto& search = dynamic_cast<TfrmSearch&>(dialog);
+        search.show();
+        QApplication::processEvents();
+        QTest::keyClicks(search.focusWidget(), "Ordner");
+        EXPECT_EQ(search.ctlSearchString->currentText(), "Ordner");
+        search.hide();
+        return false;
+    });
+    window->Hooks.Find();
+    EXPECT_EQ(questions.Dialogs.size(), 1u);
+}
+
+TEST_F(DialogFocusTest, EveryDialogOpensInItsFirstInput) {
+    struct Case {
+        std::function<std::unique_ptr<QDialog>()> make;
+        const char* input;  // empty for a dialog without inputs
+    };
+    const std::string program = registry.Dir().File("bin/localizer");
+    const Case cases[] = {
+        {[] { return std::make_unique<TfrmSearch>(); }, "ctlSearchString"},
+        {[] { return std::make_unique<TItemEditorForm>(); }, "TranslatedValueEdit"},
+        {[] { return std::make_unique<TfrmNewLanguage>(); }, "ctlLanguage"},
+        {[] { return std::make_unique<TfrmAddProperty>(); }, "ctlOwner"},
+        {[] { return std::make_unique<TfrmAutoTranslate>(1252u, 1252u); }, "ctlTranslation"},
+        {[&] { return std::make_unique<TfrmConfig>(data->Common, data->Settings); }, "edtDelphiRootDir"},
+        {[] { return std::make_unique<TfrmProjectOptions>(); }, "rbTranslationDirectory"},
+        {[] { return std::make_unique<TfrmUserDefinedProperties>(); }, "ctlProps"},
+        {[] { return std::make_unique<TfrmWriteExchangeFile>(); }, "edtFileName"},
+        {[&] { return std::make_unique<TSelectModuleGroupForm>(data->Common); }, "dbgGroups"},
+        {[&] { return std::make_unique<TChangeEnvLanguageForm>(program); }, "ZRLCLanguageComboBox1"},
+        {[] { return std::make_unique<TfrmTranslatorConfiguration>(); }, "rbLocalDirectory"},
+        {[] {
+             auto spell = std::make_unique<TfrmSpellCheck>();
+             spell->ShowWord("Ein Tesst", 4, 5, {"Test"});
+             return spell;
+         },
+         "ctlChangeTo"},
+        {[] { return std::make_unique<TfrmInfo>(); }, ""},
+    };
+    for (const Case& c : cases) {
+        const std::unique_ptr<QDialog> dialog = c.make();
+        SCOPED_TRACE(dialog->objectName().toStdString());
+        QWidget* first = FirstInput(*dialog);
+        EXPECT_EQ(first ? first->objectName() : QString(), c.input);
+        if (*c.input) {
+            EXPECT_EQ(FocusedControl(*dialog), c.input);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace localizer::testing
