@@ -62,6 +62,23 @@ TEST(TItemEditorForm, LineBreaksSwitchMultiLineOnAndReturnFollowsTheBox) {
     EXPECT_FALSE(second.AllowMultiLineCB->isEnabled());
 }
 
+TEST(TItemEditorForm, AnOverlongTranslationKeepsTheEditorOpenWithAMessage) {
+    ScopedRegistry registry;
+    ScriptedQuestions questions;
+    TItemEditorForm editor;
+    editor.SetLanguage(kGerman);
+    editor.SetTranslatedValue(QString(32768, QChar('x')));
+    editor.btnOK()->click();
+    EXPECT_NE(editor.result(), QDialog::Accepted);
+    ASSERT_EQ(questions.Messages.size(), 1u);
+    EXPECT_EQ(questions.LastMessage(),
+              "The text has 32768 characters; a translation holds at most 32767. The translation was not changed.");
+    editor.SetTranslatedValue(QString(32767, QChar('x')));
+    editor.btnOK()->click();
+    EXPECT_EQ(editor.result(), QDialog::Accepted);
+    EXPECT_EQ(questions.Messages.size(), 1u);
+}
+
 class EditItemCommandTest : public MainWindowFixture {
 protected:
     void SetUp() override {

@@ -6,9 +6,11 @@
 #include <QRadioButton>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include <deque>
 #include <filesystem>
 
 #include "MainWindowFixture.h"
@@ -425,6 +427,126 @@ TEST_F(TfrmTranslationPackTest, ClosingTheWindowAsksAndCancelKeepsItOpen) {
     questions.Answers = {TModalResult::mrNo};
     EXPECT_TRUE(window->close());
     EXPECT_TRUE(window->Project().FileName().empty());
+}
+
+TEST_F(TfrmTranslationPackTest, ClosingAsksAboutChangedTranslationsApartFromTheSettings) {
+    const QString translationsQuestion = "Save the changes to the German translations?";
+    const QString settingsQuestion = "Do you want to save the project settings?";
+    struct Case {
+        std::deque<TModalResult> answers;
+        bool closed, saved;
+        std::vector<QString> asked;
+    };
+    const Case cases[] = {
+        {{TModalResult::mrNo, TModalResult::mrNo}, true, false, {translationsQuestion, settingsQuestion}},
+        {{TModalResult::mrYes, TModalResult::mrNo}, true, true, {translationsQuestion, settingsQuestion}},
+        {{TModalResult::mrCancel}, false, false, {translationsQuestion}},
+        {{TModalResult::mrYes, TModalResult::mrCancel}, false, true, {translationsQuestion, settingsQuestion}},
+    };
+    int run = 0;
+    for (const Case& c : cases) {
+        const std::string typed = "Bestellliste " + std::to_string(++run);
+        Open();
+        Translate(kGerman);
+        window->show();
+        ASSERT_TRUE(Type(window->FormsGrid(), FindRow(window->FormsGrid(), "MainForm.Caption"), QString::fromStdString(typed)));
+        questions.Messages.clear();
+        questions.Answers = c.answers;
+        EXPECT_EQ(window->close(), c.closed);
+        std::vector<QString> asked;
+        for (const auto& message : questions.Messages) asked.push_back(message.Text);
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_EQ(SavedTranslation(kGerman, "Main.DFM", "MainForm.Caption") == typed, c.saved) << run;
+        if (!c.closed) {
+            EXPECT_EQ(window->Project().FileName(), ProjectFile());
+            const int caption = FindRow(window->FormsGrid(), "MainForm.Caption");
+            EXPECT_EQ(window->FormsGrid().Model().Row(static_cast<size_t>(caption)).Cells[4], typed)
+                << "the typed translation is still there";
+            questions.Answers = {TModalResult::mrNo, TModalResult::mrNo};
+            EXPECT_TRUE(window->close());
+        }
+    }
+}
+
+TEST_F(TfrmTranslationPackTest, OnlyChangedTranslationsAreAskedAbout) {
+    Open();
+    window->show();
+    questions.Answers = {TModalResult::mrNo};
+    EXPECT_TRUE(window->close()) << "internationalization mode: no translations to lose";
+    ASSERT_EQ(questions.Messages.size(), 1u);
+    EXPECT_EQ(questions.LastMessage(), "Do you want to save the project settings?");
+
+    // An item translated in German only: after the switch to French it is untranslated again,
+    // which is what the French files hold, and no change.
+    Open();
+    Translate(kFrench);
+    int row = 0;
+    while (static_cast<size_t>(row) < window->FormsGrid().Model().RowCount() &&
+           (!window->FormValueOfRow(static_cast<size_t>(row)) ||
+            window->FormValueOfRow(static_cast<size_t>(row))->State != tsUntranslated))
+        ++row;
+    ASSERT_LT(static_cast<size_t>(row), window->FormsGrid().Model().RowCount());
+    const std::string path = window->FormsGrid().Model().Row(static_cast<size_t>(row)).Cells[0];
+    Translate(kGerman);
+    ASSERT_TRUE(Type(window->FormsGrid(), FindRow(window->FormsGrid(), path), "nur deutsch"));
+    Translate(kFrench);
+    window->show();
+    questions.Messages.clear();
+    questions.Answers = {TModalResult::mrNo};
+    EXPECT_TRUE(window->close());
+    ASSERT_EQ(questions.Messages.size(), 1u) << questions.Messages.front().Text.toStdString();
+    EXPECT_EQ(SavedTranslation(kGerman, "Main.DFM", path), "nur deutsch") << "saved by the switch";
+
+    // A changed version key counts as a changed translation.
+    Open();
+    Translate(kGerman);
+    ASSERT_TRUE(Type(window->VersionGrid(), 0, "Beispiel AG"));
+    window->show();
+    questions.Messages.clear();
+    questions.Answers = {TModalResult::mrNo, TModalResult::mrNo};
+    EXPECT_TRUE(window->close());
+    ASSERT_EQ(questions.Messages.size(), 2u);
+    EXPECT_EQ(questions.Messages.front().Text, "Save the changes to the German translations?");
+}
+
+TEST_F(TfrmTranslationPackTest, TextOverTheLimitIsRefusedWithAMessageAndNeverCut) {
+    Open();
+    Translate(kGerman);
+    const int caption = FindRow(window->FormsGrid(), "MainForm.Caption");
+    const int untitled = FindRow(window->ResourceStringGrid(), "Main_SUntitled", 1);
+    const QString longest(32767, QChar('x'));
+    const QString pasted(99000, QChar('x'));
+    for (TZRStringGrid* grid : {&window->FormsGrid(), &window->ResourceStringGrid()}) {
+        const int row = grid == &window->FormsGrid() ? caption : untitled;
+        questions.Messages.clear();
+        EXPECT_FALSE(Type(*grid, row, pasted));
+        ASSERT_EQ(questions.Messages.size(), 1u);
+        EXPECT_EQ(questions.Messages.back().Type, TMsgDlgType::mtError);
+        EXPECT_EQ(questions.LastMessage(),
+                  "The text has 99000 characters; a translation holds at most 32767. The translation was not changed.");
+        EXPECT_TRUE(Type(*grid, row, longest));
+    }
+    window->SwitchLanguage(kFrench);
+    EXPECT_EQ(SavedTranslation(kGerman, "Main.DFM", "MainForm.Caption"), std::string(32767, 'x'));
+    EXPECT_EQ(SavedResourceString(kGerman, "Main_SUntitled"), std::string(32767, 'x'));
+
+    // The grid's editor hands the whole pasted text over.
+    TZRStringGrid& grid = window->FormsGrid();
+    QStyleOptionViewItem option;
+    const std::unique_ptr<QWidget> editor(grid.itemDelegate()->createEditor(grid.viewport(), option, grid.Model().index(caption, grid.Model().EditableColumn())));
+    auto* line = qobject_cast<QLineEdit*>(editor.get());
+    ASSERT_TRUE(line);
+    line->insert(pasted);
+    EXPECT_EQ(line->text().size(), pasted.size());
+}
+
+TEST_F(TfrmTranslationPackTest, AProjectNamedByItsBareFileNameOpens) {
+    std::filesystem::current_path(ProjectDir());
+    window->OpenProject("DemoApp.dpr");
+    EXPECT_TRUE(questions.Messages.empty()) << questions.LastMessage().toStdString();
+    EXPECT_EQ(window->Project().FileName(), ProjectFile());
+    EXPECT_GT(Tree().topLevelItem(0)->childCount(), 0);
+    EXPECT_EQ(ReadProjectHistory().front(), ProjectFile()) << "the history names the project wherever it is opened";
 }
 
 TEST_F(TfrmTranslationPackTest, HelpOpensThePageOfTheWindowsContext) {

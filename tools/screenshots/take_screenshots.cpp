@@ -3,9 +3,12 @@
 // page of the main window (German translation, form Main) and for the standard dialogs.
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPixmap>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 
 #include <cstdio>
 #include <functional>
@@ -72,6 +75,21 @@ bool SaveDialog(QDialog& dialog, const QString& file, const std::function<void()
     const bool saved = Save(dialog, file);
     dialog.hide();
     return saved;
+}
+
+// Saves the message box the next step opens, then closes it with Cancel (or OK where it has none).
+void SaveNextMessageBox(const QString& file, bool& saved) {
+    QTimer::singleShot(300, [file, &saved] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            std::fprintf(stderr, "take_screenshots: no message box for %s\n", file.toLocal8Bit().constData());
+            saved = false;
+            return;
+        }
+        box->move(40, 40);
+        saved = Save(*box, file) && saved;
+        (box->button(QMessageBox::Cancel) ? box->button(QMessageBox::Cancel) : box->button(QMessageBox::Ok))->click();
+    });
 }
 
 }  // namespace
@@ -190,5 +208,18 @@ int main(int argc, char** argv) {
         }
         spell.ShowWord(text, 4, 6, suggestions);
     }) && saved;
+
+    // A pasted text longer than a translation may be, and the question about the changed
+    // translations on closing (cancelled, so nothing is saved).
+    window.ShowPage(TMainPage::Forms);
+    localizer::TItemGridModel& grid = window.FormsGrid().Model();
+    int row = 0;
+    while (static_cast<size_t>(row) + 1 < grid.RowCount() && grid.Row(static_cast<size_t>(row)).Cells[0] != "MainForm.Caption") ++row;
+    const QModelIndex caption = grid.index(row, grid.EditableColumn());
+    SaveNextMessageBox(output.filePath("message-text-too-long.png"), saved);
+    grid.setData(caption, QString(99000, QChar('x')), Qt::EditRole);
+    grid.setData(caption, QString::fromUtf8("Aufträge"), Qt::EditRole);
+    SaveNextMessageBox(output.filePath("question-save-translations.png"), saved);
+    window.close();
     return saved ? 0 : 1;
 }

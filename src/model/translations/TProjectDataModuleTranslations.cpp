@@ -6,6 +6,7 @@
 #include "env/Format.h"
 #include "env/TIniFile.h"
 #include "memory/TdatTranslationHistory.h"
+#include "model/forms/ForEachValue.h"
 #include "model/forms/FormModelTypes.h"
 #include "model/forms/TCHValue.h"
 #include "model/forms/TModuleHelper.h"
@@ -62,6 +63,13 @@ void ApplyRecordFile(TComponentHelper& root, const std::string& bytes) {
         if (TCHValue* value = FindItem(root, record.Identifier)) ApplyRecord(*value, record);
 }
 
+void ApplyModuleExclusions(const TIniFile& settings, TComponentHelper& root) {
+    const std::string section = ExclusionSection(root.Module->FileName);
+    for (const std::string& path : settings.ReadSection(section))
+        if (settings.ReadBool(section, path, true))
+            if (TCHValue* value = FindItem(root, path)) value->SetState(tsProtected);
+}
+
 }  // namespace
 
 void TProjectData::LoadModuleTranslations(TComponentHelper& root, const std::string& legacyFile) {
@@ -71,15 +79,9 @@ void TProjectData::LoadModuleTranslations(TComponentHelper& root, const std::str
     const std::string recordFile = ChangeFileExt(legacyFile, ".t5f");
     TheApplication().SetHint(Format(SReadingTranslationFile, {ExtractFileName(recordFile)}));
     if (auto bytes = ReadTranslationFile(recordFile)) ApplyRecordFile(root, *bytes);
-    if (!settingsFile_ || !root.Module) return;
-    const std::string section = ExclusionSection(root.Module->FileName);
-    for (const std::string& path : settingsFile_->ReadSection(section)) {
-        if (!settingsFile_->ReadBool(section, path, true)) continue;
-        if (TCHValue* value = FindItem(root, path)) {
-            value->SetState(tsProtected);
-            value->Modified = 0;
-        }
-    }
+    if (settingsFile_ && root.Module) ApplyModuleExclusions(*settingsFile_, root);
+    // The values hold what the files hold; those reset on the way are no change either.
+    ForEachValue(root, [](TCHValue& value) { value.Modified = 0; });
 }
 
 void TProjectData::SaveModuleTranslations(TComponentHelper& root, const std::string& legacyFile, LangID id) {

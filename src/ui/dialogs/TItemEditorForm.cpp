@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "ui/dialogs/DialogWidgets.h"
+#include "ui/text/TranslationLength.h"
 
 namespace localizer {
 namespace {
@@ -60,6 +61,10 @@ bool TItemEditorForm::eventFilter(QObject* watched, QEvent* event) {
         if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
     }
     return TfrmAbstractDialog::eventFilter(watched, event);
+}
+
+void TItemEditorForm::accept() {
+    if (AcceptTranslationLength(GetTranslatedValue())) TfrmAbstractDialog::accept();
 }
 
 void TItemEditorForm::SetLanguage(int language) {

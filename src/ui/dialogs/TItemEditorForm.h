@@ -42,6 +42,9 @@ public:
     QPushButton *AutoTranslateButton, *SpellingButton;
     int Language() const { return language_; }
 
+    // Closes the dialog unless the translation is longer than a translation may be.
+    void accept() override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QPainter>
 
+#include <limits>
+
 #include "ui/app/TSharedImages.h"
 #include "ui/grids/TItemGridModel.h"
 
@@ -75,6 +77,9 @@ void TItemGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
 QWidget* TItemGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const {
     auto* editor = new QLineEdit(parent);
     editor->setFrame(false);
+    // Pasted text arrives whole, so that the grid refuses what is too long instead of the editor
+    // cutting it silently at its default limit.
+    editor->setMaxLength(std::numeric_limits<int>::max());
     return editor;
 }
 

@@ -14,6 +14,7 @@
 #include "model/project/TProjectData.h"
 #include "ui/grids/TDisplayStyles.h"
 #include "ui/mainwindow/TCommandState.h"
+#include "ui/mainwindow/TUnsavedTranslations.h"
 
 class QAction;
 class QCheckBox;
@@ -88,7 +89,11 @@ public:
     // Commands.
     void OpenProject(const std::string& fileName);
     void CloseProject();
+    // Writes the translations of the current language and the project settings.
     void SaveAll();
+    // Asks whether to save the changed translations of the current language (only when they
+    // changed) and then the project settings, saving what the user agrees to; mrCancel when a
+    // question was cancelled.
     TModalResult AskSave();
     bool EnsureInternationalization();
     void GenerateCurrent();
@@ -147,6 +152,8 @@ private:
     bool CommitVersionEdit(size_t row, const QString& text);
     std::optional<std::string> TranslationBytes(const QString& text);
     void ToggleDictionary(int row);
+    // Writes the translation files of the current language.
+    void SaveTranslations();
     TOverviewSelection OverviewSelection() const;
 
     // Commands.
@@ -176,6 +183,7 @@ private:
     std::string currentModule_;
     TDisplayStyles styles_;
     int charSet_ = 1;
+    TUnsavedTranslations unsaved_;
     bool checkBusy_ = false;
 
     std::map<std::string, QAction*> actions_;

@@ -33,6 +33,7 @@
 #include "ui/mainwindow/TProjectHistory.h"
 #include "ui/mainwindow/TfrmTranslationPack.h"
 #include "ui/resources/TFileDialogDefinition.h"
+#include "ui/text/TranslationLength.h"
 #include "ui/text/UiText.h"
 #include "uilang/LanguageDisplayName.h"
 
@@ -228,16 +229,28 @@ void TfrmTranslationPack::CloseProject() {
     setWindowTitle(ResStr(TfrmTranslationPack_STitle));
 }
 
-void TfrmTranslationPack::SaveAll() {
+void TfrmTranslationPack::SaveTranslations() {
     SelectModule(currentModule_);
     SwitchLanguage(currentLanguage_);
+}
+
+void TfrmTranslationPack::SaveAll() {
+    SaveTranslations();
     project_->Save();
 }
 
 TModalResult TfrmTranslationPack::AskSave() {
     if (project_->FileName().empty()) return TModalResult::mrNo;
+    if (currentLanguage_ > 0 && unsaved_.Any(*project_)) {
+        const std::string language = Utf8(SystemAnsiToQString(LanguageDisplayName(
+            static_cast<LangID>(currentLanguage_), TZRLCLangDisplayStyle::lsldsLangName)).trimmed());
+        const TModalResult answer =
+            Ask(ResFormat(TfrmTranslationPack_SAskSaveTranslations, {language}), mbYes | mbNo | mbCancel);
+        if (answer == TModalResult::mrCancel) return answer;
+        if (answer == TModalResult::mrYes) SaveTranslations();
+    }
     const TModalResult answer = Ask(ResStr(TfrmTranslationPack_SAskSave), mbYes | mbNo | mbCancel);
-    if (answer == TModalResult::mrYes) SaveAll();
+    if (answer == TModalResult::mrYes) project_->Save();
     return answer;
 }
 
@@ -442,6 +455,7 @@ void TfrmTranslationPack::SetStateCommand(int32_t state) {
 // Editing in the grids.
 
 std::optional<std::string> TfrmTranslationPack::TranslationBytes(const QString& text) {
+    if (!AcceptTranslationLength(text)) return std::nullopt;
     const unsigned codePage = TranslationCodePage();
     std::optional<std::string> bytes = QStringToAnsi(codePage, text);
     if (!bytes)

@@ -107,6 +107,7 @@ void TfrmTranslationPack::SwitchLanguage(int language) {
         RefreshCustomResourceGrid();
         project_->LoadVersionTranslations(project_->VersionInfo, language);
         RefreshVersionPage();
+        unsaved_.Remember(*project_);
         SelectModule(remembered);
         Action("miInternationalize")->setChecked(false);
     }
