@@ -1,4 +1,4 @@
-#include "check/ComponentPath.h"
+#include "model/forms/ComponentPath.h"
 
 #include "model/forms/TComponentHelper.h"
 

@@ -99,6 +99,8 @@ std::unique_ptr<TComponentHelper> ReadFormFile(const std::string& fileName, TMod
         std::string text;
         if (IsResourceForm(bytes)) {
             ObjectResourceToText(bytes, text);
+        } else if (HasConvertedLineEndHeader(bytes)) {
+            throw EReadError(Format(SDamagedFormHeader, {path}));
         } else {
             text = std::move(bytes);
         }
