@@ -5,7 +5,7 @@
 
 #include "check/Accelerator.h"
 #include "check/CheckText.h"
-#include "check/ComponentPath.h"
+#include "model/forms/ComponentPath.h"
 #include "check/TCheckReport.h"
 #include "check/TextItems.h"
 #include "env/Format.h"

@@ -5,6 +5,7 @@
 #include "check/TCheckReport.h"
 #include "env/AnsiCase.h"
 #include "env/Format.h"
+#include "model/forms/ComponentPath.h"
 #include "model/forms/TComponentHelper.h"
 
 namespace localizer {
@@ -29,10 +30,6 @@ private:
         report_.AddError(module_, path, kStaleLibraryCheck, std::move(message));
     }
 
-    static std::string ChildPath(const TComponentHelper& parent, const TComponentHelper& child, size_t index) {
-        return child.Name.empty() ? parent.Name + Enclosed('{', static_cast<long long>(index), '}') : child.Name;
-    }
-
     // The library's child that stands for the current one: same name, or for an unnamed one the
     // unnamed child at the same position.
     static const TComponentHelper* Counterpart(const TComponentHelper& library, const TComponentHelper& child,
@@ -49,7 +46,7 @@ private:
     void Children(const TComponentHelper& current, const TComponentHelper& library) {
         for (size_t i = 0; i < current.Children.size(); ++i) {
             const TComponentHelper& child = *current.Children[i];
-            const std::string path = ChildPath(current, child, i);
+            const std::string path = ComponentPath(child);
             if (const TComponentHelper* other = Counterpart(library, child, i)) {
                 Components(child, *other, path);
             } else if (!child.UserAdded) {
@@ -59,7 +56,7 @@ private:
         for (size_t i = 0; i < library.Children.size(); ++i) {
             const TComponentHelper& child = *library.Children[i];
             if (Counterpart(current, child, i)) continue;
-            const std::string path = ChildPath(library, child, i);
+            const std::string path = ComponentPath(child);
             Error(path, Format("The library's form has the component %s (%s), which the form does not have",
                                {path, child.ClassName}));
         }

@@ -125,6 +125,31 @@ TEST_F(TfrmTranslationPackTest, SwitchingLanguagesSavesTheCurrentOneBeforeReadin
               "Auftr\xE4ge");
 }
 
+// Two inline frames of one class: a row for each frame's item, and what is typed into one of
+// them is saved for that frame only.
+TEST_F(TfrmTranslationPackTest, EachInlineFrameHasItsOwnRows) {
+    const std::string frames = registry.Dir().File("Frames");
+    std::filesystem::copy(LOCALIZER_SOURCE_DIR "/tests/cli/data/Frames", frames, std::filesystem::copy_options::recursive);
+    window->OpenProject(frames + "/Frames.dpr");
+    Translate(kGerman, "Main.DFM");
+    TZRStringGrid& grid = window->FormsGrid();
+    const int frameA = FindRow(grid, "FrameA.grp.Caption");
+    const int frameB = FindRow(grid, "FrameB.grp.Caption");
+    ASSERT_GE(frameA, 0);
+    ASSERT_GE(frameB, 0);
+    EXPECT_EQ(grid.Model().Row(static_cast<size_t>(frameA)).Cells[2], "Drag and drop");
+    EXPECT_EQ(grid.Model().Row(static_cast<size_t>(frameB)).Cells[2], "Internet scripting");
+    EXPECT_EQ(FindRow(grid, "grp.Caption"), -1);
+    ASSERT_TRUE(Type(grid, frameB, "Internet-Skripte"));
+    window->SaveAll();
+    TProjectData project;
+    project.Open(frames + "/Frames.dpr", false);
+    project.LoadLanguage(kGerman);
+    TComponentHelper& root = *project.FindModule("Main.dfm")->Root;
+    EXPECT_EQ(root.FindValue("FrameB.grp.Caption")->Translation(), "Internet-Skripte");
+    EXPECT_EQ(root.FindValue("FrameA.grp.Caption")->State, tsUntranslated);
+}
+
 TEST_F(TfrmTranslationPackTest, TextTheLanguageCannotHoldIsRefusedWithAMessage) {
     Open();
     Translate(kGerman);

@@ -56,6 +56,8 @@ inline constexpr const char* SInvalidID = "Invalid ID";
 inline constexpr const char* SInternalError = "Internal Error";
 inline constexpr const char* SUnsupportedUserDefinedType = "This Property Type is not supported for user defined properties!";
 inline constexpr const char* SInvalidFile = "Invalid File";
+inline constexpr const char* SDamagedFormHeader =
+    "The header of the binary form %s is damaged: its line ends were converted as in a text file";
 inline constexpr const char* SReadingFile = "Reading '%s'...";
 inline constexpr const char* SWritingFile = "Writing '%s'...";
 inline constexpr const char* SErrorReadingFiles = "Error reading and parsing file(s) %s:";

@@ -282,6 +282,12 @@ bool IsResourceForm(std::string_view bytes) {
     return bytes.size() >= 3 && static_cast<uint8_t>(bytes[0]) == 255 && bytes[1] == 10 && bytes[2] == 0;
 }
 
+bool HasConvertedLineEndHeader(std::string_view bytes) {
+    if (bytes.empty() || static_cast<uint8_t>(bytes[0]) != 255) return false;
+    const std::string_view rest = bytes.substr(1);
+    return rest.starts_with(std::string_view("\r\n\0", 3)) || rest.starts_with(std::string_view("\r\0", 2));
+}
+
 void ObjectResourceToText(std::string_view bytes, std::string& text) {
     if (!IsResourceForm(bytes)) throw EReadError("Invalid stream format");
     // 16-bit resource header: type (FF 0A 00), name (FF + ordinal, or zero-terminated), flags, size.

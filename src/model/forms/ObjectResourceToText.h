@@ -8,6 +8,9 @@ namespace localizer {
 
 // True when the bytes start with 255, 10, 0 (a 16-bit resource header of type 10 by number).
 bool IsResourceForm(std::string_view bytes);
+// True when the bytes start as a resource form whose header went through a line-end conversion
+// (255, 13, 10, 0 or 255, 13, 0): a binary form treated as text, no longer readable.
+bool HasConvertedLineEndHeader(std::string_view bytes);
 
 // Appends the form text to text. Raises EReadError: "Invalid stream format" (no resource header
 // or signature), "Stream read error" (the data ends inside a value) or "Invalid property value"

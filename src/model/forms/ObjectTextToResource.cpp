@@ -197,15 +197,13 @@ private:
             case toSymbol:
                 WriteIdent(parser_.ReadComponentIdent());
                 break;
-            case toString: {
-                WriteString(parser_.ReadStringSum());
+            case toString:
+            case toWString: {
+                const TStringSum sum = parser_.ReadStringSum();
+                if (sum.Wide) WriteWideString(sum.WideText);
+                else WriteString(sum.Narrow);
                 Leave();
                 return;  // the token after the string is current
-            }
-            case toWString: {
-                WriteWideString(parser_.ReadWideStringSum());
-                Leave();
-                return;
             }
             case toInteger: WriteInteger(TextToInteger(parser_.TokenView())); break;
             case toFloat: WriteFloat(parser_.TokenFloatText(), parser_.FloatType()); break;

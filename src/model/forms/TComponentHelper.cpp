@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "env/StrToInt.h"
+#include "model/forms/ComponentPath.h"
 #include "model/project/ApplicationHandleException.h"
 
 namespace localizer {
@@ -60,10 +61,11 @@ void AddValuePaths(std::vector<std::string>& paths, const std::string& path, con
 
 void TComponentHelper::ItemPaths(std::vector<std::string>& paths) const {
     paths.clear();
-    AddItemPaths(paths, Name);
+    AddItemPaths(paths);
 }
 
-void TComponentHelper::AddItemPaths(std::vector<std::string>& paths, const std::string& path) const {
+void TComponentHelper::AddItemPaths(std::vector<std::string>& paths) const {
+    const std::string path = ComponentPath(*this);
     for (const auto& property : Properties) {
         try {
             AddValuePaths(paths, path + "." + property->Name, *property);
@@ -71,10 +73,7 @@ void TComponentHelper::AddItemPaths(std::vector<std::string>& paths, const std::
             ApplicationHandleException(error);
         }
     }
-    for (size_t i = 0; i < Children.size(); ++i) {
-        const TComponentHelper& child = *Children[i];
-        child.AddItemPaths(paths, child.Name.empty() ? Name + Enclosed('{', i, '}') : child.Name);
-    }
+    for (const auto& child : Children) child->AddItemPaths(paths);
 }
 
 TCHPropertyItem* TComponentHelper::FindProperty(std::string_view name) const {
@@ -112,30 +111,68 @@ TCHValue* TComponentHelper::FindValue(std::string_view path) {
         return Children[static_cast<size_t>(index)]->FindValue(path.substr(head.size()));
     }
     const size_t head = IdentLength(path);
-    if (head == 0) return nullptr;
-    if (SameText(path.substr(0, head), Name) && head < path.size())
-        if (TCHValue* found = FindValue(path.substr(head))) return found;
-    for (const auto& child : Children)
-        if (TCHValue* found = child->FindValue(path)) return found;
+    if (head == 0 || head == path.size()) return nullptr;
+    TComponentHelper* component = FindNamedFromHere(path.substr(0, head));
+    return component ? component->FindValueBelow(path.substr(head)) : nullptr;
+}
+
+TCHValue* TComponentHelper::FindValueBelow(std::string_view rest) {
+    if (TCHValue* found = FindValue(rest)) return found;
+    if (Kind != ckInline || rest.front() != '.') return nullptr;
+    const std::string_view path = rest.substr(1);
+    const size_t head = IdentLength(path);
+    if (head == 0 || head == path.size()) return nullptr;
+    TComponentHelper* member = FindMember(path.substr(0, head));
+    return member ? member->FindValueBelow(path.substr(head)) : nullptr;
+}
+
+TComponentHelper* TComponentHelper::FindNamedFromHere(std::string_view name) {
+    if (SameText(Name, name)) return this;
+    if (TComponentHelper* member = FindMember(name)) return member;
+    return FindOnlyNamed(name);
+}
+
+TComponentHelper* TComponentHelper::FindMember(std::string_view name) {
+    for (const auto& child : Children) {
+        if (SameText(child->Name, name)) return child.get();
+        if (child->Kind == ckInline) continue;
+        if (TComponentHelper* found = child->FindMember(name)) return found;
+    }
     return nullptr;
 }
 
-TComponentHelper* TComponentHelper::FindNamed(std::string_view name) {
-    if (SameText(Name, name)) return this;
-    for (const auto& child : Children)
-        if (TComponentHelper* found = child->FindNamed(name)) return found;
-    return nullptr;
+TComponentHelper* TComponentHelper::FindOnlyNamed(std::string_view name) {
+    std::vector<TComponentHelper*> found;
+    CollectNamed(name, found);
+    return found.size() == 1 ? found.front() : nullptr;
+}
+
+void TComponentHelper::CollectNamed(std::string_view name, std::vector<TComponentHelper*>& found) {
+    for (const auto& child : Children) {
+        if (SameText(child->Name, name)) found.push_back(child.get());
+        child->CollectNamed(name, found);
+    }
+}
+
+TComponentHelper* TComponentHelper::FindComponentNamed(std::string_view path) {
+    size_t head = IdentLength(path);
+    if (head == 0) return nullptr;
+    TComponentHelper* component = FindNamedFromHere(path.substr(0, head));
+    while (component && component->Kind == ckInline && head < path.size() && path[head] == '.') {
+        const std::string_view rest = path.substr(head + 1);
+        const size_t length = IdentLength(rest);
+        TComponentHelper* member = length ? component->FindMember(rest.substr(0, length)) : nullptr;
+        if (!member) break;
+        component = member;
+        head += 1 + length;
+    }
+    return component;
 }
 
 TComponentHelper* TComponentHelper::FindComponent(std::string_view path) {
+    if (path.find('>') != std::string_view::npos) path = AfterLastGt(path);
     const size_t bracket = path.find_first_of("[{");
-    if (bracket == std::string_view::npos) {
-        if (path.find('>') != std::string_view::npos) path = AfterLastGt(path);
-        if (path.empty() || path.front() == '.') return nullptr;
-        const size_t head = IdentLength(path);
-        if (head == 0) return nullptr;
-        return FindNamed(path.substr(0, head));
-    }
+    if (bracket == std::string_view::npos) return FindComponentNamed(path);
     const std::string_view before = path.substr(0, bracket);
     std::string_view rest = path.substr(bracket + 1);
     size_t digits = 0;
@@ -145,8 +182,10 @@ TComponentHelper* TComponentHelper::FindComponent(std::string_view path) {
     while (!rest.empty() && (rest.front() == ']' || rest.front() == '}')) rest = rest.substr(1);
     TComponentHelper* found = nullptr;
     if (path[bracket] == '{') {
-        if (index < 0 || static_cast<size_t>(index) >= Children.size()) RaiseListIndexError(index);
-        found = Children[static_cast<size_t>(index)].get();
+        TComponentHelper* owner = before.empty() ? this : FindComponentNamed(before);
+        if (!owner) return nullptr;
+        if (index < 0 || static_cast<size_t>(index) >= owner->Children.size()) RaiseListIndexError(index);
+        found = owner->Children[static_cast<size_t>(index)].get();
     } else {
         TCHValue* value = FindValue(before);
         if (value && value->PropType == ptCollection && index >= 0 && static_cast<size_t>(index) < value->CollectionItems.size())

@@ -39,18 +39,33 @@ public:
     // Destroys a child, removing it from the children.
     void DeleteChild(TComponentHelper* child);
 
-    // Clears the list and fills it with the paths of all leaf items of the subtree, in tree order.
-    // Errors are passed to the application's exception handler.
+    // Clears the list and fills it with the paths of all leaf items of the subtree, in tree order
+    // (see ComponentPath). Errors are passed to the application's exception handler.
     void ItemPaths(std::vector<std::string>& paths) const;
+    // The value at an item path; null when there is none. A path may also name a component inside an
+    // inline frame by its name alone, as item paths did before they named the frame, when no other
+    // component of the form has that name.
     TCHValue* FindValue(std::string_view path);
+    // The component at a path (a component path, or a collection property's path and an index).
     TComponentHelper* FindComponent(std::string_view path);
     TCHPropertyItem& FindOrAddProperty(std::string_view name, TPropertyType type, bool userDefined);
     TCHPropertyItem* FindProperty(std::string_view name) const;
     void ResetAll();
 
 private:
-    void AddItemPaths(std::vector<std::string>& paths, const std::string& path) const;
-    TComponentHelper* FindNamed(std::string_view name);
+    void AddItemPaths(std::vector<std::string>& paths) const;
+    // The rest of a path after this component's name: a property, an unnamed child, or a member of
+    // this inline frame.
+    TCHValue* FindValueBelow(std::string_view rest);
+    // This component, the member of its scope or the only component below it of that name.
+    TComponentHelper* FindNamedFromHere(std::string_view name);
+    // A component of this name below this one, outside inline frames below it (a frame itself is
+    // a member).
+    TComponentHelper* FindMember(std::string_view name);
+    TComponentHelper* FindOnlyNamed(std::string_view name);
+    void CollectNamed(std::string_view name, std::vector<TComponentHelper*>& found);
+    // The component a dotted component path ("FrameB.grp") names; what follows is ignored.
+    TComponentHelper* FindComponentNamed(std::string_view path);
 };
 
 // The item paths of one value under its path (used for properties, list elements and items).

@@ -84,12 +84,14 @@ void TFormReader::ReadValue(TCHValue& value) {
             return;
         }
         case toString:
-            value.SetRead(ptString, parser_.ReadStringSum());
-            return;
         case toWString: {
-            const std::u16string text = parser_.ReadWideStringSum();
+            TStringSum sum = parser_.ReadStringSum();
+            if (!sum.Wide) {
+                value.SetRead(ptString, std::move(sum.Narrow));
+                return;
+            }
             if (codePage_ == 0) codePage_ = SystemAnsiCodePage();
-            value.SetRead(ptString, WideToAnsi(codePage_, text));
+            value.SetRead(ptString, WideToAnsi(codePage_, sum.WideText));
             return;
         }
         case toInteger:

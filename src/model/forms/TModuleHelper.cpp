@@ -10,6 +10,7 @@
 #include "env/TranslatorRegistry.h"
 #include "env/UniqueId.h"
 #include "model/project/ApplicationHandleException.h"
+#include "model/forms/ComponentPath.h"
 #include "model/forms/ObjectResourceToText.h"
 #include "model/forms/TFormReader.h"
 #include "env/TSymbolFileStream.h"
@@ -61,10 +62,7 @@ void SaveComponent(TIniFile& settings, const std::string& file, const TComponent
             }
         }
     }
-    for (size_t i = 0; i < component.Children.size(); ++i) {
-        const TComponentHelper& child = *component.Children[i];
-        SaveComponent(settings, file, child, child.Name.empty() ? path + Enclosed('{', i, '}') : child.Name);
-    }
+    for (const auto& child : component.Children) SaveComponent(settings, file, *child, ComponentPath(*child));
 }
 
 }  // namespace
@@ -99,6 +97,8 @@ std::unique_ptr<TComponentHelper> ReadFormFile(const std::string& fileName, TMod
         std::string text;
         if (IsResourceForm(bytes)) {
             ObjectResourceToText(bytes, text);
+        } else if (HasConvertedLineEndHeader(bytes)) {
+            throw EReadError(Format(SDamagedFormHeader, {path}));
         } else {
             text = std::move(bytes);
         }
@@ -157,7 +157,7 @@ void TModuleHelper::ImportTranslations(const std::string& otherFileName) {
 }
 
 void TModuleHelper::SaveUserDefined(TIniFile& settings) const {
-    if (Root) SaveComponent(settings, ExtractFileName(FileName), *Root, Root->Name);
+    if (Root) SaveComponent(settings, ExtractFileName(FileName), *Root, ComponentPath(*Root));
 }
 
 void TModuleHelper::LoadUserDefined(const TIniFile& settings) {

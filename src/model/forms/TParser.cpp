@@ -19,6 +19,11 @@ inline int HexValue(unsigned char c) {
     return -1;
 }
 
+// Each byte as the UTF-16 unit of the same value.
+void AppendWidened(std::u16string& wide, std::string_view narrow) {
+    for (const char c : narrow) wide.push_back(static_cast<unsigned char>(c));
+}
+
 }  // namespace
 
 TParser::TParser(TStream& stream) : stream_(stream) {
@@ -242,24 +247,26 @@ std::string TParser::ReadPropertyName() {
     return name;
 }
 
-std::string TParser::ReadStringSum() {
-    std::string text(TokenView());
+TStringSum TParser::ReadStringSum() {
+    TStringSum sum;
+    AppendToSum(sum);
     while (NextToken() == '+') {
         NextToken();
-        RequireToken(toString);
-        text.append(TokenView());
+        if (token_ != toWString) RequireToken(toString);
+        AppendToSum(sum);
     }
-    return text;
+    return sum;
 }
 
-std::u16string TParser::ReadWideStringSum() {
-    std::u16string text = TokenWideText();
-    while (NextToken() == '+') {
-        NextToken();
-        RequireToken(toWString);
-        text += TokenWideText();
+void TParser::AppendToSum(TStringSum& sum) const {
+    if (token_ == toWString && !sum.Wide) {
+        sum.Wide = true;
+        AppendWidened(sum.WideText, sum.Narrow);
+        sum.Narrow.clear();
     }
-    return text;
+    if (!sum.Wide) sum.Narrow.append(TokenView());
+    else if (token_ == toWString) sum.WideText += wideText_;
+    else AppendWidened(sum.WideText, TokenView());
 }
 
 std::string TParser::ReadComponentIdent() {

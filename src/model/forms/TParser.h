@@ -34,6 +34,13 @@ inline constexpr const char* SInvalidString = "Invalid string constant";
 inline constexpr const char* SInvalidPropertyValue = "Invalid property value";
 inline constexpr const char* SLineTooLong = "Line too long";
 
+// A string value joined from its parts.
+struct TStringSum {
+    bool Wide = false;
+    std::string Narrow;    // when not wide
+    std::u16string WideText;  // when wide
+};
+
 class TParser {
 public:
     static constexpr size_t kBufferSize = 4096;
@@ -64,10 +71,10 @@ public:
     char FloatType() const { return floatType_; }
     // The dotted name A.B.C starting at the current symbol.
     std::string ReadComponentIdent();
-    // The string or wide string at the current token joined with those that follow with '+'
-    // (of the same kind); the token after them is current.
-    std::string ReadStringSum();
-    std::u16string ReadWideStringSum();
+    // The string or wide string at the current token joined with those that follow with '+'; the
+    // token after them is current. The sum is wide when any of its parts is: its narrow parts are
+    // then widened byte by byte, as quoted characters are within a wide string.
+    TStringSum ReadStringSum();
     // A property name "A.B.C" (blanks allowed around the dots) starting at the current symbol;
     // the next token follows it.
     std::string ReadPropertyName();
@@ -86,6 +93,7 @@ public:
 private:
     void ReadBuffer();
     void SkipBlanks();
+    void AppendToSum(TStringSum& sum) const;
     template <typename Sink>
     void ReadHex(Sink&& sink);
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "model/forms/ComponentPath.h"
 #include "model/forms/TComponentHelper.h"
 
 namespace localizer {
@@ -17,8 +18,8 @@ std::string FiveDigits(size_t index) {
     return text;
 }
 
-void AddUserDefined(std::vector<TUserDefinedEntry>& entries, TComponentHelper& component, const std::string& prefix) {
-    const std::string path = prefix + component.Name;
+// The path of a component is given: collection items have none of their own.
+void AddUserDefined(std::vector<TUserDefinedEntry>& entries, TComponentHelper& component, const std::string& path) {
     for (const auto& property : component.Properties) {
         if (property->PropType == ptCollection) {
             for (size_t i = 0; i < property->CollectionItems.size(); ++i) {
@@ -35,15 +36,12 @@ void AddUserDefined(std::vector<TUserDefinedEntry>& entries, TComponentHelper& c
             entries.push_back({path + "." + property->Name, {0, &component, -1, property.get()}});
         }
     }
-    for (size_t i = 0; i < component.Children.size(); ++i) {
-        TComponentHelper& child = *component.Children[i];
-        AddUserDefined(entries, child, child.Name.empty() ? component.Name + "{" + std::to_string(i) + "}" : "");
-    }
+    for (const auto& child : component.Children) AddUserDefined(entries, *child, ComponentPath(*child));
 }
 
 // An unnamed component's own path is the one its parent gives it.
 void AddOwners(std::vector<TOwnerEntry>& entries, TComponentHelper& component, const std::string& unnamedPath) {
-    const std::string path = component.Name.empty() ? unnamedPath : component.Name;
+    const std::string path = component.Name.empty() ? unnamedPath : ComponentPath(component);
     if (!component.Name.empty()) entries.push_back({path, TOwnerKind::Component, &component, nullptr});
     for (const auto& property : component.Properties) {
         if (property->PropType == ptCollection) {
@@ -74,7 +72,7 @@ void EraseAt(std::vector<std::unique_ptr<Item>>& items, int index) {
 
 std::vector<TUserDefinedEntry> UserDefinedItems(TComponentHelper& root) {
     std::vector<TUserDefinedEntry> entries;
-    AddUserDefined(entries, root, "");
+    AddUserDefined(entries, root, ComponentPath(root));
     return entries;
 }
 

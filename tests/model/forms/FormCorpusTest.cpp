@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "env/Exception.h"
 #include "model/forms/TModuleHelper.h"
@@ -15,6 +16,24 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ScopedRegistry;
+
+// The items of a tree in the order of its item paths, found without paths.
+void AddLeaves(const TCHValue& value, std::vector<const TCHValue*>& leaves);
+
+void AddLeaves(const TComponentHelper& component, std::vector<const TCHValue*>& leaves) {
+    for (const auto& property : component.Properties) AddLeaves(*property, leaves);
+    for (const auto& child : component.Children) AddLeaves(*child, leaves);
+}
+
+void AddLeaves(const TCHValue& value, std::vector<const TCHValue*>& leaves) {
+    if (value.PropType == ptCollection) {
+        for (const auto& item : value.CollectionItems) AddLeaves(*item, leaves);
+    } else if (value.PropType == ptList) {
+        for (const auto& element : value.Elements) AddLeaves(*element, leaves);
+    } else {
+        leaves.push_back(&value);
+    }
+}
 
 TEST(FormCorpusTest, EveryFormRoundTrips) {
     const std::vector<std::string> forms = testing::CorpusForms();
@@ -56,6 +75,15 @@ TEST(FormCorpusTest, EveryFormRoundTrips) {
         module->Root->ItemPaths(pathsA);
         again.Root->ItemPaths(pathsB);
         EXPECT_EQ(pathsA, pathsB);
+        // Every item has a path of its own, also inside several inline frames of one class.
+        std::set<std::string> unique;
+        std::vector<const TCHValue*> leaves;
+        AddLeaves(*module->Root, leaves);
+        ASSERT_EQ(leaves.size(), pathsA.size());
+        for (size_t i = 0; i < pathsA.size(); ++i) {
+            EXPECT_TRUE(unique.insert(pathsA[i]).second) << pathsA[i] << " twice";
+            EXPECT_EQ(module->Root->FindValue(pathsA[i]), leaves[i]) << pathsA[i] << " finds another item";
+        }
         // Writing the re-read tree gives the same bytes again.
         EXPECT_EQ(TranslatedFormBytes(*again.Root), testing::ReadFile(written));
     }

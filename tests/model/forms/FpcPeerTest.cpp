@@ -200,6 +200,7 @@ TEST(FpcPeerTest, CorpusTextFormsConvertLikeFreePascal) {
     std::vector<std::string> inputs = forms;
     // Every kind of value FPC's reader accepts (it has no collection item indexes: "item [n]").
     inputs.push_back(LOCALIZER_TEST_DATA "/AllValues.dfm");
+    inputs.push_back(LOCALIZER_TEST_DATA "/JoinedStrings.dfm");
     for (size_t i = 0; i < inputs.size(); ++i) {
         const std::string text = testing::ReadFile(inputs[i]);
         if (text.compare(0, 3, "\xFF\x0A\x00", 3) == 0) continue;

@@ -3,6 +3,9 @@
 #include "env/Crc16.h"
 #include "env/Exception.h"
 #include "env/TIniFile.h"
+#include "env/TRegistry.h"
+#include "model/forms/ObjectResourceToText.h"
+#include "model/forms/ObjectTextToResource.h"
 #include "model/project/ApplicationHandleException.h"
 #include "model/forms/TModuleHelper.h"
 #include "model/forms/TParser.h"
@@ -237,7 +240,7 @@ TEST(FormReaderTest, ErrorsCarryTheLine) {
     } cases[] = {
         {"object A: T\n  X = ;\nend", "Invalid property value on line 2"},
         {"object A: T\n  X = 'a' +\n 1\nend", "String expected on line 3"},
-        {"object A: T\n  X = #300 + 'a'\nend", "''\x05'' expected on line 2"},
+        {"object A: T\n  X = #300 + 1\nend", "String expected on line 2"},
         {"object A: T\n  X = <foo end>\nend", "item expected on line 2"},
         {"object A: T\n  X 1\nend", "''='' expected on line 2"},
         {"object A: T\n  X = 1\n", "Identifier expected on line 3"},
@@ -260,6 +263,40 @@ TEST(FormReaderTest, ErrorsCarryTheLine) {
     // Nesting is bounded.
     std::string deep = "object A: T\n X = " + std::string(2000, '(') + "\nend";
     EXPECT_THROW(ReadFormText(deep, nullptr), EParserError);
+}
+
+// Delphi 7 joins a long list item from wide and narrow parts over several lines.
+TEST(FormReaderTest, JoinedWideListItemsReadAsDelphiWritesThem) {
+    ScopedRegistry registry;
+    TRegistry settings;
+    ASSERT_TRUE(settings.OpenKey("\\software\\vorlane\\Translator\\V4.0", true));
+    settings.WriteInteger("AnsiCodePage", 1251);
+    const std::string text = testing::ReadFile(LOCALIZER_TEST_DATA "/JoinedStrings.dfm");
+    std::string binary, backToText;
+    TStringStream input(text);
+    ObjectTextToResource(input, binary);
+    ObjectResourceToText(binary, backToText);
+    const struct Case {
+        const char* path;
+        const char* original;
+    } cases[] = {
+        {"Memo1.Lines.Strings[0]", "  \xE2\xED\xF3\xF2\xF0 "},
+        {"Memo1.Lines.Strings[1]", ""},
+        {"Memo2.Lines.Strings[0]", "Name: \xC8\xEC\xFF"},
+        {"Memo2.Lines.Strings[1]", "\xE2\xF5\xEE\xE4 \xE2\xFB\xF5\xEE\xE4"},
+        {"Memo2.Lines.Strings[2]", "plain text"},
+        {"Memo2.Hint", "Hint: \xEA\xE0\xF4\xE5"},
+    };
+    for (const std::string& form : {text, backToText}) {
+        const auto root = ReadFormText(form, nullptr);
+        EXPECT_EQ(root->FindValue("Memo1.Lines.Strings")->Elements.size(), 2u);
+        EXPECT_EQ(root->FindValue("Memo2.Lines.Strings")->Elements.size(), 3u);
+        for (const Case& c : cases) {
+            const TCHValue* value = root->FindValue(c.path);
+            ASSERT_NE(value, nullptr) << c.path;
+            EXPECT_EQ(value->Original(), c.original) << c.path;
+        }
+    }
 }
 
 TEST(FormReaderTest, RepeatedPropertyReusesItsItem) {

@@ -122,6 +122,37 @@ TEST(TParserTest, ErrorsCarryTheLine) {
     for (const Case& c : cases) EXPECT_EQ(ParseError(c.text, c.action), c.message) << c.text.substr(0, 40);
 }
 
+// Delphi 6 and later write long non-Latin texts as wide parts joined by '+' with narrow ones.
+TEST(TParserTest, StringSumsJoinNarrowAndWideParts) {
+    struct Case {
+        const char* text;
+        bool wide;
+        std::string narrow;
+        std::u16string wideText;
+    } cases[] = {
+        {"'a' + 'b'", false, "ab", u""},
+        {"#233 +\r\n  'a'#13", false, "\xE9" "a\r", u""},
+        {"'  '#1074#1085#1091#1090#1088 +\r\n    ' '", true, "", u"  \u0432\u043d\u0443\u0442\u0440 "},
+        {"'abc' + #1074", true, "", u"abc\u0432"},
+        {"#1074 + 'x' + #1085", true, "", u"\u0432x\u043d"},
+        {"'caf'#233 + #8364", true, "", u"caf\u00e9\u20ac"},
+        {"'a' +\n 'b' +\n #300 + 'c'", true, "", u"ab\u012cc"},
+        {"#1074 + #1085", true, "", u"\u0432\u043d"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TStringStream stream(std::string(c.text) + " ''");
+        TParser parser(stream);
+        const TStringSum sum = parser.ReadStringSum();
+        EXPECT_EQ(sum.Wide, c.wide);
+        EXPECT_EQ(sum.Narrow, c.narrow);
+        EXPECT_EQ(sum.WideText, c.wideText);
+        EXPECT_EQ(parser.Token(), toString) << "the next list item is current";
+    }
+    EXPECT_EQ(ParseError("'a' + 1", [](TParser& p) { p.ReadStringSum(); }), "String expected on line 1");
+    EXPECT_EQ(ParseError("#300 +\n x", [](TParser& p) { p.ReadStringSum(); }), "String expected on line 2");
+}
+
 TEST(TParserTest, HexBlocksAcrossLines) {
     TStringStream stream("{ 0A0b\r\n  FF 00\n} next");
     TParser parser(stream);
