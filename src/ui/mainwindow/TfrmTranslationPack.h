@@ -148,6 +148,7 @@ private:
     std::optional<std::string> TranslationBytes(const QString& text);
     void ToggleDictionary(int row);
     TOverviewSelection OverviewSelection() const;
+    QString OverviewText(const std::string& path) const;
 
     // Commands.
     void OpenProjectCommand();
