@@ -2,9 +2,11 @@
 
 #include "cli/ProgramBanner.h"
 #include "env/Application.h"
+#include "env/Format.h"
 #include "env/ProgramPath.h"
 #include "memory/TdatCommon.h"
 #include "memory/TdatTranslationHistory.h"
+#include "model/project/OutsideProject.h"
 
 namespace localizer {
 
@@ -25,7 +27,24 @@ TConsoleProgram::~TConsoleProgram() {
     common_.reset();
 }
 
+namespace {
+
+// A language a run locked is given back when the run ends, however it ends.
+class TLanguageUnlock {
+public:
+    explicit TLanguageUnlock(TProjectData& project) : project_(project) {}
+    ~TLanguageUnlock() { project_.LockLanguage(0); }
+    TLanguageUnlock(const TLanguageUnlock&) = delete;
+    TLanguageUnlock& operator=(const TLanguageUnlock&) = delete;
+
+private:
+    TProjectData& project_;
+};
+
+}  // namespace
+
 int TConsoleProgram::Main(const std::vector<std::string>& arguments) {
+    const TLanguageUnlock unlock(*project_);
     try {
         ShowBanner(ProgramVersionResource());
         OpenDatabase();
@@ -49,6 +68,10 @@ void TConsoleProgram::OpenDatabase() {
     common_ = std::make_unique<TdatCommon>([this](const std::string& message) { out_.Line(message); });
     translationHistory_ = std::make_unique<TdatTranslationHistory>(*common_);
     project_->TranslationMemory = translationHistory_.get();
+}
+
+void TConsoleProgram::ShowOutsideFiles(LangID id) {
+    for (const std::string& path : OutsideProjectFiles(*project_, id)) out_.Line(Format(SOutsideProject, {path}));
 }
 
 void TConsoleProgram::ReportError(const std::string& message) {

@@ -43,6 +43,9 @@ protected:
     // saving then use.
     void OpenDatabase();
     void ReportError(const std::string& message);
+    // A line "outside the project: <path>" for each file or directory the open project names
+    // outside its folder (OutsideProjectFiles).
+    void ShowOutsideFiles(LangID id);
 
     ConsoleOutput out_;
     std::string programFileName_;

@@ -27,6 +27,7 @@ void TCheckApplication::Run(const std::vector<std::string>& arguments) {
     arguments_ = ParseCheckArguments(arguments);
     project_->Open(arguments_.ProjectFileName, true);
     project_->LoadLanguage(arguments_.Language);
+    ShowOutsideFiles(arguments_.Language);
     TdatHighLighting highlighting(*common_);
     TCheckOptions options;
     options.Language = arguments_.Language;

@@ -132,7 +132,10 @@ void TXchgApplication::Run(const std::vector<std::string>& arguments) {
     Reset();
     ParseArguments(arguments);
     project_->Open(projectFileName_, true);
+    // Reading saves the language's translations: no other process may save them in between.
+    if (operation_ == TOperation::opRead) project_->LockLanguage(language_);
     project_->LoadLanguage(language_);
+    ShowOutsideFiles(language_);
     const std::string fileName =
         exchangeFileName_.empty() ? DefaultExchangeFileName(*project_, language_) : exchangeFileName_;
     out_.Line(Format(SExchangeFile, {fileName}));

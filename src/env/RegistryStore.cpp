@@ -123,6 +123,18 @@ private:
     int fd_;
 };
 
+// Creates the file readable by its owner alone, or narrows an existing one to that; the atomic
+// rewrite keeps the mode of the file it replaces.
+void MakeOwnerOnly(const std::string& fileName) {
+    const int fd = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0 || ::fchmod(fd, 0600) != 0) {
+        const int error = errno;
+        if (fd >= 0) ::close(fd);
+        throw EFileError("Cannot protect " + fileName + ": " + std::strerror(error));
+    }
+    ::close(fd);
+}
+
 }  // namespace
 
 std::string RegistryHive::Normalize(const std::string& path) {
@@ -243,6 +255,7 @@ void RegistryStore::Modify(const std::function<void(RegistryHive&)>& change) con
     FileLock lock(fileName_);
     RegistryHive hive = Parse(ReadWholeFile(fileName_));
     change(hive);
+    if (access_ == RegistryAccess::OwnerOnly) MakeOwnerOnly(fileName_);
     WriteFileAtomically(fileName_, Serialize(hive));
 }
 

@@ -34,15 +34,21 @@ struct RegistryHive {
     RegistryKey& CreateKey(const std::string& path);
 };
 
+// Who may read the store's file: everyone (the machine's settings), or only its owner (the user's
+// settings, which name database servers).
+enum class RegistryAccess { Shared, OwnerOnly };
+
 class RegistryStore {
 public:
-    explicit RegistryStore(std::string fileName) : fileName_(std::move(fileName)) {}
+    explicit RegistryStore(std::string fileName, RegistryAccess access = RegistryAccess::Shared)
+        : fileName_(std::move(fileName)), access_(access) {}
 
     const std::string& FileName() const { return fileName_; }
     // The hive as it is on disk now (empty when the file does not exist). Unchanged files
     // are not read again.
     std::shared_ptr<const RegistryHive> Load() const;
-    // Applies a change to the current contents atomically. Throws on I/O failure.
+    // Applies a change to the current contents atomically. An owner-only store is created with
+    // mode 0600, and an existing one gets that mode when it is rewritten. Throws on I/O failure.
     void Modify(const std::function<void(RegistryHive&)>& change) const;
 
     static std::string Serialize(const RegistryHive& hive);
@@ -50,6 +56,7 @@ public:
 
 private:
     std::string fileName_;
+    RegistryAccess access_;
 };
 
 }  // namespace localizer

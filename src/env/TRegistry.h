@@ -16,7 +16,8 @@ LOCALIZER_DECLARE_ERROR(ERegistryException, Exception);
 enum class RegistryRoot { CurrentUser, LocalMachine };
 
 // The store file of a root: $LOCALIZER_REGISTRY, else $XDG_CONFIG_HOME/localizer/registry
-// (HKEY_CURRENT_USER); $LOCALIZER_MACHINE_REGISTRY, else /etc/localizer/registry.
+// (HKEY_CURRENT_USER, readable by its owner only); $LOCALIZER_MACHINE_REGISTRY, else
+// /etc/localizer/registry.
 std::string RegistryFileName(RegistryRoot root);
 
 class TRegistry {
@@ -52,7 +53,10 @@ public:
 
 private:
     std::string Resolve(const std::string& key) const;
-    RegistryStore Store() const { return RegistryStore(RegistryFileName(RootKey)); }
+    RegistryStore Store() const {
+        return RegistryStore(RegistryFileName(RootKey), RootKey == RegistryRoot::CurrentUser ? RegistryAccess::OwnerOnly
+                                                                                             : RegistryAccess::Shared);
+    }
     std::optional<RegistryValue> FindValue(const std::string& name) const;
     void WriteValue(const RegistryValue& value);
 

@@ -67,6 +67,7 @@ void WriteNetDir(const std::string& directory) { WriteSetting(ParadoxInitKey(), 
 std::string ReadDatabaseConnection() { return ReadSetting(DatabaseKey(), "Connection"); }
 
 void WriteDatabaseConnection(const std::string& connection) {
+    if (!connection.empty()) CheckConnectionString(connection);
     if (ConnectionHasPassword(connection))
         throw EDatabaseError(
             "The connection names a password; keep it in the PostgreSQL password file (~/.pgpass) or in "

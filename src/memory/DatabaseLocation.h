@@ -20,7 +20,8 @@ void WriteNetDir(const std::string& directory);
 std::string ReadDatabaseConnection();
 // Stores the server connection (empty: the local directory again). Raises EDatabaseError
 // "The connection names a password; keep it in the PostgreSQL password file (~/.pgpass) or in
-// PGPASSWORD instead." for a connection string that holds one, so none is written in clear.
+// PGPASSWORD instead." for a connection string that holds one, so none is written in clear, and
+// EDBEngineError "Invalid database connection: %s" for one libpq cannot read (which may hide one).
 void WriteDatabaseConnection(const std::string& connection);
 
 // $XDG_DATA_HOME/localizer/DB/ZRTrans.DB, else the same under ~/.local/share.

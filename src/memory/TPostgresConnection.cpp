@@ -173,6 +173,17 @@ bool IsServerConnection(const std::string& location) {
     return i != std::string::npos && location[i] == '=';
 }
 
+void CheckConnectionString(const std::string& connection) {
+    char* parseError = nullptr;
+    if (PQconninfoOption* options = PQconninfoParse(connection.c_str(), &parseError)) {
+        PQconninfoFree(options);
+        return;
+    }
+    const std::string reason = OneLine(parseError ? parseError : "out of memory");
+    PQfreemem(parseError);
+    throw EDBEngineError(Format(kBadConnection, {reason}));
+}
+
 bool ConnectionHasPassword(const std::string& connection) {
     PQconninfoOption* options = PQconninfoParse(connection.c_str(), nullptr);
     if (!options) return false;
@@ -203,14 +214,7 @@ void TPostgresConnection::Connect() {
     PQfinish(conn_);
     conn_ = nullptr;
     statements_.clear();
-    char* parseError = nullptr;
-    if (PQconninfoOption* options = PQconninfoParse(connection_.c_str(), &parseError)) {
-        PQconninfoFree(options);
-    } else {
-        const std::string reason = OneLine(parseError ? parseError : "out of memory");
-        PQfreemem(parseError);
-        throw EDBEngineError(Format(kBadConnection, {reason}));
-    }
+    CheckConnectionString(connection_);
     // Later keywords win over those of the connection string: bytes travel unchanged.
     const char* const keywords[] = {"dbname", "fallback_application_name", "client_encoding", nullptr};
     const char* const values[] = {connection_.c_str(), "localizer", "LATIN1", nullptr};

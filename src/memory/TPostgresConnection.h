@@ -97,6 +97,9 @@ private:
 // Whether a location names a database server (a postgresql:// or postgres:// URI or a libpq
 // key=value string) rather than an SQLite file or a directory.
 bool IsServerConnection(const std::string& location);
+// Raises EDBEngineError "Invalid database connection: %s" (libpq's reason) for a connection
+// string libpq cannot read.
+void CheckConnectionString(const std::string& connection);
 // Whether a server connection string holds a password (false for one libpq cannot read).
 bool ConnectionHasPassword(const std::string& connection);
 

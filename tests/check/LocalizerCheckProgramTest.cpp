@@ -1,5 +1,9 @@
 // Runs the built check program as a build server would: exit status, text lines, the JSON and
 // JUnit documents, and the comparison with libraries built by the generator and by binutils.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
@@ -200,6 +204,29 @@ TEST_F(LocalizerCheckProgram, DemoProjectAndItsLibraryPass) {
     EXPECT_EQ(document["library"], dir_.File("DEU/DemoApp.DEU"));
     EXPECT_EQ(document["errors"], 0);
     for (const auto& finding : document["findings"]) EXPECT_EQ(finding["check"], "completeness") << finding;
+}
+
+// Shared forms in sibling folders are no fault: the files outside the project are a notice that
+// changes neither the report nor the exit status. The check saves nothing, so a language another
+// program holds does not stop it.
+TEST_F(LocalizerCheckProgram, FilesOutsideTheProjectAreANoticeBesideTheReport) {
+    fs::copy(LOCALIZER_SOURCE_DIR "/tests/model/data/outside", dir_.Path(), fs::copy_options::recursive);
+    const std::string project = dir_.File("work/App/App.dpr");
+    fs::create_directories(dir_.File("work/App/DEU"));
+    testing::WriteFile(dir_.File("work/App/DEU/App.lock"), "user=someone\n");
+    const int held = ::open(dir_.File("work/App/DEU/App.lock").c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    const ProgramRun run = Check(project + " -LDEU --format json");
+    ::close(held);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(Has(run.err, "\noutside the project: " + dir_.File("work/Shared/Shared.DFM") +
+                                 "\noutside the project: " + dir_.File("x/Evil.DFM") +
+                                 "\noutside the project: ..\\Listed\\Listed.DFM"
+                                 "\noutside the project: ..\\..\\secret\\secret.res"
+                                 "\noutside the project: " + dir_.File("work/App/../bin") + "\n"))
+        << run.err;
+    EXPECT_FALSE(Has(run.out, "outside the project")) << "the document stays as it was";
+    EXPECT_EQ(nlohmann::json::parse(run.out)["errors"], 0);
 }
 
 TEST_F(LocalizerCheckProgram, UnreadableLibrariesAreFindingsNotCrashes) {

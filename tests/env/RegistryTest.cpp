@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -112,6 +113,30 @@ TEST(Registry, ConcurrentWritersFromTwoProcessesLoseNothing) {
     ASSERT_TRUE(registry.OpenKey("\\shared", false));
     EXPECT_EQ(registry.GetValueNames().size(), 2u * kValuesPerProcess);
     EXPECT_EQ(registry.ReadInteger("p1_59"), 59);
+}
+
+// The user's store names database servers: only its owner reads it. The machine's is shared.
+TEST(Registry, TheUsersStoreIsReadableByItsOwnerOnly) {
+    ScopedRegistry scoped;
+    const auto modeOf = [](RegistryRoot root) {
+        struct stat info {};
+        EXPECT_EQ(::stat(RegistryFileName(root).c_str(), &info), 0);
+        return info.st_mode & 07777;
+    };
+    const mode_t mask = ::umask(022);
+    TRegistry user;
+    ASSERT_TRUE(user.OpenKey("\\k", true));
+    EXPECT_EQ(modeOf(RegistryRoot::CurrentUser), 0600u) << "created so";
+    ASSERT_EQ(::chmod(RegistryFileName(RegistryRoot::CurrentUser).c_str(), 0644), 0);
+    user.WriteString("Connection", "host=db");
+    EXPECT_EQ(modeOf(RegistryRoot::CurrentUser), 0600u) << "narrowed when rewritten";
+    EXPECT_EQ(user.ReadString("Connection"), "host=db");
+
+    TRegistry machine;
+    machine.RootKey = RegistryRoot::LocalMachine;
+    ASSERT_TRUE(machine.OpenKey("\\k", true));
+    EXPECT_EQ(modeOf(RegistryRoot::LocalMachine), 0644u);
+    ::umask(mask);
 }
 
 TEST(Registry, UnwritableStoreRaisesOnWriteAndFailsToCreateKeys) {

@@ -64,6 +64,17 @@ TEST(DatabaseLocation, ServerFromTheSettingsOrTheEnvironmentWithoutAPasswordInTh
                       "PGPASSWORD instead.");
         }
     }
+    // libpq cannot read these, so whether they hold a password is unknown: none is stored.
+    for (const char* unreadable : {"postgresql://translator:S3cret@host/db?sslmode=disable&bogus=1",
+                                   "host=db password='S3cret"}) {
+        try {
+            WriteDatabaseConnection(unreadable);
+            ADD_FAILURE() << unreadable;
+        } catch (const EDatabaseError& e) {
+            EXPECT_EQ(e.Message().rfind("Invalid database connection: ", 0), 0u) << e.Message();
+            EXPECT_EQ(e.Message().find("S3cret"), std::string::npos) << e.Message();
+        }
+    }
     EXPECT_EQ(ReadDatabaseConnection(), "postgresql://translator@db.example.com/team");
     WriteDatabaseConnection("");
     EXPECT_EQ(DatabaseLocation(), "/srv/dict/ZRTrans.DB");

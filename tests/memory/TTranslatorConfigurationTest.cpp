@@ -82,6 +82,8 @@ TEST(TTranslatorConfiguration, ServerConnectionIsStoredWithoutAPassword) {
         {"postgresql://me:secret@db/team",
          "The connection names a password; keep it in the PostgreSQL password file (~/.pgpass) or in PGPASSWORD "
          "instead."},
+        {"postgresql://me:S3cret@db/team?sslmode=disable&bogus=1",
+         "Invalid database connection: invalid URI query parameter: \"bogus\""},
         {" postgresql://me@db.example.com/team ", ""},
     };
     for (const auto& test : cases) {

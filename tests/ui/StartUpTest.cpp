@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "MainWindowFixture.h"
+#include "env/TRegistry.h"
 #include "memory/DatabaseLocation.h"
 #include "memory/TPostgresConnection.h"
 #include "tests/memory/TestStores.h"
@@ -37,6 +38,32 @@ TEST(StartUpTest, AFirstStartAsksForTheDatabaseBeforeCreatingItThenOpensTheProje
     EXPECT_TRUE(std::filesystem::exists(database + "/" + kDatabaseFileName));
     EXPECT_TRUE(program.Window->isVisible());
     EXPECT_EQ(program.Window->windowTitle(), "vorlane Translator for Delphi - DemoApp");
+}
+
+// A connection string libpq cannot read might hide a password: it is refused, never stored.
+TEST(StartUpTest, AnUnreadableServerConnectionIsRefusedAndNotStored) {
+    ScopedRegistry registry;
+    ScriptedQuestions questions;
+    const std::string chosen = registry.Dir().File("shared");
+    questions.DialogHandlers = {[&](QDialog& dialog) {
+        auto& configuration = static_cast<TfrmTranslatorConfiguration&>(dialog);
+        configuration.rbServer->setChecked(true);
+        configuration.ctlConnection->setText("postgresql://translator:S3cret@host/db?sslmode=disable&bogus=1");
+        configuration.findChild<QPushButton*>("btnOK")->click();
+        EXPECT_EQ(questions.LastMessage().toStdString(),
+                  "Invalid database connection: invalid URI query parameter: \"bogus\"");
+        configuration.rbLocalDirectory->setChecked(true);
+        configuration.ctlDatabaseDirectory->setText(QString::fromStdString(chosen));
+        configuration.btnOKClick();
+        return true;
+    }};
+    TRunningProgram program = StartLocalizer("");
+    ASSERT_TRUE(program.Window);
+    EXPECT_EQ(questions.Messages.size(), 1u);
+    EXPECT_EQ(ReadDatabaseConnection(), "");
+    EXPECT_EQ(ReadAliasPath(kDatabaseAlias), chosen + "/ZRTrans.DB");
+    const std::string settings = ReadFile(RegistryFileName(RegistryRoot::CurrentUser));
+    EXPECT_EQ(settings.find("S3cret"), std::string::npos) << settings;
 }
 
 TEST(StartUpTest, AConfiguredDatabaseStartsWithoutTheDialog) {

@@ -10,10 +10,16 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include <unistd.h>
+
 #include <deque>
 #include <filesystem>
 
 #include "MainWindowFixture.h"
+#include "env/FileNames.h"
+#include "env/Files.h"
+#include "env/LockFile.h"
+#include "env/ProgramPath.h"
 #include "env/StrToInt.h"
 #include "env/TranslatorRegistry.h"
 #include "memory/DisplaySettings.h"
@@ -285,6 +291,45 @@ TEST_F(TfrmTranslationPackTest, RemovingTheCurrentLanguageSwitchesToInternationa
     EXPECT_EQ(window->CurrentLanguage(), 0);
     EXPECT_FALSE(window->Project().HasLanguage(kGerman));
     EXPECT_EQ(LanguageList().topLevelItemCount(), 1);
+}
+
+// While a language is open here, no other process saves it; one another process holds is not
+// opened, and the message says who holds it.
+TEST_F(TfrmTranslationPackTest, AnOpenLanguageIsLockedAndOneHeldElsewhereStaysClosed) {
+    using namespace std::chrono_literals;
+    ScopedVariable wait("LOCALIZER_LOCK_WAIT", "0");
+    Open();
+    window->SwitchLanguage(kGerman);
+    EXPECT_THROW(TLockFile(InProject("DEU/DemoApp.lock"), 0ms), ELockHeld) << "held while German is open";
+    window->SwitchLanguage(-1);
+    EXPECT_FALSE(std::filesystem::exists(InProject("DEU/DemoApp.lock"))) << "given back";
+
+    const TLockFile translator(InProject("FRA/DemoApp.lock"), 0ms);
+    emit LanguageList().itemDoubleClicked(LanguageList().topLevelItem(1), 0);
+    EXPECT_EQ(questions.LastMessage().toStdString(),
+              "The FRA translations of DemoApp.dpr are in use by " + CurrentUserName() + " on " +
+                  TLockFile::CurrentProcess().Host + " (process " + std::to_string(::getpid()) + ", " +
+                  ExtractFileName(ProgramFileName()) + ").");
+    EXPECT_EQ(window->CurrentLanguage(), -1);
+    EXPECT_EQ(window->findChild<QLabel*>("ctlStatusBarPanel0")->text(), "Internationalization");
+}
+
+TEST_F(TfrmTranslationPackTest, TheOverviewSaysWhichFilesLieOutsideTheProject) {
+    std::filesystem::copy(LOCALIZER_SOURCE_DIR "/tests/model/data/outside", registry.Dir().File("outside"),
+                          std::filesystem::copy_options::recursive);
+    window->OpenProject(registry.Dir().File("outside/work/App/App.dpr"));
+    const auto texts = [](const QTreeWidgetItem& node) {
+        std::vector<std::string> children;
+        for (int i = 0; i < node.childCount(); ++i) children.push_back(node.child(i)->text(0).toStdString());
+        return children;
+    };
+    EXPECT_EQ(texts(*Tree().topLevelItem(0)),
+              (std::vector<std::string>{registry.Dir().File("outside/work/App/Main.DFM"),
+                                        registry.Dir().File("outside/work/Shared/Shared.DFM") + " (outside the project)",
+                                        registry.Dir().File("outside/x/Evil.DFM") + " (outside the project)",
+                                        "..\\Listed\\Listed.DFM (outside the project)"}));
+    EXPECT_EQ(texts(*Tree().topLevelItem(1)),
+              (std::vector<std::string>{"Inside.res", "..\\..\\secret\\secret.res (outside the project)"}));
 }
 
 TEST_F(TfrmTranslationPackTest, CancelOnOpenKeepsTheOpenProject) {

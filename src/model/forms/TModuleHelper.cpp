@@ -13,6 +13,8 @@
 #include "model/forms/ComponentPath.h"
 #include "model/forms/ObjectResourceToText.h"
 #include "model/forms/TFormReader.h"
+#include "model/project/OutsideProject.h"
+#include "model/project/TProjectData.h"
 #include "env/TSymbolFileStream.h"
 
 namespace localizer {
@@ -69,6 +71,13 @@ void SaveComponent(TIniFile& settings, const std::string& file, const TComponent
 
 namespace {
 
+// The form text is left beside the forms in the project's folder only: outside it the tool writes
+// nothing but its translation files, generated forms and library.
+bool LeavesFormText(const std::string& fileName, const TModuleHelper* module) {
+    const TProjectData* project = module ? module->Project : nullptr;
+    return !project || project->FileName().empty() || !IsOutsideProject(project->FileName(), fileName);
+}
+
 std::unique_ptr<TComponentHelper> ReadFormStream(TStream& stream, TModuleHelper* module) {
     TParser parser(stream);
     TFormReader reader(parser);
@@ -104,11 +113,13 @@ std::unique_ptr<TComponentHelper> ReadFormFile(const std::string& fileName, TMod
         }
         // The form text goes to the temporary file beside the form, which stays. A directory that
         // cannot take it (read-only media) does not stop the reading: the text is parsed from memory.
-        try {
-            TSymbolFileStream temp(tempName, fmRewrite);
-            temp.WriteText(text);
-            temp.Truncate();
-        } catch (const EFileError&) {
+        if (LeavesFormText(fileName, module)) {
+            try {
+                TSymbolFileStream temp(tempName, fmRewrite);
+                temp.WriteText(text);
+                temp.Truncate();
+            } catch (const EFileError&) {
+            }
         }
         TStringStream stream(std::move(text));
         return ReadFormStream(stream, module);

@@ -8,6 +8,7 @@
 #include "env/CodePage.h"
 #include "env/Exception.h"
 #include "env/FileNames.h"
+#include "env/LockFile.h"
 #include "env/Format.h"
 #include "env/StrToInt.h"
 #include "env/SystemCodePages.h"
@@ -75,6 +76,7 @@ TProjectData::TProjectData() : ResourceStrings(this) {}
 TProjectData::~TProjectData() = default;
 
 void TProjectData::Clear() {
+    LockLanguage(0);
     languages_.clear();
     modules_.clear();
     ReindexModules();
@@ -90,6 +92,8 @@ void TProjectData::Open(const std::string& givenName, bool strict) {
     const std::string fileName = ExpandFileName(givenName);
     try {
         if (!FileExistsNoCase(fileName)) throw Exception(Format(SFileNotFound, {fileName}));
+        // Known while scanning: the forms' folders are told from the project's.
+        fileName_ = fileName;
         settingsFile_ = std::make_unique<TIniFile>(ChangeFileExt(fileName, ".TRI"));
         optionsFile_ = std::make_unique<TIniFile>(ChangeFileExt(fileName, ".DOF"));
         useInternalCompiler_ = settingsFile_->ReadBool("Compiler", "UseInternalCompiler", false);
@@ -103,7 +107,6 @@ void TProjectData::Open(const std::string& givenName, bool strict) {
             throw Exception(SUnknownProjectType);
         }
         ReadSettings(strict);
-        fileName_ = fileName;
     } catch (...) {
         Clear();
         throw;

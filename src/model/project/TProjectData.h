@@ -15,6 +15,7 @@ namespace localizer {
 
 class TComponentHelper;
 class TIniFile;
+class TLockFile;
 class TModuleHelper;
 class TdatTranslationHistory;
 
@@ -60,6 +61,7 @@ public:
     void RemoveModule(const std::string& path);
     void AddProjectFile(const std::string& path, bool listed);
     std::vector<TModuleListEntry>& Modules() { return modules_; }
+    const std::vector<TModuleListEntry>& Modules() const { return modules_; }
 
     void SetOutputDir(const std::string& outputDir) { OutputDir = outputDir; }
     std::string OutputDirectory(LangID id, bool raw) const;
@@ -83,6 +85,12 @@ public:
     // Loads every translation file of the language: modules, resource strings, custom resources,
     // version information.
     void LoadLanguage(LangID id);
+    // Holds the lock of the language's translations, "<project>.lock" in the project's language
+    // directory, so that no other process saves them over this one's; the lock of another
+    // language is given back first, and 0 gives it back. A lock another process holds is waited
+    // for LockWait(), then Exception SLanguageInUse names that process. Clear gives it back.
+    void LockLanguage(LangID id);
+    std::string LanguageLockFileName(LangID id) const;
 
     // Generation and library build.
     // Writes the translated forms, string and version resources and the library source.
@@ -133,6 +141,8 @@ private:
     std::unique_ptr<TIniFile> settingsFile_;
     std::unique_ptr<TIniFile> optionsFile_;
     bool useInternalCompiler_ = false;
+    std::unique_ptr<TLockFile> languageLock_;
+    LangID lockedLanguage_ = 0;
 };
 
 }  // namespace localizer

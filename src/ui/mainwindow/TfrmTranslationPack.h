@@ -155,6 +155,7 @@ private:
     // Writes the translation files of the current language.
     void SaveTranslations();
     TOverviewSelection OverviewSelection() const;
+    QString OverviewText(const std::string& path) const;
 
     // Commands.
     void OpenProjectCommand();

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include <exception>
 #include <unordered_map>
 
 #include "env/AnsiCase.h"
@@ -20,6 +21,7 @@
 #include "memory/DisplaySettings.h"
 #include "model/forms/FormModelTypes.h"
 #include "model/forms/TModuleHelper.h"
+#include "model/project/OutsideProject.h"
 #include "ui/UiStrings.h"
 #include "ui/app/TDataModules.h"
 #include "ui/app/TQuestions.h"
@@ -92,6 +94,15 @@ void TfrmTranslationPack::SwitchLanguage(int language) {
     }
     const std::string remembered = currentModule_;
     SelectModule("");
+    // Another process with the language open would save over this window's translations: the
+    // window stays without a language and says who has it.
+    std::exception_ptr refused;
+    try {
+        project_->LockLanguage(language > 0 ? static_cast<LangID>(language) : 0);
+    } catch (const std::exception&) {
+        refused = std::current_exception();
+        language = -1;
+    }
     currentLanguage_ = language;
     UpdateGridCodePages();
     if (language <= 0) {
@@ -112,6 +123,7 @@ void TfrmTranslationPack::SwitchLanguage(int language) {
         Action("miInternationalize")->setChecked(false);
     }
     UpdateCommands();
+    if (refused) std::rethrow_exception(refused);
 }
 
 void TfrmTranslationPack::SelectModule(const std::string& module) {
@@ -267,11 +279,18 @@ void TfrmTranslationPack::RefreshVersionPage() {
     LayoutColumns();
 }
 
+// A file of the overview; one outside the project's folder says so.
+QString TfrmTranslationPack::OverviewText(const std::string& path) const {
+    const QString shown = SystemAnsiToQString(path);
+    return IsOutsideProject(project_->FileName(), path) ? ResFormat(TfrmTranslationPack_SOutsideProject, {Utf8(shown)})
+                                                        : shown;
+}
+
 void TfrmTranslationPack::RefreshModuleTree() {
     qDeleteAll(formsNode_->takeChildren());
     QStringList paths;
     for (const TModuleListEntry& entry : project_->Modules()) {
-        auto* node = new QTreeWidgetItem(formsNode_, {SystemAnsiToQString(entry.Path)});
+        auto* node = new QTreeWidgetItem(formsNode_, {OverviewText(entry.Path)});
         node->setIcon(0, ProjectTreeImage(1));
         node->setData(0, Qt::UserRole, FromUtf8(entry.Path));
         paths << SystemAnsiToQString(entry.Path);
@@ -288,7 +307,7 @@ void TfrmTranslationPack::RefreshCustomResourceTree() {
     qDeleteAll(customResourcesNode_->takeChildren());
     for (size_t i = 0; i < project_->CustomResources.Count(); ++i) {
         const std::string& file = project_->CustomResources.Item(i).FileName;
-        auto* node = new QTreeWidgetItem(customResourcesNode_, {SystemAnsiToQString(file)});
+        auto* node = new QTreeWidgetItem(customResourcesNode_, {OverviewText(file)});
         node->setIcon(0, ProjectTreeImage(3));
         node->setData(0, Qt::UserRole, FromUtf8(file));
     }

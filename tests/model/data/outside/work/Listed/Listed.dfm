@@ -1,0 +1,3 @@
+object ListedForm: TListedForm
+  Caption = 'Listed'
+end

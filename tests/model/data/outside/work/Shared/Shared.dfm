@@ -1,0 +1,3 @@
+object SharedForm: TSharedForm
+  Caption = 'Shared'
+end

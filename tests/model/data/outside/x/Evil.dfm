@@ -1,0 +1,3 @@
+object EvilForm: TEvilForm
+  Caption = 'Evil'
+end
