@@ -3,12 +3,12 @@
 #include <map>
 #include <utility>
 
-#include "check/Accelerator.h"
 #include "check/CheckText.h"
 #include "model/forms/ComponentPath.h"
 #include "check/TCheckReport.h"
 #include "check/TextItems.h"
 #include "env/Format.h"
+#include "model/forms/Accelerator.h"
 #include "model/forms/TComponentHelper.h"
 #include "model/forms/TModuleHelper.h"
 
@@ -35,6 +35,7 @@ public:
 
 private:
     static const TCHPropertyItem* CaptionOf(const TComponentHelper& component) {
+        if (!DrawsAccelerators(component)) return nullptr;
         const TCHPropertyItem* caption = component.FindProperty("Caption");
         return caption && PropertyClassOf(caption->PropType) == TPropertyClass::pcString ? caption : nullptr;
     }

@@ -13,7 +13,8 @@ struct TTextCodePages;
 
 // Captions are compared as the library ships them (translation in states 1 and 2, else the
 // original), keys upper-cased in the language's code page. Components of an action list are not
-// shown together and are not compared with each other.
+// shown together and are not compared with each other; components that draw no accelerators are
+// left out.
 // The module's findings are reported under displayName.
 void CheckAccelerators(TModuleHelper& module, const std::string& displayName, const TTextCodePages& codePages,
                        TCheckReport& report);

@@ -4,7 +4,9 @@
 #include "check/CheckText.h"
 #include "check/CodePageCheck.h"
 #include "check/ConsistencyCheck.h"
+#include "check/IdentifierCheck.h"
 #include "check/MissingFormsCheck.h"
+#include "check/NumericCheck.h"
 #include "check/PlaceholderCheck.h"
 #include "check/StaleLibraryCheck.h"
 #include "check/TextItems.h"
@@ -29,12 +31,16 @@ TCheckReport RunChecks(TProjectData& project, const TCheckOptions& options) {
     for (const TTextModule& module : texts) report.AddModule(module.DisplayName);
     // The text modules begin with the forms, in the project's order.
     size_t form = 0;
-    for (TModuleListEntry& entry : project.Modules())
-        if (entry.Module && entry.Module->Root) CheckAccelerators(*entry.Module, texts[form++].DisplayName, codePages, report);
+    for (TModuleListEntry& entry : project.Modules()) {
+        if (!entry.Module || !entry.Module->Root) continue;
+        CheckAccelerators(*entry.Module, texts[form].DisplayName, codePages, report);
+        CheckNumericValues(*entry.Module, texts[form++].DisplayName, codePages, report);
+    }
     for (const TTextModule& module : texts) {
         CheckPlaceholders(module, report);
         CheckCodePage(module, codePages.Translation, report);
         CheckConsistency(module, codePages, report);
+        CheckIdentifiers(module, codePages, report);
     }
     ReportCompleteness(CountIncomplete(texts, codePages.Original, options.IsHidden), options.MaxUntranslated, report);
     report.AddModule(DisplayProjectFile(project.FileName()));

@@ -1,13 +1,12 @@
 #include "cli/TCheckApplication.h"
 
 #include <filesystem>
-#include <unordered_map>
 
 #include "check/ReportWriters.h"
 #include "check/RunChecks.h"
 #include "cli/CheckMessages.h"
 #include "env/Format.h"
-#include "memory/PropertyPattern.h"
+#include "memory/HiddenPropertyFilter.h"
 #include "memory/TdatHighLighting.h"
 #include "uilang/LocaleText.h"
 
@@ -33,13 +32,7 @@ void TCheckApplication::Run(const std::vector<std::string>& arguments) {
     options.Language = arguments_.Language;
     options.LibraryFileName = arguments_.LibraryFileName;
     options.MaxUntranslated = arguments_.MaxUntranslated;
-    // The hide list is read from the database on every question: ask once per path.
-    std::unordered_map<std::string, bool> hidden;
-    options.IsHidden = [&highlighting, &hidden](const std::string& path) {
-        auto [known, isNew] = hidden.emplace(NormalizePropertyPath(path), false);
-        if (isNew) known->second = highlighting.IsHidden(path);
-        return known->second;
-    };
+    options.IsHidden = HiddenPropertyFilter(highlighting);
     const std::string library = LibraryToCheck(*project_, options);
     if (!library.empty()) out_.Line(Format(SCheckedLibrary, {library}));
     result_ = RunChecks(*project_, options);

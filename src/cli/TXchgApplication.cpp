@@ -1,6 +1,7 @@
 #include "cli/TXchgApplication.h"
 
 #include <filesystem>
+#include <memory>
 
 #include "cli/CliMessages.h"
 #include "cli/XchgMessages.h"
@@ -9,6 +10,8 @@
 #include "env/Format.h"
 #include "interchange/XliffReader.h"
 #include "interchange/XliffWriter.h"
+#include "memory/HiddenPropertyFilter.h"
+#include "memory/TdatHighLighting.h"
 #include "model/exchange/ExchangeFileReader.h"
 #include "model/forms/FormModelTypes.h"
 #include "uilang/AbbreviationToLangId.h"
@@ -140,13 +143,24 @@ void TXchgApplication::Run(const std::vector<std::string>& arguments) {
         exchangeFileName_.empty() ? DefaultExchangeFileName(*project_, language_) : exchangeFileName_;
     out_.Line(Format(SExchangeFile, {fileName}));
     if (operation_ == TOperation::opWrite) {
-        if (IsXliffFileName(fileName)) {
-            WriteXliffFile(*project_, fileName, language_, writeOptions_);
-        } else {
-            WriteExchangeFile(*project_, fileName, language_, writeOptions_);
-        }
+        WriteExchange(fileName);
     } else {
         ReadExchange(fileName);
+    }
+}
+
+// The properties the database hides are left out; run without a database, none are.
+void TXchgApplication::WriteExchange(const std::string& fileName) {
+    TExchangeWriteOptions options = writeOptions_;
+    std::unique_ptr<TdatHighLighting> highlighting;
+    if (common_) {
+        highlighting = std::make_unique<TdatHighLighting>(*common_);
+        options.IsHidden = HiddenPropertyFilter(*highlighting);
+    }
+    if (IsXliffFileName(fileName)) {
+        WriteXliffFile(*project_, fileName, language_, options);
+    } else {
+        WriteExchangeFile(*project_, fileName, language_, options);
     }
 }
 

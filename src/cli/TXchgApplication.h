@@ -35,6 +35,7 @@ private:
     void ParseOption(const std::string& argument);
     void SetOperation(TOperation operation, const std::string& fileName);
     void CheckCombination() const;
+    void WriteExchange(const std::string& fileName);
     void ReadExchange(const std::string& fileName);
 
     std::string projectFileName_;

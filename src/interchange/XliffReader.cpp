@@ -42,6 +42,8 @@ struct TMergeItem {
     std::string Translation;
     int32_t State = tsUntranslated;
     std::function<void(const TUnitChange&)> Apply;
+    // Whether the item takes a translation; none: it takes any.
+    std::function<bool(const std::string&)> Takes;
 };
 
 template <typename Item>
@@ -54,12 +56,12 @@ void ApplyChange(Item& item, const TUnitChange& change) {
 
 TMergeItem FormItem(TCHValue& value) {
     return {value.Original(), value.Translation(), value.State,
-            [&value](const TUnitChange& change) { ApplyChange(value, change); }};
+            [&value](const TUnitChange& change) { ApplyChange(value, change); }, {}};
 }
 
 TMergeItem ResourceStringItem(TResourceStrListItem& item) {
     return {item.Original(), item.Translation(), item.State(),
-            [&item](const TUnitChange& change) { ApplyChange(item, change); }};
+            [&item](const TUnitChange& change) { ApplyChange(item, change); }, {}};
 }
 
 // Every target in the language's code page, or the error naming each unit it cannot hold.
@@ -118,12 +120,17 @@ private:
         if (!module || !module->Root) return decisions_.Warn(Format(SModuleNotFound, {original}));
         for (const TXliffUnit& unit : file.Units) {
             if (decisions_.Cancelled()) return;
-            TCHValue* value = FindItemValue(*module->Root, SystemAnsi(unit.Id));
+            const std::string path = SystemAnsi(unit.Id);
+            TCHValue* value = FindItemValue(*module->Root, path);
             if (!value) {
-                decisions_.Warn(Format(SItemNotFound, {SystemAnsi(unit.Id)}));
+                decisions_.Warn(Format(SItemNotFound, {path}));
                 continue;
             }
-            Unit(unit, FormItem(*value), false);
+            TMergeItem item = FormItem(*value);
+            item.Takes = [this, value, path, original](const std::string& translation) {
+                return decisions_.ValueAccepted(*value, translation, path, original);
+            };
+            Unit(unit, std::move(item), false);
         }
     }
 
@@ -132,6 +139,7 @@ private:
         const std::optional<TUnitChange> change = Requested(unit, storageForm);
         if (!change || Unchanged(item, *change)) return;
         if (change->State != tsProtected && change->State != tsUntranslated) {
+            if (item.Takes && !item.Takes(change->Translation)) return;
             std::string source = SystemAnsi(unit.Source);
             if (storageForm) source = ToStorageForm(source);
             if (!decisions_.Accepted(item.Original, source, item.State == tsProtected)) return;

@@ -114,8 +114,7 @@ void WriteModule(XliffDocument& document, const TProjectData& project, const TMo
     module.Root->ItemPaths(paths);
     for (const std::string& path : paths) {
         const TCHValue* value = module.Root->FindValue(path);
-        if (!value || (value->State == tsProtected && !options.IncludeProtected)) continue;
-        if (!PropertyClassRequested(options.PropertyClasses, value->PropType)) continue;
+        if (!value || !FormItemRequested(options, path, *value)) continue;
         document.Unit(body, {path, value->Original(), value->Translation(), value->State,
                              PropertyClassLabel(PropertyClassOf(value->PropType))});
     }

@@ -15,8 +15,8 @@ namespace localizer {
 class TModuleHelper;
 class TProjectData;
 
-// The property classes and IncludeProtected of the options apply; the others belong to the
-// exchange file. Raises EInterchangeError when the language has no language tag.
+// The property classes, IncludeProtected and IsHidden of the options apply; the others belong to
+// the exchange file. Raises EInterchangeError when the language has no language tag.
 std::string XliffFileText(TProjectData& project, LangID id, const TExchangeWriteOptions& options);
 // Creates the file's directory and replaces the file as a whole.
 void WriteXliffFile(TProjectData& project, const std::string& fileName, LangID id,

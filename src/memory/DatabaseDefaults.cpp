@@ -1,5 +1,9 @@
 #include "memory/DatabaseDefaults.h"
 
+#include <algorithm>
+
+#include "memory/IdentifierProperties.h"
+
 namespace localizer {
 
 const std::vector<std::string>& DefaultHighlightPatterns() {
@@ -8,10 +12,16 @@ const std::vector<std::string>& DefaultHighlightPatterns() {
     return patterns;
 }
 
+// The first ten are those of the first databases; the identifier properties follow.
 const std::vector<std::string>& DefaultHidePatterns() {
-    static const std::vector<std::string> patterns{"?.FieldName",  "?.SQL.Strings",  "?.AliasName",    "?.DatabaseName",
-                                                   "?.SessionName", "?.KeyFields",   "?.TableName",    "?.MasterFields",
-                                                   "?.LookupKeyField", "?.Font.Name"};
+    static const std::vector<std::string> patterns = [] {
+        std::vector<std::string> list{"?.FieldName",  "?.SQL.Strings",  "?.AliasName",    "?.DatabaseName",
+                                      "?.SessionName", "?.KeyFields",   "?.TableName",    "?.MasterFields",
+                                      "?.LookupKeyField", "?.Font.Name"};
+        for (const std::string& identifier : IdentifierPropertyPatterns())
+            if (std::find(list.begin(), list.end(), identifier) == list.end()) list.push_back(identifier);
+        return list;
+    }();
     return patterns;
 }
 

@@ -100,6 +100,35 @@ TEST_F(RunChecksTest, CleanTwinHasNoFindings) {
     EXPECT_EQ(report.Modules().size(), 4u);
 }
 
+TEST_F(RunChecksTest, ReportNamesAndNumbersAreCheckedAndPrintLabelsDrawNoAccelerators) {
+    std::filesystem::copy(LOCALIZER_SOURCE_DIR "/tests/check/data/Report", dir_.Path(), std::filesystem::copy_options::recursive);
+    const std::string project = dir_.File("Report.dpr");
+    testing::WriteTranslations(project, {
+        {"OrderReport.dfm", "ReportForm.Left", "10px", 1},
+        {"OrderReport.dfm", "ReportForm.Caption", "Auftragsbericht", 1},
+        {"OrderReport.dfm", "Orders.TableName", "bestellungen.db", 1},
+        {"OrderReport.dfm", "OrderQuery.ParamData[0].Name", "CustNo", 1},
+        {"OrderReport.dfm", "NameEdit.DataField", "Firma", 1},
+        {"OrderReport.dfm", "ExportLabel.Caption", "0& (Export)", 1},
+        {"OrderReport.dfm", "ImportLabel.Caption", "5& (Import)", 1},
+        {"OrderReport.dfm", "TotalLabel.Caption", "&Summe", 1},
+        {"OrderReport.dfm", "TaxLabel.Caption", "&Steuer", 1},
+        {"", "OrderReport_SPrinting", "Wird gedruckt...", 1},
+    });
+    const TCheckReport report = Check(project);
+    const std::multiset<Place> expected = {
+        {"OrderReport.dfm", "ReportForm.Left", "error", kNumericCheck},
+        {"OrderReport.dfm", "Orders.TableName", "error", kIdentifierCheck},
+        {"OrderReport.dfm", "NameEdit.DataField", "error", kIdentifierCheck},
+    };
+    EXPECT_EQ(Places(report), expected) << "the names a new database hides are not counted as untranslated";
+    std::map<std::string, std::string> messages;
+    for (const TCheckFinding& finding : report.Findings()) messages[finding.ItemPath] += finding.Message;
+    EXPECT_EQ(messages["ReportForm.Left"], "\"10px\" is no number of the property's kind: the library cannot be built");
+    EXPECT_EQ(messages["NameEdit.DataField"],
+              "The name \"Company\" is translated as \"Firma\": the program looks it up as it is");
+}
+
 TEST_F(RunChecksTest, DemoProjectHasNoErrors) {
     const auto options = std::filesystem::copy_options::recursive;
     std::filesystem::copy(LOCALIZER_SOURCE_DIR "/examples/DemoApp", dir_.Path(), options);

@@ -1,8 +1,7 @@
-// The checks of single texts: format arguments, accelerator keys, and the placeholder, code-page
+// The checks of single texts: format arguments, and the placeholder, code-page
 // and consistency findings of one translated item.
 #include <gtest/gtest.h>
 
-#include "check/Accelerator.h"
 #include "check/CodePageCheck.h"
 #include "check/ConsistencyCheck.h"
 #include "check/FormatArguments.h"
@@ -46,23 +45,6 @@ TEST(FormatArguments, ArgumentsFollowDelphiFormat) {
         {"%:s", "invalid"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(Arguments(text), expected) << text;
-}
-
-TEST(AcceleratorKey, SingleAmpersandMarksTheKey) {
-    const std::tuple<const char*, unsigned, const char*> cases[] = {
-        {"&Open", 1252, "O"},
-        {"&open", 1252, "O"},
-        {"E&xit", 1252, "X"},
-        {"Save && Exit", 1252, ""},
-        {"Save && &Exit", 1252, "E"},
-        {"&&&File", 1252, "F"},
-        {"Trailing&", 1252, ""},
-        {"No key", 1252, ""},
-        {"&\xE4pfel", 1252, "\xC4"},                   // ä upper-cased in 1252
-        {"\x95\xB6&\x82\x60", 932, "\x82\x60"},        // a whole double-byte character
-        {"\x83&\x41", 932, ""},                       // "&" inside a double-byte character is no marker
-    };
-    for (const auto& [text, codePage, key] : cases) EXPECT_EQ(AcceleratorKey(text, codePage), key) << text;
 }
 
 struct ItemCase {

@@ -85,6 +85,31 @@ TEST_F(LocalizerXchg, ThePolicyAnswersEveryQuestionAndTheLogShowsThem) {
     EXPECT_EQ(String("Main_SHello").EffectiveValue(), "Hallo");
 }
 
+TEST_F(LocalizerXchg, ANumberThatIsNoneIsRefusedByThePolicyNamingTheFormAndTheItem) {
+    const XchgRun write = RunXchg(Project() + " -LDEU -W -PSN");
+    ASSERT_EQ(write.status, 0) << write.output;
+    std::string text = ReadFile(ExchangeFile());
+    Replace(text, "MainForm.Width\t\"300\"\t\"300\"", "MainForm.Width\t\"300\"\t\"10px\"");
+    WriteFile(ExchangeFile(), text);
+
+    const XchgRun read = RunXchg(Project() + " -LDEU -R -Ayes");
+    EXPECT_EQ(read.status, 0) << read.output;
+    EXPECT_NE(read.output.find("\nInvalid numeric value \"10px\" for MainForm.Width in Main.DFM\nAnswer: OK\n"),
+              std::string::npos)
+        << read.output;
+    Open();
+    EXPECT_EQ(Value("MainForm.Width").EffectiveValue(), "300");
+}
+
+TEST_F(LocalizerXchg, ANewDatabaseLeavesTheNamesTheProgramLooksUpOutOfTheFile) {
+    std::string form = testing::kExchangeForm;
+    Replace(form, "  object Box: TListBox", "  object NameEdit: TDBEdit\r\n    DataField = 'Company'\r\n  end\r\n  object Box: TListBox");
+    WriteFile(File("Main.dfm"), form);
+    const std::string text = Written();
+    EXPECT_EQ(text.find("DataField"), std::string::npos) << text;
+    EXPECT_NE(text.find("Box.Items.Strings[0]"), std::string::npos) << text;
+}
+
 TEST_F(LocalizerXchg, ErrorsArePrintedWithTheUsageTextAndTellArgumentErrorsByTheExitStatus) {
     struct Case {
         std::string arguments;

@@ -223,6 +223,28 @@ TEST_F(Xliff, ATargetForAProtectedItemAsksFirst) {
     EXPECT_EQ(String("Main_SBye").EffectiveValue(), "Tsch\xFC" "ss");
 }
 
+TEST_F(Xliff, ANumericPropertyRefusesAnythingButANumberNamingTheFormAndTheItem) {
+    Open();
+    std::string text = Written();
+    Replace(text, "<source>300</source>", "<source>300</source><target>10px</target>");
+    Replace(text, "<source>Main | \"window\"</source>", "<source>Main | \"window\"</source><target>Haupt</target>");
+    ScriptedQuestions ok({TModalResult::mrOk});
+    Merge(text, ok);
+    EXPECT_EQ(ok.Asked(), std::vector<std::string>{"Warning: Invalid numeric value \"10px\" for MainForm.Width in Main.DFM"});
+    EXPECT_EQ(Value("MainForm.Width").State, tsUntranslated);
+    EXPECT_EQ(Value("MainForm.Caption").Translation(), "Haupt") << "the other units are read";
+}
+
+TEST_F(Xliff, HiddenPropertiesAreLeftOut) {
+    Open();
+    TExchangeWriteOptions options;
+    options.PropertyClasses = kStringProperties | kNumericProperties;
+    options.IsHidden = [](const std::string& path) { return path.starts_with("Box.Items"); };
+    const std::string text = XliffFileText(project_, kGerman, options);
+    EXPECT_EQ(text.find("Box.Items"), std::string::npos);
+    EXPECT_NE(text.find("<trans-unit id=\"MainForm.Width\""), std::string::npos);
+}
+
 TEST_F(Xliff, TargetsTheLanguagesCodePageCannotHoldAreRefusedNamingEachUnit) {
     Open();
     std::string text = Written();

@@ -39,7 +39,7 @@ TEST_P(TdatCommonTest, FreshDirectoryGetsEveryTableWithItsKeysIndexesAndFirstRow
     EXPECT_TRUE(errors.empty());
     const std::pair<const TTableDef*, int64_t> tables[] = {
         {&LangListTable(), -1}, {&StrIdxTable(), 0},  {&TrnsHistTable(), 0}, {&HiLightTable(), 5},
-        {&HideTable(), 10},     {&ModGrpsTable(), 2}, {&ModGrps2Table(), 8}, {&tblIniTable(), 0},
+        {&HideTable(), 19},     {&ModGrpsTable(), 2}, {&ModGrps2Table(), 8}, {&tblIniTable(), 0},
     };
     for (const auto& [table, rows] : tables) {
         EXPECT_TRUE(Store().TableExists(table->Name)) << table->Name;
@@ -69,10 +69,12 @@ TEST_P(TdatCommonTest, RestartOnlyAddsWhatIsMissing) {
     Sql("DELETE FROM \"HiLight\"; DELETE FROM \"ModGrps\" WHERE \"GroupName\" = 'VCL-Basics';"
         "UPDATE \"ModGrps\" SET \"GroupName\" = 'quickreport' WHERE \"GroupName\" = 'QuickReport';"
         "DROP INDEX \"TrnsHist.LangId\"; CREATE INDEX \"TrnsHist.langid\" ON \"TrnsHist\" (\"LangId\");"
-        "DROP INDEX \"StrIdx.BySourceString\";");
+        "DROP INDEX \"StrIdx.BySourceString\";"
+        "DELETE FROM \"Hide\" WHERE \"PropertyName\" <> '?.Font.Name';");
     Restart();
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(RowCount(HiLightTable()), 0) << "defaults only come with a new table";
+    EXPECT_EQ(Column(HideTable(), "PropertyName"), Strings{"?.Font.Name"}) << "a user's hide list stays as it is";
     EXPECT_EQ(Column(ModGrpsTable(), "GroupName"), (Strings{"VCL-Basics", "quickreport"}));
     EXPECT_EQ(RowCount(ModGrps2Table()), 12) << "the old group's files stay, the new one gets its own";
     EXPECT_EQ(Store().IndexNames("TrnsHist").size(), 3u) << "langid counts as LangId";
@@ -84,7 +86,7 @@ TEST_P(TdatCommonTest, FailedStepIsReportedAndTheCheckGoesOn) {
     Restart();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("Path"), std::string::npos) << errors[0];
-    EXPECT_EQ(RowCount(HideTable()), 10) << "checked after tblIni";
+    EXPECT_EQ(RowCount(HideTable()), 19) << "checked after tblIni";
 }
 
 TEST(TdatCommon, UsesTheConfiguredDirectoryOrCreatesTheDefaultOne) {

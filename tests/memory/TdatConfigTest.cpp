@@ -103,7 +103,7 @@ TEST_P(TdatConfigTest, DefaultsAddOnlyWhatIsMissing) {
     config.AddDefaultHighlightPatterns();
     config.AddDefaultHidePatterns();
     EXPECT_EQ(config.tblHiLight.RecordCount(), 5);
-    EXPECT_EQ(config.tblHide.RecordCount(), 10);
+    EXPECT_EQ(config.tblHide.RecordCount(), 19);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, TdatConfigTest, testing::AllStores(), testing::StoreKindName);

@@ -30,6 +30,16 @@ TEST_P(TdatHighLightingTest, MatchesTheDefaultListsOfANewDatabase) {
     EXPECT_FALSE(highLighting.IsHidden("Button1.Caption"));
 }
 
+TEST_P(TdatHighLightingTest, ANewDatabaseHidesTheNamesTheProgramLooksUp) {
+    for (const char* path : {"DBEdit1.DataField", "Table1.TableName", "Table1.IndexName", "Table1.IndexFieldNames",
+                             "Table1.IndexDefs[0].Name", "Table1.IndexDefs[1].Fields", "CustName.LookupKeyFields",
+                             "CustName.LookupResultField", "Query1.ParamData[0].Name", "ClientDataSet1.Params[2].Name",
+                             "Query1.SQL.Strings[3]", "Table1.MasterFields", "Field1.FieldName"})
+        EXPECT_TRUE(highLighting.IsHidden(path)) << path;
+    for (const char* path : {"DBGrid1.Columns[0].Title.Caption", "Field1.DisplayLabel", "Table1.IndexDefs[0].Options"})
+        EXPECT_FALSE(highLighting.IsHidden(path)) << path;
+}
+
 TEST_P(TdatHighLightingTest, ReadsThePatternsAnewAndSkipsEmptyOnes) {
     EXPECT_FALSE(highLighting.IsHighlighted("Edit1.Text"));
     AddPattern(HiLightTable(), "");

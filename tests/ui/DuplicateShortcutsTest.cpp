@@ -28,7 +28,8 @@ TEST(DuplicateShortcuts, OneLetterPerRepetition) {
         {{"&open", "&Other"}, {"O"}},
         {{"Save && Exit", "&Save", "&&Exit", "E&xit"}, {}},
         {{"Ende&", "&Edit"}, {}},
-        {{"&&&File", "&File"}, {}},
+        {{"&&&File", "&File"}, {"F"}},
+        {{"0& (export)", "5& (import)"}, {}},
         {{"&File", "&Fax", "&Find"}, {"F", "F"}},
         {{"&\xE4nderung", "&\xC4rger", "B&\xE4r"}, {"\xC4", "\xC4"}},
         {{"&a&b", "&b"}, {}},
@@ -39,11 +40,20 @@ TEST(DuplicateShortcuts, OneLetterPerRepetition) {
     }
 }
 
-TEST(DuplicateShortcuts, AcceleratorsOfDoubleByteText) {
-    // 0x83 0x26 is one Shift-JIS character whose second byte is "&".
-    EXPECT_EQ(AcceleratorOf("\x83\x26&A", 932), "A");
-    EXPECT_EQ(AcceleratorOf("&\x83\x41x", 932), "\x83\x41");
-    EXPECT_EQ(AcceleratorOf("\x83\x26&A", 1252), "");
+TEST(DuplicateShortcuts, PrintControlsDrawNoAccelerators) {
+    ScopedRegistry scoped;
+    auto form = ReadFormText(
+        "object Form1: TForm1\n"
+        "  object QRBand1: TQRBand\n"
+        "    object QRLabel1: TQRLabel\n      Caption = '&Qty'\n    end\n"
+        "    object QRLabel2: TQRLabel\n      Caption = '&Quantity'\n    end\n"
+        "  end\n"
+        "  object Label1: TLabel\n    Caption = '&Query'\n  end\n"
+        "  object Label2: TLabel\n    Caption = '&Quelle'\n    ShowAccelChar = False\n  end\n"
+        "  object Button1: TButton\n    Caption = '&Quit'\n  end\n"
+        "end\n",
+        nullptr);
+    EXPECT_EQ(DuplicateShortcuts(*form, 1252), std::vector<std::string>{"Q"});
 }
 
 class DuplicateShortcutsCommandTest : public MainWindowFixture {};

@@ -168,6 +168,20 @@ TEST_F(TfrmTranslationPackTest, TextTheLanguageCannotHoldIsRefusedWithAMessage) 
     EXPECT_EQ(window->FormsGrid().Model().Row(static_cast<size_t>(caption)).Cells[4], "\xC7\xE0\xEA\xE0\xE7\xFB");
 }
 
+TEST_F(TfrmTranslationPackTest, TextThatIsNoNumberIsRefusedForANumericPropertyWithAMessage) {
+    Open();
+    window->Action("ShowNumericPropertiesAction")->setChecked(true);
+    Translate(kGerman);
+    const int left = FindRow(window->FormsGrid(), "MainForm.Left");
+    ASSERT_GE(left, 0);
+    const std::string before = window->FormsGrid().Model().Row(static_cast<size_t>(left)).Cells[4];
+    EXPECT_FALSE(Type(window->FormsGrid(), left, "10px"));
+    EXPECT_EQ(questions.LastMessage().toStdString(), "Invalid numeric value \"10px\" for MainForm.Left in " + Module("Main.DFM"));
+    EXPECT_EQ(window->FormsGrid().Model().Row(static_cast<size_t>(left)).Cells[4], before);
+    EXPECT_TRUE(Type(window->FormsGrid(), left, "12"));
+    EXPECT_EQ(window->FormsGrid().Model().Row(static_cast<size_t>(left)).Cells[4], "12");
+}
+
 TEST_F(TfrmTranslationPackTest, DictionaryCellTogglesTheFlagExceptForNumberedStrings) {
     Open();
     Translate(kGerman);

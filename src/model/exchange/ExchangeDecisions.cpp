@@ -3,6 +3,7 @@
 #include "env/AnsiCase.h"
 #include "env/Format.h"
 #include "model/exchange/ExchangeFileMessages.h"
+#include "model/forms/NumericValue.h"
 #include "model/forms/TComponentHelper.h"
 
 namespace localizer {
@@ -38,6 +39,13 @@ bool TExchangeDecisions::Accepted(const std::string& projectOriginal, const std:
         default:
             return false;
     }
+}
+
+bool TExchangeDecisions::ValueAccepted(const TCHValue& value, const std::string& translation, const std::string& path,
+                                       const std::string& form) {
+    if (IsValidNumericValue(value, translation)) return true;
+    Warn(Format(SInvalidNumericValue, {translation, path, form}));
+    return false;
 }
 
 void TExchangeDecisions::Warn(const std::string& message) {

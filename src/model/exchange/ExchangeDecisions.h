@@ -23,6 +23,10 @@ public:
     // original differs from the project's (other than in letter case) or the item is protected;
     // an item without a question is accepted.
     bool Accepted(const std::string& projectOriginal, const std::optional<std::string>& fileOriginal, bool excluded);
+    // Whether the translation is a valid value of the item (IsValidNumericValue); when it is not,
+    // a warning names the value, the item and the form, and the translation is not taken.
+    bool ValueAccepted(const TCHValue& value, const std::string& translation, const std::string& path,
+                       const std::string& form);
     // A warning with OK and Cancel.
     void Warn(const std::string& message);
     bool Cancelled() const { return cancelled_; }

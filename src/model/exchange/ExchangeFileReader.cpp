@@ -90,6 +90,7 @@ private:
         if (!module || !module->Root) return Warn(Format(SModuleNotFound, {moduleName}));
         TCHValue* value = FindItemValue(*module->Root, path);
         if (!value) return Warn(Format(SItemNotFound, {path}));
+        if (!decisions_.ValueAccepted(*value, translation, path, std::string(moduleName))) return;
         if (!Accepted(value->Original(), original, value->State == tsProtected)) return;
         if (value->Translation() == translation) return;
         value->SetState(tsTranslated);

@@ -134,8 +134,7 @@ void WriteForm(ExchangeText& out, const TModuleHelper& module, LangID id, const 
     if (module.Root) module.Root->ItemPaths(paths);
     for (const std::string& path : paths) {
         const TCHValue* value = module.Root->FindValue(path);
-        if (!value || (value->State == tsProtected && !options.IncludeProtected)) continue;
-        if (!PropertyClassRequested(options.PropertyClasses, value->PropType)) continue;
+        if (!value || !FormItemRequested(options, path, *value)) continue;
         out.Item(path, encoder.Original(value->Original()), encoder.Value(value->Translation()),
                    std::string("// ") + PropertyClassLabel(PropertyClassOf(value->PropType)));
     }
@@ -155,6 +154,12 @@ unsigned ClassBit(TPropertyClass propertyClass) {
 
 bool PropertyClassRequested(unsigned classes, TPropertyType type) {
     return (classes & ClassBit(PropertyClassOf(type))) != 0;
+}
+
+bool FormItemRequested(const TExchangeWriteOptions& options, const std::string& path, const TCHValue& value) {
+    if (value.State == tsProtected && !options.IncludeProtected) return false;
+    if (!PropertyClassRequested(options.PropertyClasses, value.PropType)) return false;
+    return !options.IsHidden || !options.IsHidden(path);
 }
 
 std::string ExchangeFileText(TProjectData& project, LangID id, const TExchangeWriteOptions& options) {

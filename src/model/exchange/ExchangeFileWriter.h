@@ -1,6 +1,7 @@
 #pragma once
 // Writing an exchange file: the items of one language as tab-separated text for an outside
 // translator, one section for the resource strings and one per form.
+#include <functional>
 #include <string>
 
 #include "env/CharSet.h"
@@ -31,7 +32,13 @@ struct TExchangeWriteOptions {
     CharSet Forced = {'"', '|'};
     // UTF-8 with a byte-order mark instead of 8-bit text.
     bool Utf8 = false;
+    // Answers true for the item paths of the hidden properties, which are left out; none: none are.
+    std::function<bool(const std::string&)> IsHidden;
 };
+
+class TCHValue;
+// Whether a form item is written: its class requested, not protected (unless requested), not hidden.
+bool FormItemRequested(const TExchangeWriteOptions& options, const std::string& path, const TCHValue& value);
 
 // The file's text, CRLF line ends: translations in the language's ANSI code page, everything else
 // in the system's; or all of it in UTF-8.

@@ -5,6 +5,7 @@
 #include "env/TextUtils.h"
 #include "env/TranslatorRegistry.h"
 #include "model/forms/FormModelTypes.h"
+#include "model/forms/NumericValue.h"
 #include "model/generation/GenerationMessages.h"
 #include "model/forms/TModuleHelper.h"
 #include "model/project/TProjectData.h"
@@ -51,10 +52,22 @@ void WriteSourceHeader(LibrarySourceText& source, const std::string& projectFile
     source.Line("{--- Forms ---}");
 }
 
+// Before anything is written: a number the form compiler cannot read is named with its form.
+void CheckNumericValues(TProjectData& project) {
+    for (const TModuleListEntry& entry : project.Modules()) {
+        if (!entry.Module->Root) continue;
+        const std::vector<std::string> invalid = InvalidNumericItems(*entry.Module->Root);
+        if (invalid.empty()) continue;
+        const TCHValue* value = entry.Module->Root->FindValue(invalid.front());
+        throw Exception(Format(SInvalidNumericValue, {value->EffectiveValue(), invalid.front(), entry.Path}));
+    }
+}
+
 }  // namespace
 
 void TProjectData::GenerateLanguage(LangID id) {
     HintScope hint(SGeneratingTranslation);
+    CheckNumericValues(*this);
     const GeneratedFiles files = GeneratedFileNames(*this, id);
     ForceFileDirectory(files.source);
     WriteStringResource(files.stringResource, id);

@@ -1,29 +1,42 @@
 #include "ui/itemtools/DuplicateShortcuts.h"
 
 #include <algorithm>
+#include <unordered_set>
 
-#include "env/AnsiCase.h"
+#include "model/forms/Accelerator.h"
 #include "model/forms/TComponentHelper.h"
-#include "uilang/CharacterText.h"
 
 namespace localizer {
+namespace {
 
-std::string AcceleratorOf(std::string_view text, unsigned codePage) {
-    size_t at = 0;
-    while (at < text.size() && text[at] != '&') at += CharacterLength(codePage, text, at);
-    if (at + 1 >= text.size() || text[at + 1] == '&') return {};
-    return std::string(text.substr(at + 1, CharacterLength(codePage, text, at + 1)));
+using ValueSet = std::unordered_set<const TCHValue*>;
+
+void AddLeaves(const TCHValue& value, ValueSet& leaves) {
+    if (value.IsLeaf()) leaves.insert(&value);
+    for (const auto& element : value.Elements) AddLeaves(*element, leaves);
+    for (const auto& item : value.CollectionItems)
+        for (const auto& property : item->Properties) AddLeaves(*property, leaves);
 }
 
+// The values of the components that draw their texts without accelerators.
+void AddSilentValues(const TComponentHelper& component, ValueSet& silent) {
+    if (!DrawsAccelerators(component))
+        for (const auto& property : component.Properties) AddLeaves(*property, silent);
+    for (const auto& child : component.Children) AddSilentValues(*child, silent);
+}
+
+}  // namespace
+
 std::vector<std::string> DuplicateShortcuts(TComponentHelper& form, unsigned codePage) {
+    ValueSet silent;
+    AddSilentValues(form, silent);
     std::vector<std::string> paths, seen, repeated;
     form.ItemPaths(paths);
     for (const std::string& path : paths) {
         const TCHValue* value = form.FindValue(path);
-        if (!value || PropertyClassOf(value->PropType) != TPropertyClass::pcString) continue;
-        const std::string accelerator = AcceleratorOf(value->Translation(), codePage);
-        if (accelerator.empty()) continue;
-        const std::string letter = AnsiUpperCaseIn(codePage, accelerator);
+        if (!value || PropertyClassOf(value->PropType) != TPropertyClass::pcString || silent.count(value)) continue;
+        const std::string letter = AcceleratorKey(value->Translation(), codePage);
+        if (letter.empty()) continue;
         if (std::find(seen.begin(), seen.end(), letter) == seen.end())
             seen.push_back(letter);
         else

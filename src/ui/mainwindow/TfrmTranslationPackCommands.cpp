@@ -13,11 +13,14 @@
 #include "env/Busy.h"
 #include "env/AnsiCase.h"
 #include "env/Files.h"
+#include "env/Format.h"
 #include "env/ProgramPath.h"
 #include "env/WindowsPath.h"
 #include "env/TranslatorRegistry.h"
 #include "model/exchange/ExchangeFileReader.h"
+#include "memory/HiddenPropertyFilter.h"
 #include "model/exchange/ExchangeFileWriter.h"
+#include "model/forms/NumericValue.h"
 #include "model/forms/TModuleHelper.h"
 #include "env/TSymbolFileStream.h"
 #include "ui/UiStrings.h"
@@ -390,7 +393,9 @@ void TfrmTranslationPack::WriteExchangeFileCommand() {
     dialog.SetIncludeOriginal(true);
     if (!Questions().Execute(dialog)) return;
     SelectModule(currentModule_);
-    WriteExchangeFile(*project_, dialog.GetFileName(), currentLanguage_, dialog.GetOptions());
+    TExchangeWriteOptions options = dialog.GetOptions();
+    options.IsHidden = HiddenPropertyFilter(data_.HighLighting);
+    WriteExchangeFile(*project_, dialog.GetFileName(), currentLanguage_, options);
 }
 
 void TfrmTranslationPack::ReadExchangeFileCommand() {
@@ -469,6 +474,11 @@ bool TfrmTranslationPack::CommitFormEdit(size_t row, const QString& text) {
     TCHValue* value = FormValueOfRow(row);
     const std::optional<std::string> bytes = value ? TranslationBytes(text) : std::nullopt;
     if (!bytes) return false;
+    if (!IsValidNumericValue(*value, *bytes)) {
+        const std::string message = Format(SInvalidNumericValue, {*bytes, formsModel_->Row(row).Cells[0], currentModule_});
+        Questions().MessageDlg(AnsiToQString(TranslationCodePage(), message), TMsgDlgType::mtError, mbOK);
+        return false;
+    }
     value->SetTranslation(*bytes);
     FillFormRow(row);
     return true;

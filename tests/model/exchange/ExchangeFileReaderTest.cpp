@@ -165,6 +165,22 @@ TEST_F(ExchangeFileReaderTest, UnknownModulesAndItemsAreWarnedAboutLineByLine) {
     EXPECT_TRUE(std::filesystem::exists(File("DEU/Main.t5f"))) << "the form files are saved after a cancel too";
 }
 
+TEST_F(ExchangeFileReaderTest, ANumericPropertyRefusesAnythingButANumberNamingTheFormAndTheItem) {
+    const std::string file = ExchangeText("CESC", {"[Main.dfm]", "MainForm.Width\t300\t10px", "MainForm.Caption\tN/A\t\"Haupt\""});
+    OpenFresh();
+    ScriptedQuestions ok{mrOk};
+    Read(file, ok);
+    EXPECT_EQ(ok.Asked(), std::vector<std::string>{"Warning: Invalid numeric value \"10px\" for MainForm.Width in Main.dfm"});
+    EXPECT_EQ(Value("MainForm.Width").State, tsUntranslated);
+    EXPECT_EQ(Value("MainForm.Width").Translation(), "300");
+    EXPECT_EQ(Value("MainForm.Caption").Translation(), "Haupt") << "the other lines are read";
+
+    OpenFresh();
+    ScriptedQuestions none;
+    Read(ExchangeText("CESC", {"[Main.dfm]", "MainForm.Width\t300\t$1F4"}), none);
+    EXPECT_EQ(Value("MainForm.Width").Translation(), "$1F4");
+}
+
 TEST_F(ExchangeFileReaderTest, AFileWithoutVersionInItsHeaderIsRejectedUnchanged) {
     const std::string body = "[RESOURCE-STRINGS]\r\nMain_SHello\t\"Hello\"\t\"Hallo\"\r\n";
     for (const std::string& text : {body, "[EXCHANGE-FILE-HEADER]\r\nEncoding=CESC\r\n" + body,

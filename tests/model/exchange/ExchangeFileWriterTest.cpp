@@ -131,6 +131,15 @@ TEST_F(ExchangeFileWriterTest, PropertyClassesAndProtectionSelectTheFormItems) {
     }
 }
 
+TEST_F(ExchangeFileWriterTest, HiddenPropertiesAreLeftOut) {
+    TExchangeWriteOptions options;
+    options.PropertyClasses = kStringProperties | kNumericProperties;
+    options.IsHidden = [](const std::string& path) { return path.starts_with("Box.Items") || path == "MainForm.Width"; };
+    std::vector<std::string> paths;
+    for (const std::string& line : FormLines(options)) paths.push_back(line.substr(0, line.find('\t')));
+    EXPECT_EQ(paths, (std::vector<std::string>{"MainForm.Caption", "MainForm.Hint"}));
+}
+
 TEST_F(ExchangeFileWriterTest, EachForcedCharacterIsEscapedAndExplainedInTheCommentBlock) {
     Value("MainForm.Caption").SetTranslation("it's | \"x\"");
     struct Case {

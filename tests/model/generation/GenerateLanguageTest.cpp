@@ -155,6 +155,20 @@ TEST_F(GenerateLanguageTest, AFailureStopsGenerationAndLeavesNoPartialSource) {
     EXPECT_EQ(TheApplication().Hint(), "Ready");
 }
 
+TEST_F(GenerateLanguageTest, ANumberTheFormCompilerCannotReadIsNamedWithItsFormBeforeAnythingIsWritten) {
+    testing::WriteFile(File("Sub/Unit2.dfm"), "object Form2: TForm2\r\n  Left = 10\r\n  Caption = 'Second'\r\nend\r\n");
+    Open();
+    project_.Modules()[1].Module->Root->FindValue("Form2.Left")->SetTranslation("10px");
+    try {
+        project_.GenerateLanguage(kGerman);
+        ADD_FAILURE() << "no error";
+    } catch (const Exception& error) {
+        EXPECT_EQ(error.Message(), "Invalid numeric value \"10px\" for Form2.Left in " + project_.Modules()[1].Path);
+    }
+    EXPECT_FALSE(fs::exists(German("App.StringRes.RES")));
+    EXPECT_FALSE(fs::exists(German("App.dpr")));
+}
+
 TEST_F(GenerateLanguageTest, AFileThatCannotBeCreatedStopsGeneration) {
     Open();
     testing::WriteFile(File("DEU"), "a file where the language directory belongs");

@@ -1,6 +1,7 @@
-#include "check/Accelerator.h"
+#include "model/forms/Accelerator.h"
 
 #include "env/AnsiCase.h"
+#include "model/forms/TComponentHelper.h"
 #include "uilang/CharacterText.h"
 
 namespace localizer {
@@ -13,9 +14,17 @@ std::string AcceleratorKey(std::string_view text, unsigned codePage) {
             ++at;
             continue;
         }
+        if (text[at + 1] == ' ') continue;
         return AnsiUpperCaseIn(codePage, text.substr(at + 1, CharacterLength(codePage, text, at + 1)));
     }
     return {};
+}
+
+bool DrawsAccelerators(const TComponentHelper& component) {
+    const std::string_view className = component.ClassName;
+    if (className.size() > 3 && SameText(className.substr(0, 3), "TQR")) return false;
+    const TCHPropertyItem* showAccelChar = component.FindProperty("ShowAccelChar");
+    return !showAccelChar || !SameText(showAccelChar->EffectiveValue(), "False");
 }
 
 }  // namespace localizer
