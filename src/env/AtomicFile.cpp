@@ -7,21 +7,20 @@
 #include <cerrno>
 
 #include "env/DirectoryListing.h"
-#include "env/Exception.h"
-#include "env/Format.h"
-#include "env/StreamErrors.h"
 
 namespace localizer {
 namespace {
 
-bool WriteAll(int fd, std::string_view bytes) {
+// 0 when all bytes were written, else the error number.
+int WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
-        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n < 0) return errno;
+        if (n == 0) return EIO;
         bytes.remove_prefix(static_cast<size_t>(n));
     }
-    return true;
+    return 0;
 }
 
 // New files get the permissions an ordinary create would give them.
@@ -31,57 +30,70 @@ mode_t CreationMode() {
     return 0666 & ~mask;
 }
 
-// The temporary file, open for writing; its name is filled in when it was made unique.
-int CreateTemporary(const std::string& fileName, std::string& temporaryName) {
-    if (!temporaryName.empty()) return ::open(temporaryName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    temporaryName = fileName + ".XXXXXX";
-    return ::mkstemp(temporaryName.data());
+// The permissions of the existing target, else those of a new file.
+mode_t TargetMode(const std::string& fileName) {
+    struct stat existing {};
+    return ::lstat(fileName.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) ? existing.st_mode & 07777
+                                                                                  : CreationMode();
 }
 
 }  // namespace
 
-TAtomicFileWriter::TAtomicFileWriter(std::string fileName, std::string temporaryName)
-    : fileName_(std::move(fileName)), temp_(std::move(temporaryName)) {
-    DirectoryChange created(temp_.empty() ? fileName_ : temp_);
-    fd_ = CreateTemporary(fileName_, temp_);
-    if (fd_ < 0) throw EFCreateError(Format(SFCreateError, {fileName_}));
+TAtomicFileWriter::TAtomicFileWriter(std::string fileName, WriteDurability durability)
+    : fileName_(std::move(fileName)), durability_(durability) {
+    CheckWriteTarget(fileName_);
+    DirectoryChange created(fileName_);
+    temp_ = fileName_ + ".XXXXXX";
+    fd_ = ::mkostemp(temp_.data(), O_CLOEXEC);
+    if (fd_ < 0) RaiseWriteFailure(fileName_, errno);
     created.Created();
 }
 
 TAtomicFileWriter::~TAtomicFileWriter() {
-    if (fd_ < 0) return;
-    ::close(fd_);
-    ::unlink(temp_.c_str());
+    if (fd_ >= 0) Discard();
 }
 
-void TAtomicFileWriter::Fail() {
+void TAtomicFileWriter::Discard() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     ::unlink(temp_.c_str());
-    throw EFCreateError(Format(SFCreateError, {fileName_}));
+}
+
+void TAtomicFileWriter::Fail(int error) {
+    Discard();
+    RaiseWriteFailure(fileName_, error);
 }
 
 void TAtomicFileWriter::Write(std::string_view bytes) {
-    if (fd_ < 0 || !WriteAll(fd_, bytes)) Fail();
+    if (fd_ < 0) Fail(EBADF);
+    if (const int error = WriteAll(fd_, bytes)) Fail(error);
 }
 
 void TAtomicFileWriter::Commit() {
-    if (fd_ < 0) Fail();
-    struct stat existing {};
-    const mode_t mode = ::stat(fileName_.c_str(), &existing) == 0 ? existing.st_mode & 07777 : CreationMode();
-    if (::fchmod(fd_, mode) != 0 || ::fsync(fd_) != 0) Fail();
+    if (fd_ < 0) Fail(EBADF);
+    // A link or read-only file put there while the bytes were written is refused as well; the
+    // rename below replaces whatever entry is there and never writes through it.
+    try {
+        CheckWriteTarget(fileName_);
+    } catch (const EFileRefused&) {
+        Discard();
+        throw;
+    }
+    if (::fchmod(fd_, TargetMode(fileName_)) != 0) Fail(errno);
+    if (durability_ == WriteDurability::Synced && ::fsync(fd_) != 0) Fail(errno);
     const int fd = fd_;
     fd_ = -1;
     DirectoryChange renamed(temp_);
     if (::close(fd) != 0 || ::rename(temp_.c_str(), fileName_.c_str()) != 0) {
+        const int error = errno;
         ::unlink(temp_.c_str());
-        throw EFCreateError(Format(SFCreateError, {fileName_}));
+        RaiseWriteFailure(fileName_, error);
     }
     renamed.RenamedTo(fileName_);
 }
 
-void WriteFileAtomically(const std::string& fileName, std::string_view bytes, const std::string& temporaryName) {
-    TAtomicFileWriter file(fileName, temporaryName);
+void WriteFileAtomically(const std::string& fileName, std::string_view bytes, WriteDurability durability) {
+    TAtomicFileWriter file(fileName, durability);
     file.Write(bytes);
     file.Commit();
 }

@@ -110,7 +110,7 @@ std::string ReadWholeFile(const std::string& fileName) {
 class FileLock {
 public:
     explicit FileLock(const std::string& fileName) {
-        fd_ = ::open((fileName + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        fd_ = ::open((fileName + ".lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd_ < 0) throw EFileError("Cannot lock " + fileName + ": " + std::strerror(errno));
         while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
         }

@@ -9,6 +9,7 @@
 #include "env/Format.h"
 #include "env/TranslatorRegistry.h"
 #include "env/WindowsPath.h"
+#include "env/WriteTarget.h"
 
 namespace localizer {
 
@@ -22,10 +23,11 @@ std::string ModelFilePath(const std::string& fileName) { return ResolvePath(Expa
 
 TSymbolFileStream::TSymbolFileStream(const std::string& fileName, unsigned mode)
     : fileName_(ModelFilePath(fileName)) {
-    if (mode == fmCreate || mode == fmRewrite) {
+    if (mode == fmCreate) {
+        CheckWriteTarget(fileName_);
         DirectoryChange change(fileName_);
-        handle_ = ::open(fileName_.c_str(), O_RDWR | O_CREAT | (mode == fmCreate ? O_TRUNC : 0) | O_CLOEXEC, 0666);
-        if (handle_ < 0) throw EFCreateError(Format(SFCreateError, {fileName_}));
+        handle_ = ::open(fileName_.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (handle_ < 0) RaiseWriteFailure(fileName_, errno);
         change.Created();
         return;
     }
@@ -60,11 +62,6 @@ size_t TSymbolFileStream::Write(const void* buffer, size_t count) {
         done += static_cast<size_t>(n);
     }
     return done;
-}
-
-void TSymbolFileStream::Truncate() {
-    const off_t position = ::lseek(handle_, 0, SEEK_CUR);
-    if (position < 0 || ::ftruncate(handle_, position) != 0) throw EWriteError(SWriteError);
 }
 
 int64_t TSymbolFileStream::Seek(int64_t offset, TSeekOrigin origin) {

@@ -16,11 +16,9 @@ namespace localizer {
 constexpr unsigned fmOpenRead = 0x0000;
 constexpr unsigned fmOpenWrite = 0x0001;
 constexpr unsigned fmOpenReadWrite = 0x0002;
+// Creates or truncates the file in place; a symbolic link or read-only file is refused
+// (EFileRefused, env/WriteTarget.h). Files the programs keep are written with WriteFileAtomically.
 constexpr unsigned fmCreate = 0xFFFF;
-// Not of the class library: like fmCreate, but an existing file is opened without truncating it;
-// the writer ends with Truncate(). Rewriting a file this way spares the flush that some file
-// systems (ext4's auto_da_alloc) force when a file is truncated to zero and written again.
-constexpr unsigned fmRewrite = 0xFFFE;
 
 class TSymbolFileStream : public TStream {
 public:
@@ -32,8 +30,6 @@ public:
     size_t Read(void* buffer, size_t count) override;
     size_t Write(const void* buffer, size_t count) override;
     int64_t Seek(int64_t offset, TSeekOrigin origin) override;
-    // Cuts the file at the current position.
-    void Truncate();
 
     // The expanded and resolved name of the opened file.
     const std::string& FileName() const { return fileName_; }

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "env/Format.h"
+#include "env/WriteTarget.h"
 #include "memory/DatabaseTables.h"
 #include "memory/EDatabaseError.h"
 #include "memory/StoreSql.h"
@@ -145,7 +146,10 @@ TSqliteConnection::TSqliteConnection(const std::string& fileName, int busyTimeou
         db_ = nullptr;
         throw EDBEngineError(Format("Cannot open database \"%s\": %s", {fileName, reason}));
     };
-    const int rc = sqlite3_open_v2(fileName.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // A database file that is a symbolic link is never written through.
+    if (IsSymbolicLink(fileName)) fail(Format(SFileIsSymbolicLink, {fileName}));
+    const int rc = sqlite3_open_v2(fileName.c_str(), &db_,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     if (rc != SQLITE_OK) fail(db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
     sqlite3_extended_result_codes(db_, 1);
     // A double-quoted name that names no column is an error, never a string.

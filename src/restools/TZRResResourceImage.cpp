@@ -11,7 +11,7 @@ constexpr size_t kEmptyEntrySize = 32;
 constexpr size_t kFixedFieldsSize = 16;
 constexpr size_t kMaxNameLength = 255;
 
-[[noreturn]] void RaiseInvalidResourceFile() { throw Exception("Invalid resource file"); }
+[[noreturn]] void RaiseInvalidResourceFile() { throw EInvalidResourceFile(SInvalidResourceFile); }
 
 size_t AlignUp4(size_t offset, size_t end) { return std::min((offset + 3) & ~size_t{3}, end); }
 
@@ -42,7 +42,11 @@ void TZRResResourceImage::LoadFiles() {
     for (const std::string& fileName : FileNames()) {
         TMemoryStream file;
         file.LoadFromFile(fileName);
-        LoadResourceFile(file.Bytes());
+        try {
+            LoadResourceFile(file.Bytes());
+        } catch (const EInvalidResourceFile&) {
+            throw EInvalidResourceFile(std::string(SInvalidResourceFile) + " " + fileName);
+        }
     }
 }
 
@@ -72,8 +76,7 @@ void TZRResResourceImage::Load16Bit(std::string_view bytes) {
 
 void TZRResResourceImage::Load32Bit(std::string_view bytes) {
     const ByteReader file(bytes);
-    if (file.Size() < kEmptyEntrySize) return;
-    if (file.DWord(0) != 0 || file.Byte(4) != 0x20) RaiseInvalidResourceFile();
+    if (file.Size() < kEmptyEntrySize || file.DWord(0) != 0 || file.Byte(4) != 0x20) RaiseInvalidResourceFile();
     size_t offset = kEmptyEntrySize;
     while (offset < file.Size()) {
         offset = AlignUp4(offset, file.Size());

@@ -5,18 +5,25 @@
 #include <string_view>
 #include <vector>
 
+#include "env/Exception.h"
 #include "restools/TZRCustomResourceImage.h"
 
 namespace localizer {
 
+// A file in neither form, or one whose data runs past its end.
+LOCALIZER_DECLARE_ERROR(EInvalidResourceFile, Exception);
+inline constexpr const char* SInvalidResourceFile = "Invalid resource file";
+
 class TZRResResourceImage : public TZRCustomResourceImage {
 public:
-    // Loads every file, in list order, before it returns. Raises "Invalid resource file" for a
-    // file that is neither form, EFOpenError for one that cannot be opened.
+    // Loads every file, in list order, before it returns. Raises EInvalidResourceFile "Invalid
+    // resource file <name>" for a file that is not a resource file (also an empty or too short
+    // one), EFOpenError for one that cannot be opened.
     explicit TZRResResourceImage(std::vector<std::string> fileNames);
 
     void LoadFiles() override;
-    // Appends the resources of one file's bytes to Items.
+    // Appends the resources of one file's bytes to Items. Raises EInvalidResourceFile "Invalid
+    // resource file".
     void LoadResourceFile(std::string_view bytes);
 
 private:

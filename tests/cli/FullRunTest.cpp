@@ -195,6 +195,25 @@ TEST_F(DemoProjectRun, AFailedLinkIsReportedAndEndsWithStatusOne) {
     EXPECT_FALSE(fs::exists(File("DEU/DemoApp.DEU")));
 }
 
+TEST_F(DemoProjectRun, ACustomResourceThatIsNoResourceFileIsNamedAndNoLibraryIsBuilt) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"empty", ""},
+        {"short text", "Hilfe\r\n"},
+        {"longer text", "Hilfe zu den Bestellungen: siehe Handbuch.\r\n"},
+    };
+    for (const auto& [what, bytes] : cases) {
+        SCOPED_TRACE(what);
+        WriteFile(File("HelpDEU.res"), bytes);  // named by the German translation of the custom resource
+        const CliRun run = RunCli(File("DemoApp.dpr") + " -LDEU -G -C");
+        EXPECT_EQ(run.status, 1);
+        const std::vector<std::string> lines = AfterBanner(run);
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines[lines.size() - 2], "Error: Invalid resource file " + File("HelpDEU.res"));
+        EXPECT_EQ(lines.back(), "Error creating library");
+        EXPECT_FALSE(fs::exists(File("DEU/DemoApp.DEU")));
+    }
+}
+
 // A compiled module opened as a project: its forms and string tables come back translated.
 TEST(CompiledModuleRun, TranslatesTheModulesFormsAndStrings) {
     if (!testing::HaveBinutils()) GTEST_SKIP() << "needs binutils-mingw-w64-i686";

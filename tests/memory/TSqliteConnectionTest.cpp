@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <filesystem>
+
 #include "memory/EDatabaseError.h"
+#include "tests/support/ErrorOf.h"
 #include "StoreTestSupport.h"
 
 namespace localizer {
@@ -52,6 +55,21 @@ TEST(TSqliteConnection, ReportsWhatCannotBeOpened) {
             EXPECT_EQ(e.Message().rfind("Cannot open database \"" + file + "\": ", 0), 0u) << e.Message();
         }
     }
+}
+
+TEST(TSqliteConnection, ADatabaseFileThatIsALinkIsRefused) {
+    TempDir dir;
+    const std::string victim = dir.File("victim.txt");
+    testing::WriteFile(victim, "the user's own file\n");
+    for (const std::string& target : {victim, dir.File("dangling.db")}) {
+        std::filesystem::create_symlink(target, dir.File("link.db"));
+        EXPECT_EQ(testing::ErrorOf([&] { TSqliteConnection store(dir.File("link.db")); }),
+                  "Cannot open database \"" + dir.File("link.db") + "\": " + dir.File("link.db") +
+                      " is a symbolic link and is not written through");
+        std::filesystem::remove(dir.File("link.db"));
+    }
+    EXPECT_EQ(testing::ReadFile(victim), "the user's own file\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.File("dangling.db")));
 }
 
 TEST(TSqliteConnection, RunsInWriteAheadModeOnALocalDisk) {

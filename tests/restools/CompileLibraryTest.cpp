@@ -189,7 +189,7 @@ TEST_F(CompileLibraryTest, ReportsEveryMissingFileBeforeGivingUp) {
 TEST_F(CompileLibraryTest, ReportsErrorsOfTheFilesOnce) {
     Write("bad.res", std::string(32, '\x01'));
     EXPECT_FALSE(Compile(Source("{$R '" + File("bad.res") + "'}\r\n"), registry_.Dir().Path().string()));
-    EXPECT_EQ(lines_.back(), "Error: Invalid resource file");
+    EXPECT_EQ(lines_.back(), "Error: Invalid resource file " + File("bad.res"));
     EXPECT_EQ(lines_.size(), 3u);
 
     EXPECT_FALSE(Compile(File("missing.dpr"), registry_.Dir().Path().string()));

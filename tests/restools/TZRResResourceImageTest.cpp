@@ -288,9 +288,9 @@ class TZRResResourceImageBadFiles : public ::testing::TestWithParam<BadFile> {};
 TEST_P(TZRResResourceImageBadFiles, FailOrStopAsTheyShould) {
     ImageOnFiles files;
     files.Add(ResFileBuilder().Entry(uint16_t{10}, u"GOOD", 0, "good").Bytes());
-    files.Add(GetParam().bytes);
+    const std::string bad = files.Add(GetParam().bytes);
     if (GetParam().error) {
-        EXPECT_EQ(testing::ErrorOf([&] { files.Load(); }), GetParam().error);
+        EXPECT_EQ(testing::ErrorOf([&] { files.Load(); }), GetParam().error + (" " + bad)) << "the file is named";
     } else {
         auto image = files.Load();
         EXPECT_EQ(image.Items().Count(), 1 + GetParam().itemCount);
@@ -312,8 +312,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadFile{"fifth byte not 0x20", WithFifthByte('\x1F'), "Invalid resource file", 0},
         BadFile{"nonzero first size", "\x01" + ResFileBuilder().Bytes().substr(1), "Invalid resource file", 0},
-        BadFile{"shorter than 32 bytes", std::string("\0\0\0\0\x20", 5), nullptr, 0},
-        BadFile{"empty", "", nullptr, 0},
+        BadFile{"shorter than 32 bytes", std::string("\0\0\0\0\x20", 5), "Invalid resource file", 0},
+        BadFile{"empty", "", "Invalid resource file", 0},
+        BadFile{"text", "This is not a resource file.\r\n", "Invalid resource file", 0},
         BadFile{"header cut", Truncated(32 + 20), nullptr, 0},
         BadFile{"fixed fields cut", Truncated(32 + 8 + 4 + 16 + 8), nullptr, 0},
         BadFile{"data cut", Truncated(32 + 8 + 4 + 16 + 16 + 4), "Invalid resource file", 0},

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "MainWindowFixture.h"
+#include "env/UserNotices.h"
 #include "ui/app/InstallItemTools.h"
 #include "ui/dialogs/TfrmSpellCheck.h"
 #include "ui/itemtools/SpellCheckCommands.h"
@@ -114,6 +115,25 @@ TEST(THunspellDictionary, RealGermanDictionary) {
     EXPECT_TRUE(german.Check(u"Quagganese"));
     THunspellDictionary again(*ReadSpellConfig(tree.Language("DE")));
     EXPECT_TRUE(again.Check(u"Quagganese")) << "the user dictionary keeps added words";
+}
+
+// The user dictionary is rewritten as a whole; a link in its place is refused with a warning, and
+// the word is still accepted for the session.
+TEST(THunspellDictionary, AUserDictionaryThatIsALinkIsNotWrittenThrough) {
+    TSpellingTree tree;
+    tree.Latin1Config("FR");
+    const std::string victim = tree.dir.File("victim.txt");
+    WriteFile(victim, "the user's own file\n");
+    std::filesystem::create_symlink(victim, tree.Language("FR") + "/user.dic");
+    std::vector<std::string> warnings;
+    const WarningHandler previous = SetWarningHandler([&](const std::string& w) { warnings.push_back(w); });
+    THunspellDictionary small(*ReadSpellConfig(tree.Language("FR")));
+    small.Add(u"Quagganese");
+    SetWarningHandler(previous);
+    EXPECT_TRUE(small.Check(u"Quagganese"));
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("user.dic is a symbolic link and is not written through"), std::string::npos) << warnings[0];
+    EXPECT_EQ(ReadFile(victim), "the user's own file\n");
 }
 
 TEST(THunspellDictionary, ConvertsToAndFromTheDeclaredEncoding) {

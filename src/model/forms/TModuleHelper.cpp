@@ -3,12 +3,14 @@
 #include <vector>
 
 #include "env/Application.h"
+#include "env/AtomicFile.h"
 #include "env/Files.h"
 #include "env/Format.h"
 #include "env/TIniFile.h"
 #include "env/TextUtils.h"
 #include "env/TranslatorRegistry.h"
 #include "env/UniqueId.h"
+#include "env/UserNotices.h"
 #include "model/project/ApplicationHandleException.h"
 #include "model/forms/ComponentPath.h"
 #include "model/forms/ObjectResourceToText.h"
@@ -78,6 +80,18 @@ bool LeavesFormText(const std::string& fileName, const TModuleHelper* module) {
     return !project || project->FileName().empty() || !IsOutsideProject(project->FileName(), fileName);
 }
 
+// The form text stays in the temporary file beside the form for the user. The text is parsed from
+// memory, so a file that cannot be written does not stop the reading: a refused one is told, one
+// in a directory that cannot take it (read-only media) is skipped.
+void LeaveFormText(const std::string& tempName, std::string_view text) {
+    try {
+        WriteFileAtomically(tempName, text, WriteDurability::Unsynced);
+    } catch (const EFileRefused& refused) {
+        ShowWarning(refused.Message());
+    } catch (const EFileError&) {
+    }
+}
+
 std::unique_ptr<TComponentHelper> ReadFormStream(TStream& stream, TModuleHelper* module) {
     TParser parser(stream);
     TFormReader reader(parser);
@@ -111,16 +125,7 @@ std::unique_ptr<TComponentHelper> ReadFormFile(const std::string& fileName, TMod
         } else {
             text = std::move(bytes);
         }
-        // The form text goes to the temporary file beside the form, which stays. A directory that
-        // cannot take it (read-only media) does not stop the reading: the text is parsed from memory.
-        if (LeavesFormText(fileName, module)) {
-            try {
-                TSymbolFileStream temp(tempName, fmRewrite);
-                temp.WriteText(text);
-                temp.Truncate();
-            } catch (const EFileError&) {
-            }
-        }
+        if (LeavesFormText(fileName, module)) LeaveFormText(tempName, text);
         TStringStream stream(std::move(text));
         return ReadFormStream(stream, module);
     } catch (const std::exception& error) {

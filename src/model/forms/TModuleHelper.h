@@ -44,8 +44,10 @@ private:
 // application's exception handler.
 void AddUserDefined(TComponentHelper& root, const std::string& path, const std::string& name, int type);
 
-// Reads a form file (text, or binary in resource format) into a component tree, writing the form
-// text to the ".TMP" file beside it. The module may be null. Errors carry the prefix
+// Reads a form file (text, or binary in resource format) into a component tree, leaving the form
+// text in the ".TMP" file beside it for the user; nothing reads that file. A ".TMP" that is a
+// symbolic link or read-only is not written (a warning says so), nor one in a directory that
+// cannot take it. The module may be null. Errors carry the prefix
 // "Error reading and parsing file(s) <file> / <tmp>:" and two carriage returns. Sets fileDate.
 std::unique_ptr<TComponentHelper> ReadFormFile(const std::string& fileName, TModuleHelper* module, double* fileDate);
 // Reads form text from memory (no files, no prefix).

@@ -38,10 +38,16 @@ bool UseInternalCompilerFor(int compilerChoice, bool projectUsesInternal,
     }
 }
 
+std::vector<std::string> TProjectData::CompilerArguments(LangID id) const {
+    return {ExpandDelphiMacros(CompilerSettings().ReadStringDef("DCC32", "%DelphiBinDir%\\DCC32.EXE")),
+            "-e" + OutputDirectory(id, false), "-n" + LanguageDirectory(FileName(), id),
+            ChangeFileExt(LanguageFileName(FileName(), id), ".dpr")};
+}
+
 std::string TProjectData::CompilerCommandLine(LangID id) const {
-    const std::string compiler = ExpandDelphiMacros(CompilerSettings().ReadStringDef("DCC32", "%DelphiBinDir%\\DCC32.EXE"));
-    return Quoted(compiler) + " -e" + Quoted(OutputDirectory(id, false)) + " -n" +
-           Quoted(LanguageDirectory(FileName(), id)) + " " + Quoted(ChangeFileExt(LanguageFileName(FileName(), id), ".dpr"));
+    const std::vector<std::string> arguments = CompilerArguments(id);
+    return Quoted(arguments[0]) + " -e" + Quoted(arguments[1].substr(2)) + " -n" + Quoted(arguments[2].substr(2)) +
+           " " + Quoted(arguments[3]);
 }
 
 bool TProjectData::BuildLibrary(LangID id, int compilerChoice) {
@@ -55,7 +61,8 @@ bool TProjectData::BuildLibrary(LangID id, int compilerChoice) {
     }
     BusyScope busy(SCompiling);
     ForceFileDirectory(source);
-    RunExternalCompiler(CompilerCommandLine(id), CompileTimeLimit(), [this](const std::string& chunk) { DoOemMessage(chunk); });
+    RunExternalCompiler(CompilerArguments(id), CompilerCommandLine(id), CompileTimeLimit(),
+                        [this](const std::string& chunk) { DoOemMessage(chunk); });
     return true;
 }
 

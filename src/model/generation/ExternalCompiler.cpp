@@ -86,8 +86,7 @@ private:
 // destructor kills the group and reaps the process, so no path leaves it running.
 class ChildProcess {
 public:
-    ChildProcess(const std::string& commandLine, int outputFd) {
-        std::vector<std::string> arguments = SplitCommandLine(commandLine);
+    ChildProcess(std::vector<std::string> arguments, const std::string& commandLine, int outputFd) {
         const std::string program = arguments.empty() ? std::string() : ResolvePath(arguments[0]);
         if (!arguments.empty()) arguments[0] = program;
         std::vector<char*> argv;
@@ -174,31 +173,10 @@ void PassOutput(int pipe, ChildProcess& child, milliseconds timeLimit,
 
 }  // namespace
 
-std::vector<std::string> SplitCommandLine(std::string_view commandLine) {
-    std::vector<std::string> arguments;
-    std::string current;
-    bool inArgument = false, quoted = false;
-    for (char c : commandLine) {
-        if (c == '"') {
-            quoted = !quoted;
-            inArgument = true;
-        } else if ((c == ' ' || c == '\t') && !quoted) {
-            if (inArgument) arguments.push_back(std::move(current));
-            current.clear();
-            inArgument = false;
-        } else {
-            current += c;
-            inArgument = true;
-        }
-    }
-    if (inArgument) arguments.push_back(std::move(current));
-    return arguments;
-}
-
-void RunExternalCompiler(const std::string& commandLine, milliseconds timeLimit,
+void RunExternalCompiler(std::vector<std::string> arguments, const std::string& commandLine, milliseconds timeLimit,
                          const std::function<void(const std::string& chunk)>& onOutput) {
     OutputPipe pipe;
-    ChildProcess child(commandLine, pipe.WriteEnd());
+    ChildProcess child(std::move(arguments), commandLine, pipe.WriteEnd());
     pipe.CloseWriteEnd();
     PassOutput(pipe.ReadEnd(), child, timeLimit, onOutput);
     child.WaitForEnd(kExitWait);

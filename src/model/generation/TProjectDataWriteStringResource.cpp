@@ -10,6 +10,7 @@
 #include "model/generation/GenerationMessages.h"
 #include "model/project/TProjectData.h"
 #include "env/TSymbolFileStream.h"
+#include "env/UserNotices.h"
 #include "model/translations/TranslationFileMessages.h"
 #include "restools/ResFileWriter.h"
 #include "restools/ResourceTypes.h"
@@ -25,6 +26,12 @@ constexpr size_t kMaxSlotUnits = 0xFFFF;
 
 using StringBlock = std::array<std::u16string, kSlotsPerBlock>;
 
+// A text longer than a slot holds keeps what fits, and the user is told.
+void CutToSlot(const TResourceStrListItem& item, std::u16string& text) {
+    ShowWarning(Format(SResourceStringCut, {item.Name(), item.Identifier(), text.size(), kMaxSlotUnits}));
+    text.resize(kMaxSlotUnits);
+}
+
 // The strings by block number, ascending; identifiers outside 1 to 65535 have no block.
 std::map<uint16_t, StringBlock> CollectBlocks(const TResourceStringsHelper& strings, unsigned codePage) {
     std::map<uint16_t, StringBlock> blocks;
@@ -33,7 +40,7 @@ std::map<uint16_t, StringBlock> CollectBlocks(const TResourceStringsHelper& stri
         const int32_t id = item.Identifier();
         if (id <= 0 || id > kLastIdentifier) continue;
         std::u16string text = AnsiToWide(codePage, DecodeStorageForm(item.EffectiveValue()));
-        if (text.size() > kMaxSlotUnits) text.resize(kMaxSlotUnits);
+        if (text.size() > kMaxSlotUnits) CutToSlot(item, text);
         blocks[static_cast<uint16_t>(id / kSlotsPerBlock)][id % kSlotsPerBlock] = std::move(text);
     }
     return blocks;

@@ -19,7 +19,7 @@ std::string TranslatedFormBytes(const TComponentHelper& root) {
 void WriteTranslatedForm(const TComponentHelper& root, const std::string& targetFileName) {
     HintScope hint(Format(SWritingFile, {targetFileName}));
     const std::string target = ModelFilePath(targetFileName);
-    WriteFileAtomically(target, TranslatedFormBytes(root), ChangeFileExt(target, ".TMP"));
+    WriteFileAtomically(target, TranslatedFormBytes(root));
 }
 
 }  // namespace localizer

@@ -8,9 +8,10 @@
 namespace localizer {
 
 // The target may contain path macros. The form text is converted in memory and the target replaced
-// as a whole through the ".TMP" file beside it: the target is either the complete new form or left
-// as it was (also after a conversion error), and the ".TMP" file never remains. Raises "Unknown
-// property type", conversion errors and EFCreateError.
+// as a whole (WriteFileAtomically): the target is either the complete new form or left as it was
+// (also after a conversion error), and no temporary file remains. Raises "Unknown property type",
+// conversion errors, EFileRefused for a target that is a symbolic link or read-only, and
+// EFCreateError.
 void WriteTranslatedForm(const TComponentHelper& root, const std::string& targetFileName);
 
 // The translated form's bytes (resource header and binary form) without touching any file.

@@ -100,6 +100,10 @@ public:
     // external compiler's own errors are only its messages.
     bool BuildLibrary(LangID id, int compilerChoice);
     void WriteStringResource(const std::string& fileName, LangID id);
+    // The external compiler and its arguments, each passed as it is: the compiler setting, -e and
+    // the output directory, -n and the language directory, the library source.
+    std::vector<std::string> CompilerArguments(LangID id) const;
+    // The same as one line for messages, the paths in double quotes.
     std::string CompilerCommandLine(LangID id) const;
 
     void DoMessage(const std::string& text);

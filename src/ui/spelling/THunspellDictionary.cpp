@@ -5,9 +5,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include <hunspell/hunspell.hxx>
 
+#include "env/AtomicFile.h"
+#include "env/UserNotices.h"
 #include "ui/spelling/TSpellConfig.h"
 
 namespace localizer {
@@ -108,9 +111,21 @@ void THunspellDictionary::Add(const std::u16string& word) {
     const int32_t length = ucnv_fromUChars(utf8, bytes.data(), static_cast<int32_t>(bytes.size()),
                                            reinterpret_cast<const UChar*>(word.data()), static_cast<int32_t>(word.size()), &status);
     ucnv_close(utf8);
+    if (U_SUCCESS(status)) AppendToUserDictionary(bytes.substr(0, static_cast<size_t>(length)));
+}
+
+void THunspellDictionary::AppendToUserDictionary(const std::string& utf8Word) {
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(userDictionary_).parent_path(), ignored);
-    if (U_SUCCESS(status)) std::ofstream(userDictionary_, std::ios::app) << bytes.substr(0, static_cast<size_t>(length)) << '\n';
+    std::ostringstream words;
+    words << std::ifstream(userDictionary_, std::ios::binary).rdbuf();
+    std::string text = std::move(words).str();
+    if (!text.empty() && text.back() != '\n') text += '\n';
+    try {
+        WriteFileAtomically(userDictionary_, text + utf8Word + '\n');
+    } catch (const EFileError& error) {
+        ShowWarning(error.Message());  // the word stays accepted for this session
+    }
 }
 
 }  // namespace localizer

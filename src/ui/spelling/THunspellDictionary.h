@@ -43,6 +43,8 @@ public:
 private:
     std::string Encode(const std::u16string& word);
     std::u16string Decode(const std::string& bytes);
+    // Rewrites the user dictionary with the word added; a failure is shown as a warning.
+    void AppendToUserDictionary(const std::string& utf8Word);
     std::unique_ptr<Hunspell> hunspell_;
     UConverter* converter_ = nullptr;
     std::string encoding_;

@@ -67,6 +67,7 @@ TEST(FormCorpusTest, EveryFormRoundTrips) {
         EXPECT_TRUE(fs::exists(dir.File("form.TMP")));
         (isBinary ? binary : text)++;
         const std::string written = dir.File("out.dfm");
+        fs::remove(dir.File("out.TMP"));  // the form text of the previous round's re-read form
         WriteTranslatedForm(*module->Root, written);
         EXPECT_FALSE(fs::exists(dir.File("out.TMP")));
         TModuleHelper again(written, nullptr, true);

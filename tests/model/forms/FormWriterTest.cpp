@@ -5,6 +5,8 @@
 #include "env/Application.h"
 #include "env/Exception.h"
 #include "env/TranslatorRegistry.h"
+#include "env/UserNotices.h"
+#include "env/WriteTarget.h"
 #include "model/forms/ObjectResourceToText.h"
 #include "model/forms/ObjectTextToResource.h"
 #include "model/forms/TFormTextWriter.h"
@@ -234,6 +236,43 @@ TEST_F(FormWriterTest, BinaryAndTextFormGiveTheSameTree) {
     const std::string binary = ReadFile(dir.File("Binary.dfm"));
     WriteFile(dir.File("Bare.dfm"), binary.substr(binary.find("TPF0")));
     EXPECT_THROW(TModuleHelper(dir.File("Bare.dfm"), nullptr, true), EParserError);
+}
+
+// Links planted beside a form and at a translated form's path: reading leaves the form text
+// beside the form only in a file of its own, writing never goes through a link.
+TEST_F(FormWriterTest, LinksAtThePathsOfFormFilesAreNeverWrittenThrough) {
+    TempDir dir;
+    fs::create_directory(dir.Path() / "DEU");
+    const std::string victim = dir.File("victim.txt");
+    WriteFile(victim, "the user's own file\n");
+    const std::string text = "object Form1: TForm1\r\n  Caption = 'c'\r\nend\r\n";
+    WriteFile(dir.File("Main.dfm"), text);
+    fs::create_symlink(victim, dir.File("Main.TMP"));
+    std::vector<std::string> warnings;
+    const WarningHandler previous = SetWarningHandler([&](const std::string& w) { warnings.push_back(w); });
+    TModuleHelper module(dir.File("Main.dfm"), nullptr, true);
+    EXPECT_EQ(module.Root->FindValue("Form1.Caption")->Original(), "c") << "the form is read all the same";
+    EXPECT_EQ(warnings, std::vector<std::string>{dir.File("Main.TMP") + " is a symbolic link and is not written through"});
+
+    fs::create_symlink(victim, dir.File("DEU/Main.TMP"));
+    WriteTranslatedForm(*module.Root, dir.File("DEU/Main.dfm"));
+    EXPECT_TRUE(fs::is_symlink(dir.File("DEU/Main.TMP")));
+    EXPECT_EQ(ReadFile(dir.File("DEU/Main.dfm")).substr(0, 3), Bytes({0xFF, 0x0A, 0}));
+
+    fs::create_symlink(victim, dir.File("DEU/Other.dfm"));
+    EXPECT_THROW(WriteTranslatedForm(*module.Root, dir.File("DEU/Other.dfm")), EFileRefused);
+    EXPECT_TRUE(fs::is_symlink(dir.File("DEU/Other.dfm")));
+    EXPECT_EQ(ReadFile(victim), "the user's own file\n");
+
+    // A read-only copy beside the form is kept, and said so.
+    warnings.clear();
+    WriteFile(dir.File("Text.dfm"), text);
+    WriteFile(dir.File("Text.TMP"), "kept");
+    fs::permissions(dir.File("Text.TMP"), fs::perms(0444));
+    TModuleHelper readOnly(dir.File("Text.dfm"), nullptr, true);
+    EXPECT_EQ(ReadFile(dir.File("Text.TMP")), "kept");
+    EXPECT_EQ(warnings, std::vector<std::string>{dir.File("Text.TMP") + " is read-only"});
+    SetWarningHandler(previous);
 }
 
 TEST_F(FormWriterTest, BinaryReadingErrors) {

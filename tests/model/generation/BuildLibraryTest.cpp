@@ -58,13 +58,6 @@ TEST(CompilerChoice, WhichCompilerBuildsTheLibrary) {
     }
 }
 
-TEST(SplitCommandLine, QuotesGroupAndDisappear) {
-    EXPECT_EQ(SplitCommandLine("\"/opt/My Delphi/dcc32\" -e\"/out dir\" -n\"\" \"a b.dpr\""),
-              (Lines{"/opt/My Delphi/dcc32", "-e/out dir", "-n", "a b.dpr"}));
-    EXPECT_EQ(SplitCommandLine("  plain\targs  \"\" "), (Lines{"plain", "args", ""}));
-    EXPECT_EQ(SplitCommandLine(""), Lines{});
-}
-
 bool ProcessGone(pid_t pid) {
     if (::kill(pid, 0) != 0) return errno == ESRCH;
     std::string stat = ReadFile("/proc/" + std::to_string(pid) + "/stat");
@@ -137,6 +130,16 @@ TEST_F(BuildLibraryTest, ExternalCompilerGetsOneArgumentPerPartAndItsOutputReach
     EXPECT_TRUE(fs::is_directory(File("DEU"))) << "the source's directory is created";
     EXPECT_EQ(TheApplication().Hint(), "Ready");
     EXPECT_EQ(TheApplication().Cursor(), crDefault);
+}
+
+TEST_F(BuildLibraryTest, AnOutputDirectoryWithDoubleQuotesStaysOneArgument) {
+    Open();
+    FakeCompiler("for a in \"$@\"; do printf '[%s]' \"$a\"; done");
+    const std::string injected = File("out\" -DEVIL -U\"x");
+    project_.SetOutputDir(injected);
+    project_.OnMessage = [this](TProjectData&, const std::string& text) { messages_.push_back(text); };
+    project_.BuildLibrary(kGerman, 3);
+    EXPECT_EQ(AllMessages(), "[-e" + injected + "][-n" + File("DEU") + "][" + German("App.dpr") + "]");
 }
 
 TEST_F(BuildLibraryTest, CompilerOutputIsConvertedWithTheConfiguredCodePages) {
@@ -241,7 +244,7 @@ void RunWithoutFreeFileDescriptors() {
     const rlimit limit{static_cast<rlim_t>(lowestFree), saved.rlim_max};
     ::setrlimit(RLIMIT_NOFILE, &limit);
     try {
-        RunExternalCompiler("\"/bin/true\"", std::chrono::seconds(5), [](const std::string&) {});
+        RunExternalCompiler({"/bin/true"}, "/bin/true", std::chrono::seconds(5), [](const std::string&) {});
     } catch (const ECompilerError& error) {
         ::setrlimit(RLIMIT_NOFILE, &saved);  // the sanitizers' checks open files
         std::fprintf(stderr, "%s\n", error.Message().c_str());

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "env/UserNotices.h"
+#include "env/WriteTarget.h"
 #include "model/forms/FormModelTypes.h"
 #include "model/forms/TCHValue.h"
 #include "model/forms/TModuleHelper.h"
@@ -162,6 +163,28 @@ TEST_F(DemoProjectTest, OpeningWritesOnlyTheFormTextsBesideTheForms) {
     for (const auto& entry : fs::recursive_directory_iterator(dir_.Path()))
         if (!before.count(entry.path().string())) added.insert(entry.path().filename().string());
     EXPECT_EQ(added, (std::set<std::string>{"AboutDlg.TMP", "BaseDlg.TMP", "Main.TMP", "OrderDlg.TMP"}));
+}
+
+// As the program opens a project someone else crafted: links beside the forms stay links, and the
+// files they point to stay as they were; saving the language never writes through a link either.
+TEST_F(DemoProjectTest, OpeningAndSavingNeverWriteThroughALink) {
+    const std::string victim = registry_.Dir().File("victim.txt");
+    testing::WriteFile(victim, "the user's own file\n");
+    for (const char* link : {"Main.TMP", "OrderDlg.TMP"}) fs::create_symlink(victim, File(link));
+    // A translation file that reads as the real one but lies elsewhere.
+    const std::string elsewhere = registry_.Dir().File("AboutDlg.t5f");
+    fs::rename(File("DEU/AboutDlg.t5f"), elsewhere);
+    const std::string translations = ReadFile(elsewhere);
+    fs::create_symlink(elsewhere, File("DEU/AboutDlg.t5f"));
+    Open();
+    project_.LoadLanguage(0x0407);
+    EXPECT_EQ(warnings_, (std::vector<std::string>{File("Main.TMP") + " is a symbolic link and is not written through",
+                                                   File("OrderDlg.TMP") + " is a symbolic link and is not written through"}));
+    TModuleHelper& about = Module("AboutDlg.DFM");
+    EXPECT_THROW(project_.SaveModuleTranslations(*about.Root, File("DEU/AboutDlg.TRD"), 0x0407), EFileRefused);
+    for (const char* link : {"Main.TMP", "OrderDlg.TMP", "DEU/AboutDlg.t5f"}) EXPECT_TRUE(fs::is_symlink(File(link)));
+    EXPECT_EQ(ReadFile(victim), "the user's own file\n");
+    EXPECT_EQ(ReadFile(elsewhere), translations);
 }
 
 TEST_F(DemoProjectTest, ResourceStringsComeFromTheDrc) {
