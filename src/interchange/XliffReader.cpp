@@ -7,7 +7,6 @@
 
 #include "env/AnsiCase.h"
 #include "env/CodePage.h"
-#include "env/Escapes.h"
 #include "env/Format.h"
 #include "env/SystemCodePages.h"
 #include "env/Utf8Text.h"
@@ -36,7 +35,7 @@ struct TUnitChange {
 };
 
 // An item of the project as the merge sees it, in either kind (form item or resource string);
-// texts as the model holds them.
+// texts as a user reads them, in their code pages.
 struct TMergeItem {
     std::string Original;
     std::string Translation;
@@ -44,30 +43,38 @@ struct TMergeItem {
     std::function<void(const TUnitChange&)> Apply;
 };
 
-template <typename Item>
-void ApplyChange(Item& item, const TUnitChange& change) {
+template <typename Item, typename SetText>
+void ApplyChange(Item& item, const TUnitChange& change, SetText setText) {
     if (change.State == tsUntranslated || change.State == tsProtected) return item.SetState(change.State);
     item.SetState(tsTranslated);
-    item.SetTranslation(change.Translation);
+    setText(change.Translation);
     item.SetState(change.State);
 }
 
 TMergeItem FormItem(TCHValue& value) {
-    return {value.Original(), value.Translation(), value.State,
-            [&value](const TUnitChange& change) { ApplyChange(value, change); }};
+    return {value.Original(), value.Translation(), value.State, [&value](const TUnitChange& change) {
+                ApplyChange(value, change, [&value](const std::string& text) { value.SetTranslation(text); });
+            }};
 }
 
 TMergeItem ResourceStringItem(TResourceStrListItem& item) {
-    return {item.Original(), item.Translation(), item.State(),
-            [&item](const TUnitChange& change) { ApplyChange(item, change); }};
+    return {item.OriginalText(), item.TranslationText(), item.State(), [&item](const TUnitChange& change) {
+                ApplyChange(item, change, [&item](const std::string& text) { item.SetTranslationText(text); });
+            }};
 }
 
-// Every target in the language's code page, or the error naming each unit it cannot hold.
+// A target that repeats its source is the original, in the system's code page; the others are
+// in the language's.
+unsigned TargetCodePage(const TXliffUnit& unit, unsigned languageCodePage) {
+    return unit.Target == unit.Source ? SystemAnsiCodePage() : languageCodePage;
+}
+
+// Every target in its code page, or the error naming each unit whose target cannot be held.
 void CheckTargets(const std::vector<TXliffFile>& files, unsigned codePage) {
     std::string refused;
     for (const TXliffFile& file : files)
         for (const TXliffUnit& unit : file.Units)
-            if (unit.Target && !WideToAnsiExact(codePage, Utf8ToWide(*unit.Target)))
+            if (unit.Target && !WideToAnsiExact(TargetCodePage(unit, codePage), Utf8ToWide(*unit.Target)))
                 refused += "\r\n" + AnsiMessageText(file.Original) + ": " + AnsiMessageText(unit.Id);
     if (!refused.empty())
         throw EInterchangeError(Format(SXliffOutsideCodePage, {static_cast<int>(codePage)}) + refused);
@@ -110,7 +117,7 @@ private:
                     decisions_.Warn(Format(SItemNotFound, {SystemAnsi(unit.Id)}));
                     continue;
                 }
-                Unit(unit, ResourceStringItem(*item), true);
+                Unit(unit, ResourceStringItem(*item));
             }
             return;
         }
@@ -123,30 +130,26 @@ private:
                 decisions_.Warn(Format(SItemNotFound, {SystemAnsi(unit.Id)}));
                 continue;
             }
-            Unit(unit, FormItem(*value), false);
+            Unit(unit, FormItem(*value));
         }
     }
 
-    // Resource strings hold their texts in storage form.
-    void Unit(const TXliffUnit& unit, TMergeItem item, bool storageForm) {
-        const std::optional<TUnitChange> change = Requested(unit, storageForm);
+    void Unit(const TXliffUnit& unit, TMergeItem item) {
+        const std::optional<TUnitChange> change = Requested(unit);
         if (!change || Unchanged(item, *change)) return;
-        if (change->State != tsProtected && change->State != tsUntranslated) {
-            std::string source = SystemAnsi(unit.Source);
-            if (storageForm) source = ToStorageForm(source);
-            if (!decisions_.Accepted(item.Original, source, item.State == tsProtected)) return;
-        }
+        if (change->State != tsProtected && change->State != tsUntranslated &&
+            !decisions_.Accepted(item.Original, SystemAnsi(unit.Source), item.State == tsProtected))
+            return;
         changes_.push_back([apply = std::move(item.Apply), change = *change] { apply(change); });
     }
 
-    std::optional<TUnitChange> Requested(const TXliffUnit& unit, bool storageForm) const {
+    std::optional<TUnitChange> Requested(const TXliffUnit& unit) const {
         if (unit.Protected) return TUnitChange{tsProtected, {}};
         if (!unit.Target) return std::nullopt;
         TUnitChange change{StateFromXliff(unit.TargetState), {}};
         if (change.State == tsUntranslated) return change;
-        // The targets were checked against the code page before.
-        change.Translation = WideToAnsiExact(languageCodePage_, Utf8ToWide(*unit.Target)).value_or("");
-        if (storageForm) change.Translation = ToStorageForm(change.Translation);
+        // The targets were checked against their code pages before.
+        change.Translation = WideToAnsiExact(TargetCodePage(unit, languageCodePage_), Utf8ToWide(*unit.Target)).value_or("");
         return change;
     }
 

@@ -8,7 +8,6 @@
 #include "env/AtomicFile.h"
 #include "env/Busy.h"
 #include "env/CodePage.h"
-#include "env/Escapes.h"
 #include "env/FileNames.h"
 #include "env/Format.h"
 #include "env/LocaleTable.h"
@@ -101,8 +100,7 @@ void WriteResourceStrings(XliffDocument& document, TProjectData& project, const 
     for (size_t i = 0; i < strings.Count(); ++i) {
         const TResourceStrListItem& item = strings.Item(i);
         if (item.State() == tsProtected && !options.IncludeProtected) continue;
-        document.Unit(body, {item.Name(), DecodeStorageForm(item.Original()), DecodeStorageForm(item.Translation()),
-                             item.State(), kResourceStringNote});
+        document.Unit(body, {item.Name(), item.OriginalText(), item.TranslationText(), item.State(), kResourceStringNote});
     }
 }
 

@@ -12,6 +12,7 @@
 #include "interchange/TmxReader.h"
 #include "memory/TdatCommon.h"
 #include "memory/TdatTranslationHistory.h"
+#include "tests/model/exchange/ExchangeFileTestSupport.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace localizer {
@@ -94,6 +95,28 @@ TEST_F(Tmx, AMemoryOfTwoLanguagesSurvivesExportAndImport) {
     const TTmxImportResult twice = ImportTmxIntoMemory(second.history, File("memory.tmx"), {});
     EXPECT_EQ(twice.Added, 0);
     EXPECT_EQ(twice.Known, 5) << "duplicates are no error";
+}
+
+// A project's resource strings reach the memory, and through it the TMX file, as the text a user
+// reads: real tab, carriage return and line feed, which a TMX with the same strings matches.
+class TmxOfAProject : public testing::ExchangeProject {};
+
+TEST_F(TmxOfAProject, ResourceStringsTravelWithRealControlCharacters) {
+    Memory memory(File("db"));
+    project_.TranslationMemory = &memory.history;
+    Open();
+    String("Main_SBye").SetTranslation("Tsch\xFC\\x09ss\\r\\n");  // storage form
+    project_.SaveResourceStringTranslations(
+        project_.ResourceStrings, ChangeFileExt(project_.LanguageFileName(project_.FileName(), kGerman), ".TRS"), kGerman);
+    EXPECT_EQ(memory.Translations("Bye\r\n", kGerman), std::vector<std::string>{"Tsch\xFC\tss\r\n"});
+
+    ExportMemoryToTmx(memory.common.Database(), File("memory.tmx"), kEnglish, {});
+    const std::string text = ReadFile(File("memory.tmx"));
+    EXPECT_NE(text.find("<seg>Bye&#13;\n</seg>"), std::string::npos) << text;
+    EXPECT_NE(text.find("<seg>Tsch\xC3\xBC\tss&#13;\n</seg>"), std::string::npos) << text;
+    const TTmxImportResult again = ImportTmxIntoMemory(memory.history, File("memory.tmx"), {});
+    EXPECT_EQ(again.Added, 0);
+    EXPECT_EQ(again.Known, 1);
 }
 
 TEST_F(Tmx, LanguagesSelectTheTranslationsOfAnExportAndAnImport) {
