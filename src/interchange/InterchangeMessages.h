@@ -7,7 +7,10 @@
 
 namespace localizer {
 
-// UTF-8 text from a file as a message shows it: in the system ANSI code page.
+// The longest text from a file that a message shows whole, in bytes of UTF-8.
+inline constexpr size_t kMaxMessageText = 256;
+// UTF-8 text from a file as a message shows it: in the system ANSI code page, a longer text cut
+// after kMaxMessageText bytes (at a character's start) and ended with "...".
 std::string AnsiMessageText(std::string_view utf8);
 
 // A file that is not a well-formed XLIFF 1.2 or TMX 1.4 document, or that cannot be merged.
@@ -22,6 +25,8 @@ inline constexpr const char* SEntitiesRefused =
 
 inline constexpr const char* SNotXliff = "%s is not an XLIFF 1.2 document (root element <%s>, namespace \"%s\")";
 inline constexpr const char* SXliffVersion = "%s is an XLIFF %s document; only XLIFF 1.2 can be read";
+inline constexpr const char* SXliffNotUtf8 = "%s is not a UTF-8 file: byte %d starts no UTF-8 character";
+inline constexpr const char* SXliffNameTooLong = "%s: the %s attribute of a <%s> is longer than %d bytes";
 inline constexpr const char* SXliffNoTransUnitId = "A <trans-unit> of <file original=\"%s\"> has no id";
 inline constexpr const char* SXliffDuplicateId = "The id \"%s\" is used twice in <file original=\"%s\">";
 inline constexpr const char* SXliffNoSource = "The <trans-unit> \"%s\" of <file original=\"%s\"> has no <source>";

@@ -5,15 +5,34 @@
 #include <set>
 
 #include "env/Format.h"
+#include "env/Utf8Text.h"
 #include "interchange/InlineText.h"
 #include "interchange/InterchangeMessages.h"
 #include "interchange/XliffStates.h"
+#include "interchange/XmlTreeWalk.h"
 
 namespace localizer {
 namespace {
 
 bool Named(const pugi::xml_node& node, const char* name) {
     return node.type() == pugi::node_element && std::strcmp(node.name(), name) == 0;
+}
+
+// The names and codes the reader takes from attributes are short; a longer one is refused
+// before it is held or shown anywhere.
+void CheckNameLength(const std::string& name, const pugi::xml_node& element, const char* attribute) {
+    if (std::strlen(element.attribute(attribute).value()) > kMaxXliffNameLength)
+        throw EInterchangeError(
+            Format(SXliffNameTooLong, {name, attribute, element.name(), static_cast<long long>(kMaxXliffNameLength)}));
+}
+
+// pugixml reads UTF-16, UTF-32 and Latin-1 by their byte-order mark or declaration; anything it
+// takes for UTF-8 has to be.
+void CheckUtf8(std::string_view bytes, const pugi::xml_parse_result& result, const std::string& name) {
+    if (result.encoding != pugi::encoding_utf8) return;
+    const size_t wellFormed = WellFormedUtf8Prefix(bytes);
+    if (wellFormed != bytes.size())
+        throw EInterchangeError(Format(SXliffNotUtf8, {name, static_cast<long long>(wellFormed)}));
 }
 
 // pugixml expands no entities but the predefined ones; a document type with an internal subset
@@ -24,6 +43,7 @@ void Parse(pugi::xml_document& document, std::string_view bytes, const std::stri
     if (!result)
         throw EInterchangeError(
             Format(SNotXmlFile, {name, Format(SAtByte, {result.description(), static_cast<long long>(result.offset)})}));
+    CheckUtf8(bytes, result, name);
     for (const pugi::xml_node& node : document.children())
         if (node.type() == pugi::node_doctype && std::strchr(node.value(), '['))
             throw EInterchangeError(Format(SEntitiesRefused, {name}));
@@ -43,20 +63,21 @@ void CheckRoot(const pugi::xml_node& root, const std::string& name) {
 
 class UnitCollector {
 public:
-    explicit UnitCollector(TXliffFile& file) : file_(file) {}
+    UnitCollector(TXliffFile& file, const std::string& name) : file_(file), name_(name) {}
 
     // Units directly in the body and in groups, in document order.
-    void Collect(const pugi::xml_node& container) {
-        for (const pugi::xml_node& child : container.children()) {
-            if (Named(child, "group")) Collect(child);
-            if (Named(child, "trans-unit")) Unit(child);
-        }
+    void Collect(const pugi::xml_node& body) {
+        WalkDescendants(body, [this](const pugi::xml_node& node) {
+            if (Named(node, "trans-unit")) Unit(node);
+            return Named(node, "group");
+        });
     }
 
 private:
     void Unit(const pugi::xml_node& element) {
         const pugi::xml_attribute id = element.attribute("id");
         if (!id || !*id.value()) throw EInterchangeError(Format(SXliffNoTransUnitId, {AnsiMessageText(file_.Original)}));
+        CheckNameLength(name_, element, "id");
         if (!ids_.insert(id.value()).second)
             throw EInterchangeError(Format(SXliffDuplicateId, {AnsiMessageText(id.value()), AnsiMessageText(file_.Original)}));
         const pugi::xml_node source = element.child("source");
@@ -66,6 +87,7 @@ private:
         unit.Protected = std::string_view(element.attribute("translate").value()) == "no";
         unit.Source = InlineText(source);
         if (const pugi::xml_node target = element.child("target")) {
+            CheckNameLength(name_, target, "state");
             unit.Target = InlineText(target);
             unit.TargetState = target.attribute("state").value();
         }
@@ -73,6 +95,7 @@ private:
     }
 
     TXliffFile& file_;
+    const std::string& name_;
     std::set<std::string> ids_;
 };
 
@@ -85,10 +108,12 @@ std::vector<TXliffFile> ReadXliffDocument(std::string_view bytes, const std::str
     CheckRoot(root, name);
     std::vector<TXliffFile> files;
     for (const pugi::xml_node& element : root.children("file")) {
+        CheckNameLength(name, element, "original");
+        CheckNameLength(name, element, "target-language");
         TXliffFile& file = files.emplace_back();
         file.Original = element.attribute("original").value();
         file.TargetLanguage = element.attribute("target-language").value();
-        UnitCollector(file).Collect(element.child("body"));
+        UnitCollector(file, name).Collect(element.child("body"));
     }
     return files;
 }

@@ -8,6 +8,9 @@
 
 namespace localizer {
 
+// The longest id, original, target language and state read, in bytes.
+inline constexpr size_t kMaxXliffNameLength = 4096;
+
 // Texts in UTF-8.
 struct TXliffUnit {
     std::string Id;
@@ -23,7 +26,8 @@ struct TXliffFile {
     std::vector<TXliffUnit> Units;
 };
 
-// Raises EInterchangeError naming the file (name) and what is wrong.
+// Raises EInterchangeError naming the file (name) and what is wrong: not well-formed, not UTF-8
+// (nor an encoding its declaration or byte-order mark names), not XLIFF 1.2, a name too long.
 std::vector<TXliffFile> ReadXliffDocument(std::string_view bytes, const std::string& name);
 
 }  // namespace localizer

@@ -7,6 +7,7 @@
 
 #include "XmlLint.h"
 #include "interchange/InterchangeMessages.h"
+#include "interchange/XliffDocumentReader.h"
 #include "interchange/XliffReader.h"
 #include "interchange/XliffWriter.h"
 #include "tests/model/exchange/ExchangeFileTestSupport.h"
@@ -274,6 +275,94 @@ TEST_F(Xliff, BadFilesAreRefusedWithAClearMessageBeforeAnythingChanges) {
         EXPECT_EQ(MergeError(c.text).substr(0, c.message.size()), c.message) << c.text;
         EXPECT_EQ(Items(project_), before);
     }
+}
+
+// Control characters travel as the text a user reads, however the .drc or the storage form
+// escapes them: the unchanged file reads back without a question, a changed target holds them real.
+TEST_F(Xliff, ControlCharactersOfResourceStringsTravelAsTheTextAUserReads) {
+    WriteFile(File("Trans.drc"), "#define Main_STab 65500\r\n#define Main_SBell 65501\r\nSTRINGTABLE\r\nBEGIN\r\n"
+                                 "\tMain_STab,\t\"free.\\tNo\"\r\n\tMain_SBell,\t\"Bell\\007\"\r\nEND\r\n");
+    Open();
+    String("Main_STab").SetTranslation("frei.\\x09Keine");  // storage form, numeric escape
+    std::string text = Written();
+    EXPECT_NE(text.find("<source>free.\tNo</source>\n        <target state=\"translated\">frei.\tKeine</target>"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("<source>Bell<ph id=\"1\">\\x07</ph></source>"), std::string::npos) << text;
+    const std::vector<std::string> before = Items(project_);
+    ScriptedQuestions none;
+    Merge(text, none);
+    EXPECT_EQ(Items(project_), before);
+    Replace(text, "frei.\tKeine", "frei.\t\tKeine");
+    Merge(text, none);
+    EXPECT_EQ(String("Main_STab").EffectiveText(), "frei.\t\tKeine");
+    EXPECT_TRUE(none.Asked().empty());
+}
+
+// Files crafted against the reader: nesting deeper than any stack, names of megabytes, bytes of
+// another code page. Each is read safely or refused with its own message, nothing changed.
+TEST_F(Xliff, CraftedFilesAreReadSafelyOrRefusedWithTheirOwnMessage) {
+    Open();
+    const std::string head = "<xliff version='1.2' xmlns='urn:oasis:names:tc:xliff:document:1.2'><file original='Main.DFM' "
+                             "source-language='en' datatype='winres'><body>";
+    const std::string tail = "</body></file></xliff>";
+    const auto nested = [](const std::string& open, const std::string& close, const std::string& inside) {
+        std::string text;
+        for (int i = 0; i < 50000; ++i) text += open;
+        text += inside;
+        for (int i = 0; i < 50000; ++i) text += close;
+        return text;
+    };
+    const std::string hugeId(1 << 20, 'x');
+
+    const std::vector<TXliffFile> deepTarget = ReadXliffDocument(
+        head + "<trans-unit id='MainForm.Hint'><source>Tip</source><target>" + nested("<g id='1'>", "</g>", "deep") +
+            "</target></trans-unit>" + tail,
+        "deep.xlf");
+    ASSERT_EQ(deepTarget.at(0).Units.size(), 1u);
+    EXPECT_EQ(deepTarget[0].Units[0].Target, "deep");
+    const std::vector<TXliffFile> deepGroups = ReadXliffDocument(
+        head + nested("<group>", "</group>", "<trans-unit id='MainForm.Hint'><source>Tip</source></trans-unit>") + tail,
+        "groups.xlf");
+    EXPECT_EQ(deepGroups.at(0).Units.size(), 1u);
+
+    struct Case {
+        std::string text;
+        std::string message;
+    };
+    const Case cases[] = {
+        {head + "<trans-unit id='" + hugeId + "'><source>a</source></trans-unit>" + tail,
+         "test.xlf: the id attribute of a <trans-unit> is longer than 4096 bytes"},
+        {"<xliff version='1.2' xmlns='urn:oasis:names:tc:xliff:document:1.2'><file original='" + hugeId + "'/></xliff>",
+         "test.xlf: the original attribute of a <file> is longer than 4096 bytes"},
+        {head + "<trans-unit id='MainForm.Caption'><source>Main | \"window\"</source><target>Gr\xFC\xDF" "e</target>"
+                "</trans-unit>" + tail,
+         "test.xlf is not a UTF-8 file: byte 214 starts no UTF-8 character"},
+    };
+    const std::vector<std::string> before = Items(project_);
+    for (const Case& c : cases) {
+        const std::string message = MergeError(c.text);
+        EXPECT_EQ(message, c.message) << message.substr(0, 300);
+        EXPECT_EQ(Items(project_), before);
+    }
+}
+
+// A document in another encoding that its declaration names is read.
+TEST_F(Xliff, ADeclaredLatin1FileIsRead) {
+    Open();
+    ScriptedQuestions none;
+    Merge("<?xml version='1.0' encoding='ISO-8859-1'?><xliff version='1.2' xmlns='urn:oasis:names:tc:xliff:document:1.2'>"
+          "<file original='Main.DFM' source-language='en' datatype='winres'><body><trans-unit id='MainForm.Caption'>"
+          "<source>Main | \"window\"</source><target>Gr\xFC\xDF" "e</target></trans-unit></body></file></xliff>",
+          none);
+    EXPECT_EQ(Value("MainForm.Caption").Translation(), "Gr\xFC\xDF" "e");
+}
+
+// Messages show at most the first 256 bytes of a text from a file.
+TEST(InterchangeMessages, ALongTextIsCutAtACharacterInMessages) {
+    EXPECT_EQ(AnsiMessageText("short"), "short");
+    const std::string longText = std::string(255, 'a') + "\xC3\xBC" + std::string(1000, 'b');
+    EXPECT_EQ(AnsiMessageText(longText), std::string(255, 'a') + "...");
 }
 
 TEST_F(Xliff, AFileLargerThanTheLimitIsRefusedUnread) {
