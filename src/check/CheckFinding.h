@@ -15,6 +15,7 @@ inline constexpr const char* kCompletenessCheck = "completeness";
 inline constexpr const char* kConsistencyCheck = "consistency";
 inline constexpr const char* kMissingFormCheck = "missing-form";
 inline constexpr const char* kStaleLibraryCheck = "stale-library";
+inline constexpr const char* kEmptyTranslationCheck = "empty-translation";
 
 struct TCheckFinding {
     std::string Module;    // the file the finding belongs to: form, .drc, project source or library

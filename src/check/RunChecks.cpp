@@ -4,6 +4,7 @@
 #include "check/CheckText.h"
 #include "check/CodePageCheck.h"
 #include "check/ConsistencyCheck.h"
+#include "check/EmptyTranslationCheck.h"
 #include "check/MissingFormsCheck.h"
 #include "check/PlaceholderCheck.h"
 #include "check/StaleLibraryCheck.h"
@@ -35,6 +36,7 @@ TCheckReport RunChecks(TProjectData& project, const TCheckOptions& options) {
         CheckPlaceholders(module, report);
         CheckCodePage(module, codePages.Translation, report);
         CheckConsistency(module, codePages, report);
+        CheckEmptyTranslations(module, report);
     }
     ReportCompleteness(CountIncomplete(texts, codePages.Original, options.IsHidden), options.MaxUntranslated, report);
     report.AddModule(DisplayProjectFile(project.FileName()));

@@ -1,6 +1,6 @@
 #include "interchange/InlineText.h"
 
-#include <cstring>
+#include <algorithm>
 
 #include "env/Escapes.h"
 #include "interchange/XmlTreeWalk.h"
@@ -37,7 +37,7 @@ bool AppendNode(const pugi::xml_node& node, std::string& text) {
         return false;
     }
     if (node.type() != pugi::node_element) return false;
-    const int placeholder = std::strcmp(node.name(), "ph") == 0 ? PlaceholderCharacter(node.text().get()) : -1;
+    const int placeholder = LocalName(node) == "ph" ? PlaceholderCharacter(node.text().get()) : -1;
     if (placeholder < 0) return true;
     text += static_cast<char>(placeholder);
     return false;
@@ -61,6 +61,19 @@ void AppendInlineText(pugi::xml_node element, std::string_view utf8, bool number
         placeholder.text().set(EncodeCEscapes(utf8.substr(run, 1), {}).c_str());
         utf8.remove_prefix(run + 1);
     }
+}
+
+std::vector<std::string> InlineCodes(const pugi::xml_node& element) {
+    std::vector<std::string> codes;
+    WalkDescendants(element, [&codes](const pugi::xml_node& node) {
+        if (node.type() != pugi::node_element) return false;
+        const std::string_view name = LocalName(node);
+        if (name == "ph" && PlaceholderCharacter(node.text().get()) >= 0) return false;
+        if (name != "mrk") codes.push_back(std::string(name) + " " + node.attribute("id").value());
+        return true;
+    });
+    std::sort(codes.begin(), codes.end());
+    return codes;
 }
 
 std::string InlineText(const pugi::xml_node& element) {

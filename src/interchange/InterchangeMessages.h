@@ -37,8 +37,20 @@ inline constexpr const char* SNoLanguageTag = "The language $%4.4x has no langua
 inline constexpr const char* SXliffOutsideCodePage =
     "Code page %d of the language cannot hold the targets of these units; nothing was read:";
 
+inline constexpr const char* SXliffAmbiguousId = "Item \"%s\" is found in several forms of the project; the unit is skipped";
+inline constexpr const char* SXliffTargetCodes =
+    "The target of the unit \"%s\" holds inline codes that its source does not; the unit is skipped";
+// The summary of reading an XLIFF file.
+inline constexpr const char* SXliffUnitsApplied = "Units applied: %d";
+inline constexpr const char* SXliffUnitsUnchanged = "Units unchanged: %d";
+inline constexpr const char* SXliffSkippedNotFound = "Units skipped because no item has their id: %d";
+inline constexpr const char* SXliffSkippedAmbiguous = "Units skipped because their id names several items: %d";
+inline constexpr const char* SXliffSkippedCodes =
+    "Units refused because their target holds inline codes that the source does not: %d";
+inline constexpr const char* SXliffSkippedAnswered = "Units refused by the answer to a question: %d";
+
 inline constexpr const char* SNotTmx = "%s is not a TMX document (root element <%s>)";
-inline constexpr const char* STmxVersion = "%s is a TMX %s document; only TMX 1.4 can be read";
+inline constexpr const char* STmxVersion = "%s is a TMX %s document; only TMX 1.1 to 1.4 can be read";
 inline constexpr const char* STmxNoHeader = "%s has no <header> with a srclang before its <body>";
 inline constexpr const char* STmxStructure = "%s: <%s> is not expected inside <%s> (line %d)";
 inline constexpr const char* STmxVariantWithoutLanguage = "%s: a <tuv> has no xml:lang (line %d)";
@@ -53,6 +65,13 @@ inline constexpr const char* STmxOutsideCodePage =
     "Translations not stored because a code page cannot hold a text: %d";
 inline constexpr const char* STmxNoSource = "Translation units without a variant in the source language: %d";
 inline constexpr const char* STmxUnknownTag = "Unknown language tag \"%s\": %d variants skipped";
+inline constexpr const char* STmxNotSelected = "Variants in languages not asked for: %d";
+inline constexpr const char* STmxNothingAdded = "Nothing was added: %s";
+// The reasons of STmxNothingAdded.
+inline constexpr const char* STmxNoUnits = "the file has no translation units";
+inline constexpr const char* STmxNoneSelected = "no variant is in a language asked for";
+inline constexpr const char* STmxAllKnown = "the memory holds every translation already";
+inline constexpr const char* STmxNoneStored = "no translation could be stored (see the counts above)";
 inline constexpr const char* STmxUnitsWritten = "Translation units written: %d";
 inline constexpr const char* STmxTranslationsWritten = "Translations written: %d";
 inline constexpr const char* STmxUntagged = "Language $%4.4x has no language tag: %d translations left out";

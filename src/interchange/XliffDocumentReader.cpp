@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <pugixml.hpp>
+#include <algorithm>
 #include <set>
 
 #include "env/Format.h"
@@ -14,8 +15,42 @@
 namespace localizer {
 namespace {
 
-bool Named(const pugi::xml_node& node, const char* name) {
-    return node.type() == pugi::node_element && std::strcmp(node.name(), name) == 0;
+bool Named(const pugi::xml_node& node, std::string_view name) {
+    return node.type() == pugi::node_element && LocalName(node) == name;
+}
+
+pugi::xml_node Child(const pugi::xml_node& element, std::string_view name) {
+    for (const pugi::xml_node& child : element.children())
+        if (Named(child, name)) return child;
+    return {};
+}
+
+// translate-toolkit keeps a PO entry's location, our id, in a context group of the unit.
+void AddLocations(const pugi::xml_node& element, std::vector<std::string>& names) {
+    for (const pugi::xml_node& group : element.children())
+        if (Named(group, "context-group") && std::string_view(group.attribute("purpose").value()) == "location")
+            for (const pugi::xml_node& context : group.children())
+                if (Named(context, "context") && std::string_view(context.attribute("context-type").value()) == "sourcefile" &&
+                    std::strlen(context.text().get()) <= kMaxXliffNameLength)
+                    names.push_back(context.text().get());
+}
+
+// translate-toolkit's conversions of PO files carry the PO header as a unit of its own.
+bool IsPoHeader(const pugi::xml_node& unit) {
+    return std::string_view(unit.attribute("restype").value()) == "x-gettext-domain-header";
+}
+
+std::optional<bool> Approved(const pugi::xml_node& element) {
+    const std::string_view approved = element.attribute("approved").value();
+    if (approved == "yes") return true;
+    if (approved == "no") return false;
+    return std::nullopt;
+}
+
+// Codes in the target that the source does not hold, each as often as it comes.
+bool AddsCodes(const pugi::xml_node& source, const pugi::xml_node& target) {
+    const std::vector<std::string> sourceCodes = InlineCodes(source), targetCodes = InlineCodes(target);
+    return !std::includes(sourceCodes.begin(), sourceCodes.end(), targetCodes.begin(), targetCodes.end());
 }
 
 // The names and codes the reader takes from attributes are short; a longer one is refused
@@ -68,7 +103,7 @@ public:
     // Units directly in the body and in groups, in document order.
     void Collect(const pugi::xml_node& body) {
         WalkDescendants(body, [this](const pugi::xml_node& node) {
-            if (Named(node, "trans-unit")) Unit(node);
+            if (Named(node, "trans-unit") && !IsPoHeader(node)) Unit(node);
             return Named(node, "group");
         });
     }
@@ -80,16 +115,22 @@ private:
         CheckNameLength(name_, element, "id");
         if (!ids_.insert(id.value()).second)
             throw EInterchangeError(Format(SXliffDuplicateId, {AnsiMessageText(id.value()), AnsiMessageText(file_.Original)}));
-        const pugi::xml_node source = element.child("source");
+        const pugi::xml_node source = Child(element, "source");
         if (!source) throw EInterchangeError(Format(SXliffNoSource, {AnsiMessageText(id.value()), AnsiMessageText(file_.Original)}));
+        CheckNameLength(name_, element, "resname");
         TXliffUnit unit;
         unit.Id = id.value();
+        unit.Names.push_back(unit.Id);
+        if (const char* resname = element.attribute("resname").value(); *resname) unit.Names.push_back(resname);
+        AddLocations(element, unit.Names);
         unit.Protected = std::string_view(element.attribute("translate").value()) == "no";
+        unit.Approved = Approved(element);
         unit.Source = InlineText(source);
-        if (const pugi::xml_node target = element.child("target")) {
+        if (const pugi::xml_node target = Child(element, "target")) {
             CheckNameLength(name_, target, "state");
             unit.Target = InlineText(target);
             unit.TargetState = target.attribute("state").value();
+            unit.TargetAddsCodes = AddsCodes(source, target);
         }
         file_.Units.push_back(std::move(unit));
     }
@@ -107,13 +148,14 @@ std::vector<TXliffFile> ReadXliffDocument(std::string_view bytes, const std::str
     const pugi::xml_node root = document.document_element();
     CheckRoot(root, name);
     std::vector<TXliffFile> files;
-    for (const pugi::xml_node& element : root.children("file")) {
+    for (const pugi::xml_node& element : root.children()) {
+        if (!Named(element, "file")) continue;
         CheckNameLength(name, element, "original");
         CheckNameLength(name, element, "target-language");
         TXliffFile& file = files.emplace_back();
         file.Original = element.attribute("original").value();
         file.TargetLanguage = element.attribute("target-language").value();
-        UnitCollector(file, name).Collect(element.child("body"));
+        UnitCollector(file, name).Collect(Child(element, "body"));
     }
     return files;
 }

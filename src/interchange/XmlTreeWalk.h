@@ -1,9 +1,18 @@
 #pragma once
-// Walking an element's descendants in document order without recursion: a document nested as
-// deeply as its parser allows takes no more stack than a flat one.
+// Walking XML trees: an element's descendants in document order without recursion (a document
+// nested as deeply as its parser allows takes no more stack than a flat one), and names.
 #include <pugixml.hpp>
+#include <string_view>
 
 namespace localizer {
+
+// The element's name without its namespace prefix: tools write XLIFF 1.1 units with a prefix
+// into XLIFF 1.2 documents.
+inline std::string_view LocalName(const pugi::xml_node& node) {
+    const std::string_view name = node.name();
+    const size_t colon = name.find(':');
+    return colon == std::string_view::npos ? name : name.substr(colon + 1);
+}
 
 // visit(node) is called for each descendant and returns whether to walk that node's children.
 template <typename Visit>

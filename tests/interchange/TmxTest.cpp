@@ -164,6 +164,32 @@ TEST_F(Tmx, WhatTheMemoryCannotStoreIsCountedAndReportedNeverCut) {
                   "Unknown language tag \"xx-YY\": 1 variants skipped"}));
 }
 
+// OmegaT writes TMX 1.1 (lang instead of xml:lang, tags in upper case); an import reads it, and
+// one that adds nothing says why.
+TEST_F(Tmx, OmegaTsTmx11IsReadAndAnImportThatAddsNothingSaysWhy) {
+    Memory memory(File("memory"));
+    const std::string omegat =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE tmx SYSTEM \"tmx11.dtd\">\n<tmx version=\"1.1\">\n"
+        "  <header creationtool=\"OmegaT\" o-tmf=\"OmegaT TMX\" adminlang=\"EN-US\" datatype=\"plaintext\" "
+        "creationtoolversion=\"3.6.0_10_unknown\" segtype=\"paragraph\" srclang=\"EN-US\"/>\n  <body>\n"
+        "    <tu><tuv lang=\"EN-US\"><seg>Free.\tNo warranty.&#13;\n</seg></tuv>"
+        "<tuv lang=\"es_ES\"><seg>Libre.\tSin garant\xC3\xAD" "a.&#13;\n</seg></tuv></tu>\n  </body>\n</tmx>\n";
+    WriteFile(File("omegat.tmx"), omegat);
+    constexpr LangID kTraditionalSpanish = 0x040A;
+    const TTmxImportResult imported = ImportTmxIntoMemory(memory.history, File("omegat.tmx"), {kTraditionalSpanish});
+    EXPECT_EQ(imported.Added, 1);
+    EXPECT_EQ(memory.Translations("Free.\tNo warranty.\r\n", kTraditionalSpanish),
+              std::vector<std::string>{"Libre.\tSin garant\xED" "a.\r\n"});
+
+    const TTmxImportResult again = ImportTmxIntoMemory(memory.history, File("omegat.tmx"), {kTraditionalSpanish});
+    EXPECT_EQ(again.SummaryLines().back(), "Nothing was added: the memory holds every translation already");
+    const TTmxImportResult french = ImportTmxIntoMemory(memory.history, File("omegat.tmx"), {kFrench});
+    EXPECT_EQ(french.SummaryLines(),
+              (std::vector<std::string>{"Translation units read: 1", "Translations added: 0",
+                                        "Translations already in the memory: 0", "Variants in languages not asked for: 1",
+                                        "Nothing was added: no variant is in a language asked for"}));
+}
+
 TEST_F(Tmx, TheSourceIsTheFirstVariantInTheHeadersSourceLanguage) {
     Memory memory(File("memory"));
     Import(memory, Document("<tu><tuv xml:lang='de-DE'><seg>Datei</seg></tuv><tuv xml:lang='fr-FR'><seg>Fichier</seg></tuv>"
@@ -186,7 +212,7 @@ TEST_F(Tmx, BadFilesAreRefusedBeforeAnythingIsAdded) {
         {good.substr(0, good.size() - 20), " is not a well-formed XML file: "},
         {"<tmx xmlns='urn:example' version='1.4'/>", " is not a TMX document (root element <tmx>)"},
         {"<xliff version='1.2'/>", " is not a TMX document (root element <xliff>)"},
-        {"<tmx version='2.0'><header srclang='en'/><body/></tmx>", " is a TMX 2.0 document; only TMX 1.4 can be read"},
+        {"<tmx version='2.0'><header srclang='en'/><body/></tmx>", " is a TMX 2.0 document; only TMX 1.1 to 1.4 can be read"},
         {"<tmx version='1.4'><body>" + unit + "</body></tmx>", " has no <header> with a srclang before its <body>"},
         {"<tmx version='1.4'><header/><body/></tmx>", " has no <header> with a srclang before its <body>"},
         {Document(unit + "<note>x</note>"), ": <note> is not expected inside <body> (line 2)"},

@@ -31,6 +31,9 @@ struct TExchangeWriteOptions {
     CharSet Forced = {'"', '|'};
     // UTF-8 with a byte-order mark instead of 8-bit text.
     bool Utf8 = false;
+    // XLIFF only: every untranslated unit gets its source as a target with state "new", for CAT
+    // tools that read only units with a target.
+    bool SourceAsNewTarget = false;
 };
 
 // The file's text, CRLF line ends: translations in the language's ANSI code page, everything else
