@@ -16,6 +16,7 @@
 #include "env/ProgramPath.h"
 #include "env/WindowsPath.h"
 #include "env/TranslatorRegistry.h"
+#include "interchange/TranslatorFile.h"
 #include "model/exchange/ExchangeFileReader.h"
 #include "model/exchange/ExchangeFileWriter.h"
 #include "model/forms/TModuleHelper.h"
@@ -377,18 +378,28 @@ void TfrmTranslationPack::WriteExchangeFileCommand() {
     dialog.SetIncludeOriginal(true);
     if (!Questions().Execute(dialog)) return;
     SelectModule(currentModule_);
-    WriteExchangeFile(*project_, dialog.GetFileName(), currentLanguage_, dialog.GetOptions());
+    WriteTranslatorFile(*project_, dialog.GetFileName(), currentLanguage_, dialog.GetOptions());
 }
 
+// The form's file types of exchange files, and XLIFF.
 void TfrmTranslationPack::ReadExchangeFileCommand() {
-    const QStringList files =
-        ChooseFiles(*fileDialogs_.at("dlgReadExchangeFile"), FromUtf8(DefaultExchangeFileName(*project_, currentLanguage_)));
+    const TFileDialogDefinition& form = *fileDialogs_.at("dlgReadExchangeFile");
+    TFileDialogDefinition dialog(form.objectName(), nullptr);
+    dialog.Title = form.Title;
+    dialog.Filter = form.Filter + '|' + kXliffFileType;
+    dialog.DefaultExt = form.DefaultExt;
+    const QStringList files = ChooseFiles(dialog, FromUtf8(DefaultExchangeFileName(*project_, currentLanguage_)));
     if (files.isEmpty()) return;
     SelectModule(currentModule_);
     TExchangeQuestionBoxes questions;
-    ReadExchangeFile(*project_, Utf8(files.front()), currentLanguage_, questions);
+    const std::optional<TXliffReadResult> result = ReadTranslatorFile(*project_, Utf8(files.front()), currentLanguage_, questions);
     RefreshResourceStringGrid();
     SelectModule(currentModule_);
+    if (result) {
+        QStringList lines;
+        for (const std::string& line : result->SummaryLines()) lines << FromUtf8(line);
+        Questions().MessageDlg(lines.join('\n'), TMsgDlgType::mtInformation, mbOK);
+    }
 }
 
 void TfrmTranslationPack::ProjectOptionsCommand() {
