@@ -5,6 +5,7 @@
 #include "check/CodePageCheck.h"
 #include "check/ConsistencyCheck.h"
 #include "check/IdentifierCheck.h"
+#include "check/EmptyTranslationCheck.h"
 #include "check/MissingFormsCheck.h"
 #include "check/NumericCheck.h"
 #include "check/PlaceholderCheck.h"
@@ -41,6 +42,7 @@ TCheckReport RunChecks(TProjectData& project, const TCheckOptions& options) {
         CheckCodePage(module, codePages.Translation, report);
         CheckConsistency(module, codePages, report);
         CheckIdentifiers(module, codePages, report);
+        CheckEmptyTranslations(module, report);
     }
     ReportCompleteness(CountIncomplete(texts, codePages.Original, options.IsHidden), options.MaxUntranslated, report);
     report.AddModule(DisplayProjectFile(project.FileName()));

@@ -1,7 +1,6 @@
 #include "check/TextItems.h"
 
 #include "check/CheckText.h"
-#include "env/Escapes.h"
 #include "env/FileNames.h"
 #include "model/forms/TComponentHelper.h"
 #include "model/forms/TModuleHelper.h"
@@ -35,8 +34,7 @@ TTextModule ResourceStringTexts(TProjectData& project) {
     for (size_t i = 0; i < strings.Count(); ++i) {
         const TResourceStrListItem& item = strings.Item(i);
         if (item.Identifier() <= 0) continue;
-        texts.Items.push_back({item.Name(), {}, DecodeStorageForm(item.Original()),
-                               DecodeStorageForm(item.Translation()), item.State(), true});
+        texts.Items.push_back({item.Name(), {}, item.OriginalText(), item.TranslationText(), item.State(), true});
     }
     return texts;
 }

@@ -8,11 +8,10 @@
 #include "env/AnsiCase.h"
 #include "env/FileNames.h"
 #include "env/Format.h"
-#include "interchange/XliffReader.h"
+#include "interchange/TranslatorFile.h"
 #include "interchange/XliffWriter.h"
 #include "memory/HiddenPropertyFilter.h"
 #include "memory/TdatHighLighting.h"
-#include "model/exchange/ExchangeFileReader.h"
 #include "model/forms/FormModelTypes.h"
 #include "uilang/AbbreviationToLangId.h"
 
@@ -63,6 +62,7 @@ void TXchgApplication::Reset() {
     exchangeFileOption_.clear();
     policyGiven_ = false;
     policy_ = TAnswerPolicy::apCancel;
+    changesSkipped_ = false;
 }
 
 void TXchgApplication::ParseArguments(const std::vector<std::string>& arguments) {
@@ -80,7 +80,7 @@ void TXchgApplication::ParseOption(const std::string& argument) {
     const std::string option = UpperCaseAscii(argument.substr(0, 2));
     const std::string value = argument.size() > 2 ? argument.substr(2) : std::string();
     const bool writing = option == "-P" || option == "-N" || option == "-X" || option == "-Q" || option == "-F" ||
-                         option == "-U";
+                         option == "-U" || option == "-T";
     if (writing && writeOption_.empty()) writeOption_ = option;
     const bool exchangeFileOnly = option == "-N" || option == "-Q" || option == "-F" || option == "-U";
     if (exchangeFileOnly && exchangeFileOption_.empty()) exchangeFileOption_ = option;
@@ -104,6 +104,8 @@ void TXchgApplication::ParseOption(const std::string& argument) {
         writeOptions_.Forced = ForcedCharacters(value);
     } else if (option == "-U") {
         writeOptions_.Utf8 = true;
+    } else if (option == "-T") {
+        writeOptions_.SourceAsNewTarget = true;
     } else if (option == "-A") {
         policy_ = AnswerPolicy(value);
         policyGiven_ = true;
@@ -129,6 +131,8 @@ void TXchgApplication::CheckCombination() const {
     if (operation_ == TOperation::opRead && !policyGiven_) throw EUsageError(SNoAnswerPolicy);
     if (IsXliffFileName(exchangeFileName_) && !exchangeFileOption_.empty())
         throw EUsageError(Format(SOptionNotForXliff, {exchangeFileOption_}));
+    if (writeOptions_.SourceAsNewTarget && !IsXliffFileName(exchangeFileName_))
+        throw EUsageError(Format(SOptionOnlyForXliff, {"-T"}));
 }
 
 void TXchgApplication::Run(const std::vector<std::string>& arguments) {
@@ -157,21 +161,16 @@ void TXchgApplication::WriteExchange(const std::string& fileName) {
         highlighting = std::make_unique<TdatHighLighting>(*common_);
         options.IsHidden = HiddenPropertyFilter(*highlighting);
     }
-    if (IsXliffFileName(fileName)) {
-        WriteXliffFile(*project_, fileName, language_, options);
-    } else {
-        WriteExchangeFile(*project_, fileName, language_, options);
-    }
+    WriteTranslatorFile(*project_, fileName, language_, options);
 }
 
 // The merged resource strings are saved here: this program has no later language change that
 // would save them.
 void TXchgApplication::ReadExchange(const std::string& fileName) {
     TPolicyQuestions questions(out_, policy_);
-    if (IsXliffFileName(fileName)) {
-        ReadXliffFile(*project_, fileName, language_, questions);
-    } else {
-        ReadExchangeFile(*project_, fileName, language_, questions);
+    if (const std::optional<TXliffReadResult> result = ReadTranslatorFile(*project_, fileName, language_, questions)) {
+        for (const std::string& line : result->SummaryLines()) out_.Line(line);
+        changesSkipped_ = result->ChangesSkipped > 0;
     }
     project_->SaveResourceStringTranslations(
         project_->ResourceStrings, ChangeFileExt(project_->LanguageFileName(project_->FileName(), language_), ".TRS"),
@@ -182,7 +181,7 @@ void TXchgApplication::ShowUsage() {
     const std::string program = std::filesystem::path(programFileName_).filename().string();
     const std::initializer_list<std::string> lines = {
         "",
-        program + " <filename> -L<language> -W[<exchange file>] [-P<classes>] [-N] [-X] [-Q] [-F<chars>]",
+        program + " <filename> -L<language> -W[<exchange file>] [-P<classes>] [-N] [-X] [-Q] [-F<chars>] [-U] [-T]",
         program + " <filename> -L<language> -R[<exchange file>] -A<policy>",
         "",
         "filename: file name of the project to translate",
@@ -191,13 +190,17 @@ void TXchgApplication::ShowUsage() {
         "  -L<language>: language of the translations, e.g. -LDEU for German (Germany)",
         "  -W<file>:     write the exchange file; without a name <language dir>\\<project>_<LANG>_trx.txt",
         "                a name ending in .xlf or .xliff writes XLIFF 1.2 (-N, -Q, -F and -U do not apply)",
-        "  -R<file>:     read the exchange file (or XLIFF file) into the language's translation files",
+        "  -R<file>:     read the exchange file (or XLIFF file) into the language's translation files;",
+        "                XLIFF prints what it did with the units and ends with status 1 when a unit",
+        "                with a changed target was skipped or refused",
         "  -P<classes>:  property classes to write: S string, N numeric, Y symbol and other (default S)",
         "  -N:           write N/A instead of the original values",
         "  -X:           include protected items",
         "  -Q:           QUOTED encoding instead of CESC",
         "  -F<chars>:    characters CESC writes as \\x escapes, any of \" ' | (default \" and |)",
         "  -U:           write UTF-8 with a byte-order mark instead of the code pages' 8-bit text",
+        "  -T:           XLIFF only: give untranslated units their source as a target with state=\"new\"",
+        "                (for CAT tools such as OmegaT that translate only units with a target)",
         "  -A<policy>:   answer to the questions while reading: yes (accept all lines),",
         "                no (reject doubtful lines), cancel (stop at the first question)",
         "",

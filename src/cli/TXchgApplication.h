@@ -21,6 +21,11 @@ public:
     void Run(const std::vector<std::string>& arguments) override;
     void ShowUsage() override;
 
+protected:
+    int StatusAfterRun() const override { return changesSkipped_ ? Failure : Success; }
+
+public:
+
     const std::string& ProjectFileName() const { return projectFileName_; }
     LangID Language() const { return language_; }
     TOperation Operation() const { return operation_; }
@@ -51,6 +56,8 @@ private:
     std::string exchangeFileOption_;
     bool policyGiven_ = false;
     TAnswerPolicy policy_ = TAnswerPolicy::apCancel;
+    // An XLIFF read skipped or refused a unit with a changed target: exit status 1.
+    bool changesSkipped_ = false;
 };
 
 }  // namespace localizer

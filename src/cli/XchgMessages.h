@@ -12,6 +12,7 @@ inline constexpr const char* SNoAnswerPolicy = "No answer policy specified";
 inline constexpr const char* SOptionOnlyForWriting = "Option %s is only used with -W";
 inline constexpr const char* SOptionOnlyForReading = "Option %s is only used with -R";
 inline constexpr const char* SOptionNotForXliff = "Option %s is not used with XLIFF files";
+inline constexpr const char* SOptionOnlyForXliff = "Option %s is only used with XLIFF files";
 inline constexpr const char* SExchangeFile = "Exchange file: %s";
 inline constexpr const char* SAnswer = "Answer: %s";
 

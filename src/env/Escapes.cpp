@@ -52,11 +52,16 @@ std::string HexCodeText(std::string_view text, size_t i) {
     return "$" + std::string(text.substr(i + 2, 2));
 }
 
+// How StorageNumericEscape treats a code: reducing C escapes to the storage form keeps the codes
+// of control characters escaped, decoding the storage form gives every code its byte.
+enum class TNumericEscapes { Reduce, Decode };
+
 // The numeric escapes of the storage form, at a backslash followed by a digit or 'x': a code of
-// 32 or more gives its byte, a lower one (or a bad hexadecimal code, unless raiseOnBadHex) stays
-// as written; "\0" not starting three octal digits stays too. Returns the bytes consumed, or 0
-// when the backslash starts none of them.
-size_t StorageNumericEscape(std::string_view text, size_t i, bool raiseOnBadHex, std::string& out) {
+// 32 or more (any code when decoding) gives its byte, a lower one stays as written; a bad
+// hexadecimal code raises when reducing and stays as written when decoding; "\0" not starting
+// three octal digits stays too. Returns the bytes consumed, or 0 when the backslash starts none of them.
+size_t StorageNumericEscape(std::string_view text, size_t i, TNumericEscapes mode, std::string& out) {
+    const bool raiseOnBadHex = mode == TNumericEscapes::Reduce;
     int value = -1;
     if (text[i + 1] == 'x') {
         const std::string code = HexCodeText(text, i);
@@ -70,7 +75,7 @@ size_t StorageNumericEscape(std::string_view text, size_t i, bool raiseOnBadHex,
             return 2;
         }
     }
-    if (value >= 32) out += static_cast<char>(value);
+    if (value >= 32 || (value >= 0 && mode == TNumericEscapes::Decode)) out += static_cast<char>(value);
     else out += text.substr(i, 4);
     return 4;
 }
@@ -166,7 +171,7 @@ std::string ReduceEscapes(std::string_view text) {
             out += next;
             i += 2;
         } else if (IsDigit(next) || next == 'x') {
-            const size_t consumed = StorageNumericEscape(text, i, true, out);
+            const size_t consumed = StorageNumericEscape(text, i, TNumericEscapes::Reduce, out);
             i += consumed ? consumed : 1;  // otherwise the backslash is dropped, the digit copied next
         } else {
             out += text.substr(i, 2);
@@ -182,7 +187,7 @@ std::string DecodeStorageForm(std::string_view text) {
     return DecodeBackslashes(text, [text](size_t p, std::string& out) -> size_t {
         const char next = text[p + 1];
         if (IsDigit(next) || next == 'x') {
-            if (const size_t consumed = StorageNumericEscape(text, p, false, out)) return consumed;
+            if (const size_t consumed = StorageNumericEscape(text, p, TNumericEscapes::Decode, out)) return consumed;
             out += '\\';  // not an escape of the storage form: kept as written
             return 1;
         }

@@ -23,7 +23,7 @@ std::string DecodeCEscapes(std::string_view text);
 std::string ReduceEscapes(std::string_view text);
 // ReduceEscapes(EncodeCEscapes(text, {})).
 std::string ToStorageForm(std::string_view text);
-// Storage form to readable text; control characters written numerically stay escaped. Never fails.
+// Storage form to the text a user reads, control characters written numerically included. Never fails.
 std::string DecodeStorageForm(std::string_view text);
 // Bytes below 32 become \xHH, quotes get a backslash.
 std::string EscapeControlAndQuotes(std::string_view text);

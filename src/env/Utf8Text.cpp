@@ -1,6 +1,7 @@
 #include "env/Utf8Text.h"
 
 #include <unicode/ustring.h>
+#include <unicode/utf8.h>
 
 #include <algorithm>
 
@@ -28,16 +29,23 @@ std::string WideToUtf8(std::u16string_view text) {
     return utf8;
 }
 
+size_t WellFormedUtf8Prefix(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    const auto length = static_cast<int64_t>(text.size());
+    int64_t position = 0;
+    while (position < length) {
+        const int64_t start = position;
+        UChar32 c;
+        U8_NEXT(bytes, position, length, c);
+        if (c < 0) return static_cast<size_t>(start);
+    }
+    return text.size();
+}
+
 bool IsMultiByteUtf8(std::string_view text) {
     if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
         return false;
-    // Without a substitution character, ICU refuses ill-formed input (U_INVALID_CHAR_FOUND).
-    std::u16string wide(text.size(), u'\0');
-    int32_t length = 0;
-    UErrorCode status = U_ZERO_ERROR;
-    u_strFromUTF8(wide.data(), static_cast<int32_t>(wide.size()), &length, text.data(),
-                  static_cast<int32_t>(text.size()), &status);
-    return U_SUCCESS(status);
+    return WellFormedUtf8Prefix(text) == text.size();
 }
 
 }  // namespace localizer

@@ -1,8 +1,9 @@
 #include "interchange/InlineText.h"
 
-#include <cstring>
+#include <algorithm>
 
 #include "env/Escapes.h"
+#include "interchange/XmlTreeWalk.h"
 
 namespace localizer {
 namespace {
@@ -28,19 +29,18 @@ int PlaceholderCharacter(std::string_view content) {
     return IsXmlControl(static_cast<char>(c)) ? c : -1;
 }
 
-void AppendText(const pugi::xml_node& element, std::string& text) {
-    for (const pugi::xml_node& child : element.children()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
-            text += child.value();
-        } else if (child.type() == pugi::node_element) {
-            const int placeholder = std::strcmp(child.name(), "ph") == 0 ? PlaceholderCharacter(child.text().get()) : -1;
-            if (placeholder >= 0) {
-                text += static_cast<char>(placeholder);
-            } else {
-                AppendText(child, text);
-            }
-        }
+// Whether to walk into the node: text is taken, this tool's placeholders decoded, other elements
+// entered.
+bool AppendNode(const pugi::xml_node& node, std::string& text) {
+    if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
+        text += node.value();
+        return false;
     }
+    if (node.type() != pugi::node_element) return false;
+    const int placeholder = LocalName(node) == "ph" ? PlaceholderCharacter(node.text().get()) : -1;
+    if (placeholder < 0) return true;
+    text += static_cast<char>(placeholder);
+    return false;
 }
 
 }  // namespace
@@ -63,9 +63,22 @@ void AppendInlineText(pugi::xml_node element, std::string_view utf8, bool number
     }
 }
 
+std::vector<std::string> InlineCodes(const pugi::xml_node& element) {
+    std::vector<std::string> codes;
+    WalkDescendants(element, [&codes](const pugi::xml_node& node) {
+        if (node.type() != pugi::node_element) return false;
+        const std::string_view name = LocalName(node);
+        if (name == "ph" && PlaceholderCharacter(node.text().get()) >= 0) return false;
+        if (name != "mrk") codes.push_back(std::string(name) + " " + node.attribute("id").value());
+        return true;
+    });
+    std::sort(codes.begin(), codes.end());
+    return codes;
+}
+
 std::string InlineText(const pugi::xml_node& element) {
     std::string text;
-    AppendText(element, text);
+    WalkDescendants(element, [&text](const pugi::xml_node& node) { return AppendNode(node, text); });
     return text;
 }
 

@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace localizer {
 
@@ -13,5 +14,8 @@ void AppendInlineText(pugi::xml_node element, std::string_view utf8, bool number
 // The element's text: its text and CDATA, and the text inside inline elements (native code of
 // other tools' placeholders, marked and grouped text), with this tool's placeholders decoded.
 std::string InlineText(const pugi::xml_node& element);
+// The inline codes in the element, sorted: each element other than <mrk> and this tool's
+// placeholders as its name and id ("bpt 1", "x 2").
+std::vector<std::string> InlineCodes(const pugi::xml_node& element);
 
 }  // namespace localizer

@@ -45,6 +45,41 @@ LangID LangIdFromTag(std::string_view tag) {
     return id != 0 && FindLocaleEntry(id) ? id : 0;
 }
 
+namespace {
+
+// The language, script and region of the identifier's locale, without the variant or keywords
+// that carry a sort order; empty when ICU does not know the identifier.
+std::string BaseLocale(LangID id) {
+    char locale[ULOC_FULLNAME_CAPACITY];
+    UErrorCode status = U_ZERO_ERROR;
+    uloc_getLocaleForLCID(id, locale, sizeof locale, &status);
+    if (U_FAILURE(status) || status == U_STRING_NOT_TERMINATED_WARNING) return {};
+    char language[ULOC_LANG_CAPACITY] = "", script[ULOC_SCRIPT_CAPACITY] = "", country[ULOC_COUNTRY_CAPACITY] = "";
+    uloc_getLanguage(locale, language, sizeof language, &status);
+    uloc_getScript(locale, script, sizeof script, &status);
+    uloc_getCountry(locale, country, sizeof country, &status);
+    if (U_FAILURE(status)) return {};
+    return std::string(language) + "_" + script + "_" + country;
+}
+
+}  // namespace
+
+bool TagNamesLanguage(std::string_view tag, LangID id) {
+    const LangID named = LangIdFromTag(tag);
+    if (named == 0 || id == 0) return false;
+    if (named == id) return true;
+    const std::string base = BaseLocale(named);
+    return !base.empty() && base == BaseLocale(id);
+}
+
+LangID CandidateLanguage(std::string_view tag, const std::vector<LangID>& candidates) {
+    const LangID named = LangIdFromTag(tag);
+    if (named == 0 || LanguageSelected(named, candidates)) return named;
+    for (LangID candidate : candidates)
+        if (TagNamesLanguage(tag, candidate)) return candidate;
+    return named;
+}
+
 bool LanguageSelected(LangID id, const std::vector<LangID>& languages) {
     if (languages.empty()) return true;
     return std::any_of(languages.begin(), languages.end(), [id](LangID selected) {

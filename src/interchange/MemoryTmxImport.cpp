@@ -62,7 +62,11 @@ private:
             ++result_.UnknownTags[variant.Language];
             return;
         }
-        if (!LanguageSelected(language, languages_) || variant.Text.empty()) return;
+        if (!LanguageSelected(language, languages_)) {
+            ++result_.NotSelected;
+            return;
+        }
+        if (variant.Text.empty()) return;
         const std::optional<std::string> translation = WideToAnsiExact(target.CodePage, Utf8ToWide(variant.Text));
         if (!source || !translation) {
             ++result_.OutsideCodePage;
@@ -87,7 +91,7 @@ private:
     const TargetLanguage& Target(const std::string& tag) {
         auto found = targets_.find(tag);
         if (found == targets_.end()) {
-            const LangID language = LangIdFromTag(tag);
+            const LangID language = CandidateLanguage(tag, languages_);
             found = targets_.emplace(tag, TargetLanguage{language, language ? LanguageAnsiCodePage(language) : 0}).first;
         }
         return found->second;
@@ -113,6 +117,14 @@ std::vector<std::string> TTmxImportResult::SummaryLines(const TTmxImportSummaryT
     if (NoSource) lines.push_back(Format(texts.NoSource, {static_cast<long long>(NoSource)}));
     for (const auto& [tag, count] : UnknownTags)
         lines.push_back(Format(texts.UnknownTag, {texts.TagText(tag), static_cast<long long>(count)}));
+    if (NotSelected) lines.push_back(Format(texts.NotSelected, {static_cast<long long>(NotSelected)}));
+    if (Added == 0) {
+        const std::string& reason = Units == 0                       ? texts.NoUnits
+                                    : Offered() == 0 && NotSelected > 0 ? texts.NoneSelected
+                                    : Known > 0 && Known == Offered()  ? texts.AllKnown
+                                                                       : texts.NoneStored;
+        lines.push_back(Format(texts.NothingAdded, {reason}));
+    }
     return lines;
 }
 

@@ -28,6 +28,12 @@ struct TTmxImportSummaryTexts {
     std::string OutsideCodePage = STmxOutsideCodePage;
     std::string NoSource = STmxNoSource;
     std::string UnknownTag = STmxUnknownTag;  // the tag, then the count
+    std::string NotSelected = STmxNotSelected;
+    std::string NothingAdded = STmxNothingAdded;  // the reason
+    std::string NoUnits = STmxNoUnits;
+    std::string NoneSelected = STmxNoneSelected;
+    std::string AllKnown = STmxAllKnown;
+    std::string NoneStored = STmxNoneStored;
     // The tag (UTF-8 from the file) as the line carries it; the system ANSI code page by default.
     std::function<std::string(std::string_view)> TagText = AnsiMessageText;
 };
@@ -40,12 +46,17 @@ struct TTmxImportResult {
     int64_t OutsideCodePage = 0;  // a code page cannot hold a text
     int64_t NoSource = 0;         // units without a variant in the source language
     std::map<std::string, int64_t> UnknownTags;  // variants skipped, by tag
+    int64_t NotSelected = 0;      // variants in languages not asked for
 
-    // Units read, added and known always; the other counts when not zero; one line per unknown tag.
+    // The translations offered in the languages asked for: added, known or not stored.
+    int64_t Offered() const { return Added + Known + TooLong + OutsideCodePage; }
+    // Units read, added and known always; the other counts when not zero; one line per unknown
+    // tag; when nothing was added, why.
     std::vector<std::string> SummaryLines(const TTmxImportSummaryTexts& texts = {}) const;
 };
 
-// The languages select the translations (none: all; a neutral language: all its variants).
+// The languages select the translations (none: all; a neutral language: all its variants); a tag
+// matches them leniently (letter case, "_" or "-", a sort order left out: CandidateLanguage).
 // Raises EInterchangeError for a file that is not a readable TMX 1.4 document.
 TTmxImportResult ImportTmxIntoMemory(TdatTranslationHistory& memory, const std::string& fileName,
                                      const std::vector<LangID>& languages);

@@ -43,6 +43,11 @@ bool HasEntityReference(std::string_view xml) {
     return false;
 }
 
+// TMX 1.1 to 1.4 (OmegaT writes 1.1) share the structure read here.
+bool IsReadableTmxVersion(std::string_view version) {
+    return version == "1.1" || version == "1.2" || version == "1.3" || version == "1.4" || version == "1.4b";
+}
+
 class TmxStream {
 public:
     TmxStream(xmlTextReader* reader, const std::string& name, const TTmxHandler& handler)
@@ -122,7 +127,7 @@ private:
         if (Name() != "tmx" || ns)
             throw EInterchangeError(Format(SNotTmx, {name_, AnsiMessageText(Text(xmlTextReaderConstName(reader_)))}));
         const std::string version = Attribute("version");
-        if (version != "1.4") throw EInterchangeError(Format(STmxVersion, {name_, AnsiMessageText(version)}));
+        if (!IsReadableTmxVersion(version)) throw EInterchangeError(Format(STmxVersion, {name_, AnsiMessageText(version)}));
     }
 
     void Header() {

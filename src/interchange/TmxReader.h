@@ -2,7 +2,7 @@
 // Reading a TMX 1.4 document unit by unit, without holding the file: libxml2's streaming reader
 // walks the document (no DTD loaded, no entities substituted, no network) and each <tu> alone is
 // handed to pugixml. The whole document is checked as it goes: well-formed, root <tmx> without
-// namespace and version 1.4, a <header> with srclang before the <body>, only <tu> in the body
+// namespace and version 1.1 to 1.4, a <header> with srclang before the <body>, only <tu> in the body
 // and an xml:lang on every <tuv>. A document type that declares entities, and a reference to
 // one, are refused.
 #include <functional>

@@ -1,6 +1,5 @@
 #include "interchange/XliffReader.h"
 
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "env/Escapes.h"
 #include "env/Format.h"
 #include "env/SystemCodePages.h"
+#include "env/TSymbolFileStream.h"
 #include "env/Utf8Text.h"
 #include "interchange/InterchangeMessages.h"
 #include "interchange/LanguageTag.h"
@@ -23,7 +23,6 @@
 #include "model/forms/TCHValue.h"
 #include "model/forms/TModuleHelper.h"
 #include "model/project/TProjectData.h"
-#include "env/TSymbolFileStream.h"
 #include "uilang/LanguageCodePage.h"
 
 namespace localizer {
@@ -35,8 +34,8 @@ struct TUnitChange {
     std::string Translation;
 };
 
-// An item of the project as the merge sees it, in either kind (form item or resource string);
-// texts as the model holds them.
+// An item of the project as the merge sees it, in any kind (form item, resource string, version
+// string); texts as a user reads them, in their code pages.
 struct TMergeItem {
     std::string Original;
     std::string Translation;
@@ -46,30 +45,47 @@ struct TMergeItem {
     std::function<bool(const std::string&)> Takes;
 };
 
-template <typename Item>
-void ApplyChange(Item& item, const TUnitChange& change) {
+template <typename Item, typename SetText>
+void ApplyChange(Item& item, const TUnitChange& change, SetText setText) {
     if (change.State == tsUntranslated || change.State == tsProtected) return item.SetState(change.State);
     item.SetState(tsTranslated);
-    item.SetTranslation(change.Translation);
+    setText(change.Translation);
     item.SetState(change.State);
 }
 
 TMergeItem FormItem(TCHValue& value) {
-    return {value.Original(), value.Translation(), value.State,
-            [&value](const TUnitChange& change) { ApplyChange(value, change); }, {}};
+    return {value.Original(), value.Translation(), value.State, [&value](const TUnitChange& change) {
+                ApplyChange(value, change, [&value](const std::string& text) { value.SetTranslation(text); });
+            }};
 }
 
 TMergeItem ResourceStringItem(TResourceStrListItem& item) {
-    return {item.Original(), item.Translation(), item.State(),
-            [&item](const TUnitChange& change) { ApplyChange(item, change); }, {}};
+    return {item.OriginalText(), item.TranslationText(), item.State(), [&item](const TUnitChange& change) {
+                ApplyChange(item, change, [&item](const std::string& text) { item.SetTranslationText(text); });
+            }};
 }
 
-// Every target in the language's code page, or the error naming each unit it cannot hold.
+// Version strings have no states: a translation that differs from the original is translated.
+TMergeItem VersionItem(TVersionInfoLabel& label) {
+    return {DecodeStorageForm(label.Value), DecodeStorageForm(label.Translation),
+            label.IsTranslated() ? tsTranslated : tsUntranslated, [&label](const TUnitChange& change) {
+                if (change.State == tsTranslated || change.State == tsUnclear) label.Translation = ToStorageForm(change.Translation);
+                else label.Reset();
+            }};
+}
+
+// A target that repeats its source is the original, in the system's code page; the others are
+// in the language's.
+unsigned TargetCodePage(const TXliffUnit& unit, unsigned languageCodePage) {
+    return unit.Target == unit.Source ? SystemAnsiCodePage() : languageCodePage;
+}
+
+// Every target in its code page, or the error naming each unit whose target cannot be held.
 void CheckTargets(const std::vector<TXliffFile>& files, unsigned codePage) {
     std::string refused;
     for (const TXliffFile& file : files)
         for (const TXliffUnit& unit : file.Units)
-            if (unit.Target && !WideToAnsiExact(codePage, Utf8ToWide(*unit.Target)))
+            if (unit.Target && !WideToAnsiExact(TargetCodePage(unit, codePage), Utf8ToWide(*unit.Target)))
                 refused += "\r\n" + AnsiMessageText(file.Original) + ": " + AnsiMessageText(unit.Id);
     if (!refused.empty())
         throw EInterchangeError(Format(SXliffOutsideCodePage, {static_cast<int>(codePage)}) + refused);
@@ -77,8 +93,31 @@ void CheckTargets(const std::vector<TXliffFile>& files, unsigned codePage) {
 
 void CheckTargetLanguages(const std::vector<TXliffFile>& files, LangID id) {
     for (const TXliffFile& file : files)
-        if (!file.TargetLanguage.empty() && LangIdFromTag(file.TargetLanguage) != id)
+        if (!file.TargetLanguage.empty() && !TagNamesLanguage(file.TargetLanguage, id))
             throw EInterchangeError(Format(SXliffOtherLanguage, {AnsiMessageText(file.Original), AnsiMessageText(file.TargetLanguage), LanguageTag(id)}));
+}
+
+std::string WithoutCarriageReturns(std::string_view text) {
+    std::string out;
+    for (char c : text)
+        if (c != '\r') out += c;
+    return out;
+}
+
+// XML tools write line ends as line feeds: a source that lost the carriage returns of the
+// original's line ends is still the original, and its target gets them back.
+bool LostLineEnds(const std::string& original, const std::string& source) {
+    return original.find("\r\n") != std::string::npos && source.find('\r') == std::string::npos &&
+           WithoutCarriageReturns(original) == source;
+}
+
+std::string WithLineEnds(std::string_view text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out += '\r';
+        out += text[i];
+    }
+    return out;
 }
 
 class XliffMerge {
@@ -90,13 +129,14 @@ public:
           languageCodePage_(LanguageAnsiCodePage(id)) {}
 
     // The changes are made only when no question was cancelled.
-    void Run(const std::vector<TXliffFile>& files) {
+    TXliffReadResult Run(const std::vector<TXliffFile>& files) {
         for (const TXliffFile& file : files) {
             if (decisions_.Cancelled()) break;
             File(file);
         }
-        if (decisions_.Cancelled()) return;
-        for (const auto& apply : changes_) apply();
+        if (!decisions_.Cancelled())
+            for (const auto& apply : changes_) apply();
+        return result_;
     }
 
 private:
@@ -104,63 +144,127 @@ private:
 
     void File(const TXliffFile& file) {
         const std::string original = SystemAnsi(file.Original);
+        std::function<std::optional<TMergeItem>(const std::string& name)> find;
         if (SameText(original, ResourceStringsOriginal(project_))) {
-            for (const TXliffUnit& unit : file.Units) {
-                if (decisions_.Cancelled()) return;
-                TResourceStrListItem* item = project_.ResourceStrings.FindItem(0, SystemAnsi(unit.Id));
-                if (!item) {
-                    decisions_.Warn(Format(SItemNotFound, {SystemAnsi(unit.Id)}));
-                    continue;
-                }
-                Unit(unit, ResourceStringItem(*item), true);
-            }
-            return;
+            find = [this](const std::string& name) { return ResourceString(name); };
+        } else if (SameText(original, VersionStringsOriginal(project_))) {
+            find = [this](const std::string& name) { return Version(name); };
+        } else if (TModuleHelper* module = FindOriginalModule(project_, original); module && module->Root) {
+            find = [this, module, original](const std::string& name) { return FormValue(*module, original, name); };
         }
-        TModuleHelper* module = FindOriginalModule(project_, original);
-        if (!module || !module->Root) return decisions_.Warn(Format(SModuleNotFound, {original}));
         for (const TXliffUnit& unit : file.Units) {
             if (decisions_.Cancelled()) return;
-            const std::string path = SystemAnsi(unit.Id);
-            TCHValue* value = FindItemValue(*module->Root, path);
-            if (!value) {
-                decisions_.Warn(Format(SItemNotFound, {path}));
-                continue;
-            }
-            TMergeItem item = FormItem(*value);
-            item.Takes = [this, value, path, original](const std::string& translation) {
-                return decisions_.ValueAccepted(*value, translation, path, original);
-            };
-            Unit(unit, std::move(item), false);
+            std::optional<TMergeItem> item = find ? Named(unit, find) : AnywhereInProject(unit);
+            if (item) Unit(unit, std::move(*item));
         }
     }
 
-    // Resource strings hold their texts in storage form.
-    void Unit(const TXliffUnit& unit, TMergeItem item, bool storageForm) {
-        const std::optional<TUnitChange> change = Requested(unit, storageForm);
-        if (!change || Unchanged(item, *change)) return;
-        if (change->State != tsProtected && change->State != tsUntranslated) {
-            if (item.Takes && !item.Takes(change->Translation)) return;
-            std::string source = SystemAnsi(unit.Source);
-            if (storageForm) source = ToStorageForm(source);
-            if (!decisions_.Accepted(item.Original, source, item.State == tsProtected)) return;
+    // The item of the unit's first name that names one.
+    std::optional<TMergeItem> Named(const TXliffUnit& unit, const std::function<std::optional<TMergeItem>(const std::string&)>& find) {
+        for (const std::string& name : unit.Names)
+            if (std::optional<TMergeItem> item = find(SystemAnsi(name))) return item;
+        Skip(unit, SXliffSkippedNotFound, Format(SItemNotFound, {SystemAnsi(unit.Id)}));
+        return std::nullopt;
+    }
+
+    // The one item in the whole project that one of the unit's names names.
+    std::optional<TMergeItem> AnywhereInProject(const TXliffUnit& unit) {
+        for (const std::string& utf8Name : unit.Names) {
+            const std::string name = SystemAnsi(utf8Name);
+            std::vector<TMergeItem> found;
+            if (std::optional<TMergeItem> item = ResourceString(name)) found.push_back(std::move(*item));
+            if (std::optional<TMergeItem> item = Version(name)) found.push_back(std::move(*item));
+            for (const TModuleListEntry& entry : project_.Modules())
+                if (entry.Module && entry.Module->Root)
+                    if (std::optional<TMergeItem> item = FormValue(*entry.Module, ModuleOriginal(project_, entry.Path), name))
+                        found.push_back(std::move(*item));
+            if (found.size() == 1) return std::move(found.front());
+            if (found.size() > 1) {
+                Skip(unit, SXliffSkippedAmbiguous, Format(SXliffAmbiguousId, {name}));
+                return std::nullopt;
+            }
         }
+        Skip(unit, SXliffSkippedNotFound, Format(SItemNotFound, {SystemAnsi(unit.Id)}));
+        return std::nullopt;
+    }
+
+    std::optional<TMergeItem> ResourceString(const std::string& name) {
+        TResourceStrListItem* item = project_.ResourceStrings.FindItem(0, name);
+        return item ? std::optional(ResourceStringItem(*item)) : std::nullopt;
+    }
+
+    std::optional<TMergeItem> Version(const std::string& name) {
+        TVersionInfoLabel* label = project_.VersionInfo.FindLabel(name);
+        return label ? std::optional(VersionItem(*label)) : std::nullopt;
+    }
+
+    // A form item takes only a valid value of its property (a number for a numeric one).
+    std::optional<TMergeItem> FormValue(TModuleHelper& module, const std::string& original, const std::string& name) {
+        TCHValue* value = FindItemValue(*module.Root, name);
+        if (!value) return std::nullopt;
+        TMergeItem item = FormItem(*value);
+        item.Takes = [this, value, name, original](const std::string& translation) {
+            return decisions_.ValueAccepted(*value, translation, name, original);
+        };
+        return item;
+    }
+
+    void Unit(const TXliffUnit& unit, TMergeItem item) {
+        const std::string source = SystemAnsi(unit.Source);
+        const bool lostLineEnds = LostLineEnds(item.Original, source);
+        const std::optional<std::string> target = Target(unit, lostLineEnds);
+        const bool changedText = target && *target != item.Translation;
+        if (changedText && unit.TargetAddsCodes) return Skip(unit, SXliffSkippedCodes, Format(SXliffTargetCodes, {SystemAnsi(unit.Id)}));
+        const std::optional<TUnitChange> change = Requested(unit, item, target);
+        if (!change) {
+            ++result_.Unchanged;
+            return;
+        }
+        const bool givesText = change->State == tsTranslated || change->State == tsUnclear;
+        if (givesText && item.Takes && !item.Takes(change->Translation)) {
+            if (!decisions_.Cancelled()) Skip(unit, SXliffSkippedInvalidValue, {}, true);
+            return;
+        }
+        if (!decisions_.Accepted(item.Original, lostLineEnds ? item.Original : source, item.State == tsProtected)) {
+            if (!decisions_.Cancelled()) Skip(unit, SXliffSkippedAnswered, {}, changedText);
+            return;
+        }
+        ++result_.Applied;
         changes_.push_back([apply = std::move(item.Apply), change = *change] { apply(change); });
     }
 
-    std::optional<TUnitChange> Requested(const TXliffUnit& unit, bool storageForm) const {
-        if (unit.Protected) return TUnitChange{tsProtected, {}};
-        if (!unit.Target) return std::nullopt;
-        TUnitChange change{StateFromXliff(unit.TargetState), {}};
-        if (change.State == tsUntranslated) return change;
-        // The targets were checked against the code page before.
-        change.Translation = WideToAnsiExact(languageCodePage_, Utf8ToWide(*unit.Target)).value_or("");
-        if (storageForm) change.Translation = ToStorageForm(change.Translation);
-        return change;
+    // The target as the model holds it; none when the unit gives no translation: no target, an
+    // empty one for a non-empty source, or the source itself in an untranslated state.
+    std::optional<std::string> Target(const TXliffUnit& unit, bool lostLineEnds) const {
+        if (!GivesTranslation(unit)) return std::nullopt;
+        // The targets were checked against their code pages before.
+        std::string text = WideToAnsiExact(TargetCodePage(unit, languageCodePage_), Utf8ToWide(*unit.Target)).value_or("");
+        return lostLineEnds ? WithLineEnds(text) : text;
     }
 
-    static bool Unchanged(const TMergeItem& item, const TUnitChange& change) {
-        if (item.State != change.State) return false;
-        return change.State == tsUntranslated || change.State == tsProtected || item.Translation == change.Translation;
+    // The change the unit asks for; none when it leaves the item as it is. A protected item
+    // stays so unless its translation changes; translate="no" protects nothing.
+    static std::optional<TUnitChange> Requested(const TXliffUnit& unit, const TMergeItem& item,
+                                                const std::optional<std::string>& target) {
+        if (!target) return std::nullopt;
+        if (*target != item.Translation) return TUnitChange{ChangedTargetState(unit.TargetState, unit.Approved), *target};
+        if (item.State == tsProtected) return std::nullopt;
+        const int32_t state = RepeatedTargetState(unit.TargetState, unit.Approved, item.State);
+        if (state == item.State) return std::nullopt;
+        return TUnitChange{state, *target};
+    }
+
+    // A unit that is not taken: counted by reason, and warned about when there is a message.
+    // Without an item to compare with, a unit that gives a translation counts as a change.
+    void Skip(const TXliffUnit& unit, const char* reason, const std::string& warning, std::optional<bool> changed = {}) {
+        ++result_.Skipped[reason];
+        if (changed.value_or(GivesTranslation(unit))) ++result_.ChangesSkipped;
+        if (!warning.empty()) decisions_.Warn(warning);
+    }
+
+    static bool GivesTranslation(const TXliffUnit& unit) {
+        if (!unit.Target || (unit.Target->empty() && !unit.Source.empty())) return false;
+        return *unit.Target != unit.Source || !IsUntranslatedXliffState(unit.TargetState) || unit.Approved == true;
     }
 
     TProjectData& project_;
@@ -168,6 +272,7 @@ private:
     unsigned systemCodePage_;
     unsigned languageCodePage_;
     std::vector<std::function<void()>> changes_;
+    TXliffReadResult result_;
 };
 
 std::string ReadWholeFile(const std::string& fileName) {
@@ -181,17 +286,27 @@ std::string ReadWholeFile(const std::string& fileName) {
 
 }  // namespace
 
-void MergeXliffText(TProjectData& project, std::string_view bytes, const std::string& name, LangID id,
-                    TExchangeQuestions& questions) {
+std::vector<std::string> TXliffReadResult::SummaryLines() const {
+    std::vector<std::string> lines = {Format(SXliffUnitsApplied, {static_cast<long long>(Applied)}),
+                                      Format(SXliffUnitsUnchanged, {static_cast<long long>(Unchanged)})};
+    for (const auto& [reason, count] : Skipped) lines.push_back(Format(reason, {static_cast<long long>(count)}));
+    return lines;
+}
+
+TXliffReadResult MergeXliffText(TProjectData& project, std::string_view bytes, const std::string& name, LangID id,
+                                TExchangeQuestions& questions) {
     const std::vector<TXliffFile> files = ReadXliffDocument(bytes, name);
     CheckTargetLanguages(files, id);
     CheckTargets(files, LanguageAnsiCodePage(id));
-    XliffMerge(project, id, questions).Run(files);
+    return XliffMerge(project, id, questions).Run(files);
 }
 
-void ReadXliffFile(TProjectData& project, const std::string& fileName, LangID id, TExchangeQuestions& questions) {
-    MergeXliffText(project, ReadWholeFile(fileName), fileName, id, questions);
+TXliffReadResult ReadXliffFile(TProjectData& project, const std::string& fileName, LangID id,
+                               TExchangeQuestions& questions) {
+    const TXliffReadResult result = MergeXliffText(project, ReadWholeFile(fileName), fileName, id, questions);
     SaveFormTranslations(project, id);
+    if (project.VersionInfo.Count() > 0) project.SaveVersionTranslations(project.VersionInfo, id);
+    return result;
 }
 
 }  // namespace localizer

@@ -31,6 +31,7 @@ namespace {
 
 constexpr LangID kEnglishUnitedStates = 0x0409;
 constexpr const char* kResourceStringNote = "Res-String";
+constexpr const char* kVersionNote = "Version";
 
 // One item as it goes into a <trans-unit>: texts in their code pages.
 struct TUnitContent {
@@ -43,8 +44,9 @@ struct TUnitContent {
 
 class XliffDocument {
 public:
-    XliffDocument(LangID id, LangID sourceLanguage)
-        : systemCodePage_(SystemAnsiCodePage()),
+    XliffDocument(LangID id, LangID sourceLanguage, bool sourceAsNewTarget)
+        : sourceAsNewTarget_(sourceAsNewTarget),
+          systemCodePage_(SystemAnsiCodePage()),
           languageCodePage_(LanguageAnsiCodePage(id)),
           sourceTag_(RequiredLanguageTag(sourceLanguage)),
           targetTag_(RequiredLanguageTag(id)) {
@@ -72,12 +74,18 @@ public:
         unit.append_attribute("id") = id.c_str();
         unit.append_attribute("resname") = id.c_str();
         if (content.State == tsProtected) unit.append_attribute("translate") = "no";
+        if (XliffApproved(content.State)) unit.append_attribute("approved") = "yes";
         unit.append_attribute("xml:space") = "preserve";
-        AppendInlineText(unit.append_child("source"), Utf8(systemCodePage_, content.Original), true);
+        const std::string source = Utf8(systemCodePage_, content.Original);
+        AppendInlineText(unit.append_child("source"), source, true);
         if (const char* state = XliffTargetState(content.State)) {
             pugi::xml_node target = unit.append_child("target");
             target.append_attribute("state") = state;
             AppendInlineText(target, Utf8(languageCodePage_, content.Translation), true);
+        } else if (sourceAsNewTarget_ && content.State == tsUntranslated) {
+            pugi::xml_node target = unit.append_child("target");
+            target.append_attribute("state") = kXliffNewState;
+            AppendInlineText(target, source, true);
         }
         unit.append_child("note").text().set(content.Note);
     }
@@ -87,6 +95,7 @@ public:
 private:
     static std::string Utf8(unsigned codePage, std::string_view text) { return WideToUtf8(AnsiToWide(codePage, text)); }
 
+    bool sourceAsNewTarget_;
     unsigned systemCodePage_;
     unsigned languageCodePage_;
     std::string sourceTag_;
@@ -101,8 +110,19 @@ void WriteResourceStrings(XliffDocument& document, TProjectData& project, const 
     for (size_t i = 0; i < strings.Count(); ++i) {
         const TResourceStrListItem& item = strings.Item(i);
         if (item.State() == tsProtected && !options.IncludeProtected) continue;
-        document.Unit(body, {item.Name(), DecodeStorageForm(item.Original()), DecodeStorageForm(item.Translation()),
-                             item.State(), kResourceStringNote});
+        document.Unit(body, {item.Name(), item.OriginalText(), item.TranslationText(), item.State(), kResourceStringNote});
+    }
+}
+
+// Version strings have no states: one whose translation differs from its original is translated.
+void WriteVersionStrings(XliffDocument& document, const TProjectData& project) {
+    const TVersionInfo& version = project.VersionInfo;
+    if (version.Count() == 0) return;
+    pugi::xml_node body = document.File(VersionStringsOriginal(project));
+    for (size_t i = 0; i < version.Count(); ++i) {
+        const TVersionInfoLabel& label = version.Label(i);
+        document.Unit(body, {label.Key, DecodeStorageForm(label.Value), DecodeStorageForm(label.Translation),
+                             label.IsTranslated() ? tsTranslated : tsUntranslated, kVersionNote});
     }
 }
 
@@ -123,8 +143,9 @@ void WriteModule(XliffDocument& document, const TProjectData& project, const TMo
 }  // namespace
 
 std::string XliffFileText(TProjectData& project, LangID id, const TExchangeWriteOptions& options) {
-    XliffDocument document(id, ProjectSourceLanguage(project));
+    XliffDocument document(id, ProjectSourceLanguage(project), options.SourceAsNewTarget);
     WriteResourceStrings(document, project, options);
+    WriteVersionStrings(document, project);
     for (const TModuleListEntry& entry : project.Modules())
         if (entry.Module) WriteModule(document, project, entry, options);
     return document.Text();
@@ -165,6 +186,10 @@ TModuleHelper* FindOriginalModule(TProjectData& project, const std::string& orig
 
 std::string ResourceStringsOriginal(const TProjectData& project) {
     return ExtractFileName(ChangeFileExt(project.FileName(), ".drc"));
+}
+
+std::string VersionStringsOriginal(const TProjectData& project) {
+    return ExtractFileName(ChangeFileExt(project.FileName(), ".dof"));
 }
 
 }  // namespace localizer

@@ -1,10 +1,13 @@
 #pragma once
 // Writing the items of one language as an XLIFF 1.2 document: one <file> for the resource
-// strings (original: the project's .drc name) and one per form module (original: the module's
-// path as the project lists it, relative to the project's directory when it lies below it), datatype "winres", one <trans-unit> per item with id and resname
-// (the item path, or the resource string's name), <source>, <target> with its state when the
-// item is translated or unclear, translate="no" when protected, and the property class
-// ("Str", "Num", "Sym", "Res-String") as <note>. Text is UTF-8, converted from the code pages.
+// strings (original: the project's .drc name), one for the version strings when the project has
+// them (original: the project's .dof name) and one per form module (original: the module's path
+// as the project lists it, relative to the project's directory when it lies below it), datatype
+// "winres", one <trans-unit> per item with id and resname (the item path, the resource string's
+// name, the version key), <source>, <target> with its state when the item is translated or
+// unclear (XliffStates), approved="yes" when translated or protected, translate="no" when
+// protected, and the property class ("Str", "Num", "Sym", "Res-String", "Version") as <note>.
+// Text is UTF-8, converted from the code pages, control characters as a user reads them.
 #include <string>
 
 #include "env/LangId.h"
@@ -32,5 +35,7 @@ std::string ModuleOriginal(const TProjectData& project, const std::string& path)
 TModuleHelper* FindOriginalModule(TProjectData& project, const std::string& original);
 // The name the <file> of the resource strings carries: the project's .drc file name.
 std::string ResourceStringsOriginal(const TProjectData& project);
+// The name the <file> of the version strings carries: the project's .dof file name.
+std::string VersionStringsOriginal(const TProjectData& project);
 
 }  // namespace localizer

@@ -4,6 +4,7 @@
 
 #include "check/CodePageCheck.h"
 #include "check/ConsistencyCheck.h"
+#include "check/EmptyTranslationCheck.h"
 #include "check/FormatArguments.h"
 #include "check/PlaceholderCheck.h"
 #include "check/TCheckReport.h"
@@ -105,6 +106,18 @@ TEST(CodePageCheck, BrokenDoubleByteCharacterIsAnError) {
     CheckCodePage(module, 932, report);
     ASSERT_EQ(report.ErrorCount(), 1u);
     EXPECT_NE(report.Findings()[0].Message.find("no text of code page 932"), std::string::npos);
+}
+
+TEST(EmptyTranslationCheck, AnEmptyTranslationOfANonEmptyOriginalIsWarnedOf) {
+    const ItemCase cases[] = {
+        {"File", "", false, "wempty-translation"},
+        {"Really?", "", true, "wempty-translation"},
+        {"", "", false, ""},
+        {"File", "Datei", false, ""},
+    };
+    for (const ItemCase& c : cases)
+        EXPECT_EQ(RunOn([](const TTextModule& m, TCheckReport& r) { CheckEmptyTranslations(m, r); }, c), c.Findings)
+            << c.Original;
 }
 
 TEST(ConsistencyCheck, TranslationKeepsTheFormOfItsOriginal) {

@@ -138,5 +138,25 @@ TEST_F(LocalizerXchgXliff, TheXlfExtensionWritesAndReadsXliff) {
     EXPECT_TRUE(Contains(quoted.output, "\nOption -Q is not used with XLIFF files\n")) << quoted.output;
 }
 
+// A unit with a changed target that cannot be applied (its id names no item, or the answer
+// refuses it) is counted in the summary and ends the run with status 1.
+TEST_F(LocalizerXchgXliff, ASkippedChangeIsSummedUpAndEndsWithStatusOne) {
+    const std::string project = ShellQuote(File("Trans.dpr"));
+    const std::string xliff = File("DEU/Trans.xlf");
+    ASSERT_EQ(Program("localizer-xchg", project + " -LDEU -W" + ShellQuote(xliff)).status, 0);
+    std::string text = ReadFile(xliff);
+    const std::string source = "<source>Hello</source>";
+    text.replace(text.find(source), source.size(), source + "<target>Hallo</target>");
+    const std::string unknown = "<trans-unit id='Main_SGone'><source>x</source><target>y</target></trans-unit>";
+    text.replace(text.find("</body>"), 0, unknown);
+    WriteFile(xliff, text);
+    const ProgramRun read = Program("localizer-xchg", project + " -LDEU -Ano -R" + ShellQuote(xliff));
+    EXPECT_EQ(read.status, 1) << read.output;
+    EXPECT_TRUE(Contains(read.output, "\nUnits applied: 1\nUnits unchanged: 5\nUnits skipped because no item has their id: 1\n"))
+        << read.output;
+    Open();
+    EXPECT_EQ(String("Main_SHello").EffectiveValue(), "Hallo") << "what could be applied was";
+}
+
 }  // namespace
 }  // namespace localizer

@@ -82,6 +82,8 @@ TEST_F(XchgArguments, ArgumentErrorsStopBeforeTheProjectIsOpened) {
         {{project, "-LDEU", "-R"}, "No answer policy specified"},
         {{project, "-LDEU", "-R", "-Ano", "-X", "-N"}, "Option -X is only used with -W"},
         {{project, "-LDEU", "-W", "-Ayes"}, "Option -A is only used with -R"},
+        {{project, "-LDEU", "-W", "-T"}, "Option -T is only used with XLIFF files"},
+        {{project, "-LDEU", "-R", "-Ano", "-T"}, "Option -T is only used with -W"},
     };
     for (const Case& c : cases) EXPECT_EQ(Run(c.arguments), c.message) << ::testing::PrintToString(c.arguments);
     EXPECT_EQ(Run({project, "-LDEU", "-W"}), "File " + project + " not found!");
@@ -93,11 +95,11 @@ TEST(XchgUsage, NamesBothFormsAndEveryOption) {
     app.ShowUsage();
     const std::string usage = output.str();
     EXPECT_EQ(usage.rfind("\nlocalizer-xchg <filename> -L<language> -W[<exchange file>] [-P<classes>] [-N] [-X] [-Q] "
-                          "[-F<chars>]\nlocalizer-xchg <filename> -L<language> -R[<exchange file>] -A<policy>\n\n",
+                          "[-F<chars>] [-U] [-T]\nlocalizer-xchg <filename> -L<language> -R[<exchange file>] -A<policy>\n\n",
                           0),
               0u)
         << usage;
-    for (const char* option : {"-L", "-W", "-R", "-P", "-N", "-X", "-Q", "-F", "-A"})
+    for (const char* option : {"-L", "-W", "-R", "-P", "-N", "-X", "-Q", "-F", "-U", "-T", "-A"})
         EXPECT_NE(usage.find(std::string("\n  ") + option), std::string::npos) << option;
 }
 

@@ -109,17 +109,18 @@ TEST(StorageForm, LineBreaksAndQuotes) {
     EXPECT_EQ(stored, "Line \"one\"\\r\\nC:\\\\dir");
     EXPECT_EQ(DecodeStorageForm(stored), text);
     EXPECT_EQ(ToStorageForm("tab\there"), "tab\\x09here");
-    EXPECT_EQ(DecodeStorageForm(ToStorageForm("tab\there")), "tab\\x09here");  // numeric controls stay text
+    EXPECT_EQ(DecodeStorageForm(ToStorageForm("tab\there")), "tab\there");  // numeric controls decoded too
 }
 
-TEST(DecodeStorageForm, ReadsNamedEscapesAndKeepsNumericControls) {
+TEST(DecodeStorageForm, ReadsNamedAndNumericEscapes) {
     const Case cases[] = {
-        {"\\x0A", "\\x0A"},
+        {"\\x0A", "\n"},
+        {"\\x09\\x01", "\t\x01"},
         {"\\t\\b", "\t\b"},
         {"\\a\\f\\v\\n\\r", "\a\f\v\n\r"},
         {"\\\"\\'\\?\\\\", "\"'?\\"},
         {"\\101\\x41", "AA"},
-        {"\\012", "\\012"},
+        {"\\012", "\n"},
         {"\\0", "\\0"},
         {"\\08", "\\08"},
         {"\\9", "\\9"},              // neither octal group nor \0: kept
@@ -128,7 +129,7 @@ TEST(DecodeStorageForm, ReadsNamedEscapesAndKeepsNumericControls) {
         {"\\X41", "\\X41"},
         {"\\q", "\\q"},
         {"end\\", "end\\"},
-        {"\\400", "\\400"},
+        {"\\400", std::string(1, '\0')},  // octal codes wrap to a byte
     };
     for (const auto& c : cases) EXPECT_EQ(DecodeStorageForm(c.input), c.expected) << c.input;
 }

@@ -27,6 +27,20 @@ TEST(LanguageTag, TagsAreReadIgnoringCaseAndUnknownOnesNameNoLanguage) {
     EXPECT_EQ(LanguageTag(0x1234), "");
 }
 
+// A tag without a sort order names the language of either sort: es-ES finds Spanish with the
+// traditional sort when the modern one is not asked for.
+TEST(LanguageTag, ATagNamesTheLanguagesOfEverySortOrder) {
+    constexpr LangID kTraditional = 0x040A, kModern = 0x0C0A, kMexican = 0x080A;
+    EXPECT_TRUE(TagNamesLanguage("es-ES", kTraditional));
+    EXPECT_TRUE(TagNamesLanguage("ES_es", kModern));
+    EXPECT_FALSE(TagNamesLanguage("es-ES", kMexican));
+    EXPECT_FALSE(TagNamesLanguage("xx-YY", kModern));
+    EXPECT_EQ(CandidateLanguage("es-ES", {kTraditional}), kTraditional);
+    EXPECT_EQ(CandidateLanguage("es-ES", {kModern, kTraditional}), kModern);
+    EXPECT_EQ(CandidateLanguage("es-ES", {}), LangIdFromTag("es-ES"));
+    EXPECT_EQ(CandidateLanguage("es-MX", {kTraditional}), kMexican) << "not asked for: the caller counts it";
+}
+
 TEST(LanguageTag, ANeutralSelectionPassesItsVariants) {
     EXPECT_TRUE(LanguageSelected(0x0807, {}));
     EXPECT_TRUE(LanguageSelected(0x0807, {0x0007}));

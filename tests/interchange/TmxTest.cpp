@@ -12,6 +12,7 @@
 #include "interchange/TmxReader.h"
 #include "memory/TdatCommon.h"
 #include "memory/TdatTranslationHistory.h"
+#include "tests/model/exchange/ExchangeFileTestSupport.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace localizer {
@@ -96,6 +97,28 @@ TEST_F(Tmx, AMemoryOfTwoLanguagesSurvivesExportAndImport) {
     EXPECT_EQ(twice.Known, 5) << "duplicates are no error";
 }
 
+// A project's resource strings reach the memory, and through it the TMX file, as the text a user
+// reads: real tab, carriage return and line feed, which a TMX with the same strings matches.
+class TmxOfAProject : public testing::ExchangeProject {};
+
+TEST_F(TmxOfAProject, ResourceStringsTravelWithRealControlCharacters) {
+    Memory memory(File("db"));
+    project_.TranslationMemory = &memory.history;
+    Open();
+    String("Main_SBye").SetTranslation("Tsch\xFC\\x09ss\\r\\n");  // storage form
+    project_.SaveResourceStringTranslations(
+        project_.ResourceStrings, ChangeFileExt(project_.LanguageFileName(project_.FileName(), kGerman), ".TRS"), kGerman);
+    EXPECT_EQ(memory.Translations("Bye\r\n", kGerman), std::vector<std::string>{"Tsch\xFC\tss\r\n"});
+
+    ExportMemoryToTmx(memory.common.Database(), File("memory.tmx"), kEnglish, {});
+    const std::string text = ReadFile(File("memory.tmx"));
+    EXPECT_NE(text.find("<seg>Bye&#13;\n</seg>"), std::string::npos) << text;
+    EXPECT_NE(text.find("<seg>Tsch\xC3\xBC\tss&#13;\n</seg>"), std::string::npos) << text;
+    const TTmxImportResult again = ImportTmxIntoMemory(memory.history, File("memory.tmx"), {});
+    EXPECT_EQ(again.Added, 0);
+    EXPECT_EQ(again.Known, 1);
+}
+
 TEST_F(Tmx, LanguagesSelectTheTranslationsOfAnExportAndAnImport) {
     Memory memory(File("memory"));
     memory.history.AddTranslation("File", "Datei", kGerman);
@@ -141,6 +164,32 @@ TEST_F(Tmx, WhatTheMemoryCannotStoreIsCountedAndReportedNeverCut) {
                   "Unknown language tag \"xx-YY\": 1 variants skipped"}));
 }
 
+// OmegaT writes TMX 1.1 (lang instead of xml:lang, tags in upper case); an import reads it, and
+// one that adds nothing says why.
+TEST_F(Tmx, OmegaTsTmx11IsReadAndAnImportThatAddsNothingSaysWhy) {
+    Memory memory(File("memory"));
+    const std::string omegat =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE tmx SYSTEM \"tmx11.dtd\">\n<tmx version=\"1.1\">\n"
+        "  <header creationtool=\"OmegaT\" o-tmf=\"OmegaT TMX\" adminlang=\"EN-US\" datatype=\"plaintext\" "
+        "creationtoolversion=\"3.6.0_10_unknown\" segtype=\"paragraph\" srclang=\"EN-US\"/>\n  <body>\n"
+        "    <tu><tuv lang=\"EN-US\"><seg>Free.\tNo warranty.&#13;\n</seg></tuv>"
+        "<tuv lang=\"es_ES\"><seg>Libre.\tSin garant\xC3\xAD" "a.&#13;\n</seg></tuv></tu>\n  </body>\n</tmx>\n";
+    WriteFile(File("omegat.tmx"), omegat);
+    constexpr LangID kTraditionalSpanish = 0x040A;
+    const TTmxImportResult imported = ImportTmxIntoMemory(memory.history, File("omegat.tmx"), {kTraditionalSpanish});
+    EXPECT_EQ(imported.Added, 1);
+    EXPECT_EQ(memory.Translations("Free.\tNo warranty.\r\n", kTraditionalSpanish),
+              std::vector<std::string>{"Libre.\tSin garant\xED" "a.\r\n"});
+
+    const TTmxImportResult again = ImportTmxIntoMemory(memory.history, File("omegat.tmx"), {kTraditionalSpanish});
+    EXPECT_EQ(again.SummaryLines().back(), "Nothing was added: the memory holds every translation already");
+    const TTmxImportResult french = ImportTmxIntoMemory(memory.history, File("omegat.tmx"), {kFrench});
+    EXPECT_EQ(french.SummaryLines(),
+              (std::vector<std::string>{"Translation units read: 1", "Translations added: 0",
+                                        "Translations already in the memory: 0", "Variants in languages not asked for: 1",
+                                        "Nothing was added: no variant is in a language asked for"}));
+}
+
 TEST_F(Tmx, TheSourceIsTheFirstVariantInTheHeadersSourceLanguage) {
     Memory memory(File("memory"));
     Import(memory, Document("<tu><tuv xml:lang='de-DE'><seg>Datei</seg></tuv><tuv xml:lang='fr-FR'><seg>Fichier</seg></tuv>"
@@ -163,7 +212,7 @@ TEST_F(Tmx, BadFilesAreRefusedBeforeAnythingIsAdded) {
         {good.substr(0, good.size() - 20), " is not a well-formed XML file: "},
         {"<tmx xmlns='urn:example' version='1.4'/>", " is not a TMX document (root element <tmx>)"},
         {"<xliff version='1.2'/>", " is not a TMX document (root element <xliff>)"},
-        {"<tmx version='2.0'><header srclang='en'/><body/></tmx>", " is a TMX 2.0 document; only TMX 1.4 can be read"},
+        {"<tmx version='2.0'><header srclang='en'/><body/></tmx>", " is a TMX 2.0 document; only TMX 1.1 to 1.4 can be read"},
         {"<tmx version='1.4'><body>" + unit + "</body></tmx>", " has no <header> with a srclang before its <body>"},
         {"<tmx version='1.4'><header/><body/></tmx>", " has no <header> with a srclang before its <body>"},
         {Document(unit + "<note>x</note>"), ": <note> is not expected inside <body> (line 2)"},

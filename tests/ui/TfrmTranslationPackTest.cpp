@@ -489,6 +489,30 @@ TEST_F(TfrmTranslationPackTest, ExchangeFileWrittenThroughTheDialogIsReadBackWit
     EXPECT_EQ(SavedTranslation(kGerman, "Main.DFM", "MainForm.Caption"), "Bestellliste");
 }
 
+// The same commands write and read XLIFF, chosen by the file name.
+TEST_F(TfrmTranslationPackTest, XliffIsWrittenAndReadThroughTheExchangeFileCommands) {
+    Open();
+    Translate(kGerman);
+    const std::string file = InProject("DEU/DemoApp_DEU.xlf");
+    questions.DialogHandlers = {[&](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>("edtFileName")->setText(QString::fromStdString(file));
+        EXPECT_FALSE(dialog.findChild<QCheckBox*>("chkUseCEsc")->isEnabled()) << "the encoding is the exchange file's";
+        return true;
+    }};
+    window->Action("WriteExchangeFileAction")->trigger();
+    std::string text = ReadFile(file);
+    ASSERT_NE(text.find("<xliff version=\"1.2\""), std::string::npos);
+    const std::string german = "Demo-Bestellungen";
+    text.replace(text.find(german, text.find("id=\"MainForm.Caption\"")), german.size(), "Bestellliste");
+    WriteFile(file, text);
+    questions.Files = {{QString::fromStdString(file)}};
+    window->Action("ReadExchangeFileAction")->trigger();
+    const int caption = FindRow(window->FormsGrid(), "MainForm.Caption");
+    EXPECT_EQ(window->FormsGrid().Model().Row(static_cast<size_t>(caption)).Cells[4], "Bestellliste");
+    EXPECT_EQ(SavedTranslation(kGerman, "Main.DFM", "MainForm.Caption"), "Bestellliste");
+    EXPECT_TRUE(questions.LastMessage().startsWith("Units applied: 1\n")) << questions.LastMessage().toStdString();
+}
+
 TEST_F(TfrmTranslationPackTest, TheOemCharacterSetShowsTranslationsInTheOemCodePage) {
     Open();
     Translate(kGerman);

@@ -140,6 +140,9 @@ int main(int argc, char** argv) {
     localizer::TfrmWriteExchangeFile exchange(&window);
     saved = SaveDialog(exchange, output.filePath("dialog-write-exchange-file.png"),
                        [&] { exchange.SetFileName("DEU/DemoApp_DEU_trx.txt"); }) && saved;
+    localizer::TfrmWriteExchangeFile xliff(&window);
+    saved = SaveDialog(xliff, output.filePath("dialog-write-xliff.png"), [&] { xliff.SetFileName("DEU/DemoApp_DEU.xlf"); }) &&
+            saved;
 
     // The windows on the shared database, with the German translations of the form in the memory.
     localizer::TDataModules& data = *program.Data;

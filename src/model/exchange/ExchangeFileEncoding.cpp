@@ -20,8 +20,8 @@ std::optional<std::string> ExactAnsi(unsigned codePage, std::string_view utf8) {
 
 class Utf8ExchangeConversion {
 public:
-    Utf8ExchangeConversion(unsigned systemCodePage, unsigned languageCodePage)
-        : system_(systemCodePage), language_(languageCodePage) {}
+    Utf8ExchangeConversion(unsigned systemCodePage, unsigned languageCodePage, const TRepeatsOriginal& repeatsOriginal)
+        : system_(systemCodePage), language_(languageCodePage), repeatsOriginal_(repeatsOriginal) {}
 
     void Line(std::string_view line) {
         if (IsExchangeSection(line)) section_ = line;
@@ -32,7 +32,10 @@ public:
         if (second == std::string_view::npos) return Append(Utf8ToAnsiBestFit(system_, line));
         const size_t third = line.find('\t', second + 1);
         const std::string_view translation = line.substr(second + 1, third == std::string_view::npos ? std::string_view::npos : third - second - 1);
-        const std::optional<std::string> ansiTranslation = ExactAnsi(language_, translation);
+        // A translation that repeats the original is the original, in the system's code page.
+        const bool original = translation == line.substr(first + 1, second - first - 1) ||
+                              (repeatsOriginal_ && repeatsOriginal_(ExchangeSectionName(*section_), ExchangeField(line, 1), translation));
+        const std::optional<std::string> ansiTranslation = ExactAnsi(original ? system_ : language_, translation);
         if (!ansiTranslation) refused_.push_back(Utf8ToAnsiBestFit(system_, ExchangeSectionName(*section_)) + ": " +
                                                  Utf8ToAnsiBestFit(system_, ExchangeField(line, 1)));
         std::string converted = Utf8ToAnsiBestFit(system_, line.substr(0, second + 1)) + ansiTranslation.value_or("");
@@ -57,6 +60,7 @@ private:
     void Append(const std::string& line) { text_ += line + "\r\n"; }
 
     unsigned system_, language_;
+    const TRepeatsOriginal& repeatsOriginal_;
     std::optional<std::string_view> section_;
     std::vector<std::string> refused_;
     std::string text_;
@@ -74,9 +78,10 @@ bool IsUtf8ExchangeText(std::string_view text) {
     return text.starts_with(kUtf8ByteOrderMark) || IsMultiByteUtf8(text);
 }
 
-std::string ExchangeTextFromUtf8(std::string_view text, unsigned systemCodePage, unsigned languageCodePage) {
+std::string ExchangeTextFromUtf8(std::string_view text, unsigned systemCodePage, unsigned languageCodePage,
+                                 const TRepeatsOriginal& repeatsOriginal) {
     if (text.starts_with(kUtf8ByteOrderMark)) text.remove_prefix(kUtf8ByteOrderMark.size());
-    Utf8ExchangeConversion conversion(systemCodePage, languageCodePage);
+    Utf8ExchangeConversion conversion(systemCodePage, languageCodePage, repeatsOriginal);
     for (std::string_view line : TrimmedExchangeLines(text)) conversion.Line(line);
     return conversion.Take();
 }

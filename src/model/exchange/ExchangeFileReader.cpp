@@ -5,7 +5,9 @@
 
 #include "env/AnsiCase.h"
 #include "env/Escapes.h"
+#include "env/CodePage.h"
 #include "env/Format.h"
+#include "env/Utf8Text.h"
 #include "env/SystemCodePages.h"
 #include "model/exchange/ExchangeDecisions.h"
 #include "model/exchange/ExchangeFileEncoding.h"
@@ -44,6 +46,12 @@ bool ReadHeader(const std::vector<std::string_view>& lines) {
     return cesc;
 }
 
+std::string DecodeField(std::string_view field, bool cesc) {
+    if (!cesc) return DecodeQuoted(field);
+    if (field.size() > 1 && field.front() == '"' && field.back() == '"') field = field.substr(1, field.size() - 2);
+    return DecodeCEscapes(field);
+}
+
 class ExchangeMerge {
 public:
     ExchangeMerge(TProjectData& project, TExchangeQuestions& questions, bool cesc)
@@ -69,17 +77,16 @@ public:
 private:
     void ResourceStringLine(std::string_view line) {
         const std::string name(ExchangeField(line, 1));
-        std::optional<std::string> original = DecodeOriginal(ExchangeField(line, 2));
-        if (original) original = ToStorageForm(*original);
-        const std::string translation = ToStorageForm(Decode(ExchangeField(line, 3)));
+        const std::optional<std::string> original = DecodeOriginal(ExchangeField(line, 2));
+        const std::string translation = Decode(ExchangeField(line, 3));
         TResourceStrListItem* item = project_.ResourceStrings.FindItem(0, name);
         if (!item) return Warn(Format(SItemNotFound, {name}));
-        if (!Accepted(item->Original(), original, item->State() == tsProtected)) return;
+        if (!Accepted(item->OriginalText(), original, item->State() == tsProtected)) return;
         // As for form items: a translation the file leaves unchanged keeps its state, so reading
         // back a file just written changes nothing.
-        if (item->Translation() == translation) return;
+        if (item->TranslationText() == translation) return;
         item->SetState(tsTranslated);
-        item->SetTranslation(translation);
+        item->SetTranslationText(translation);
     }
 
     void ItemLine(std::string_view moduleName, std::string_view line) {
@@ -97,11 +104,7 @@ private:
         value->SetTranslation(translation);
     }
 
-    std::string Decode(std::string_view field) const {
-        if (!cesc_) return DecodeQuoted(field);
-        if (field.size() > 1 && field.front() == '"' && field.back() == '"') field = field.substr(1, field.size() - 2);
-        return DecodeCEscapes(field);
-    }
+    std::string Decode(std::string_view field) const { return DecodeField(field, cesc_); }
 
     std::optional<std::string> DecodeOriginal(std::string_view field) const {
         if (field == kNoOriginal) return std::nullopt;
@@ -119,6 +122,38 @@ private:
     bool cesc_;
 };
 
+// The original, as the file shows it decoded, of the item a line of the section names; none when
+// the project has no such item.
+std::optional<std::string> ProjectOriginal(TProjectData& project, const std::string& section, const std::string& name) {
+    if (SameText(section, ExchangeSectionName(kResourceStringsSection))) {
+        const TResourceStrListItem* item = project.ResourceStrings.FindItem(0, name);
+        return item ? std::optional(item->OriginalText()) : std::nullopt;
+    }
+    TModuleHelper* module = project.FindModule(section);
+    const TCHValue* value = module && module->Root ? FindItemValue(*module->Root, name) : nullptr;
+    return value ? std::optional(value->Original()) : std::nullopt;
+}
+
+std::string_view WithoutByteOrderMark(std::string_view text) {
+    if (text.starts_with(kUtf8ByteOrderMark)) text.remove_prefix(kUtf8ByteOrderMark.size());
+    return text;
+}
+
+// Whether a UTF-8 translation field repeats its item's original in the project.
+TRepeatsOriginal OriginalRepeated(TProjectData& project, bool cesc) {
+    const unsigned system = SystemAnsiCodePage();
+    return [&project, cesc, system](std::string_view section, std::string_view name, std::string_view field) {
+        const std::optional<std::string> original =
+            ProjectOriginal(project, Utf8ToAnsiBestFit(system, section), Utf8ToAnsiBestFit(system, name));
+        if (!original) return false;
+        try {
+            return DecodeField(field, cesc) == WideToUtf8(AnsiToWide(system, *original));
+        } catch (const Exception&) {
+            return false;  // the merge reports the field
+        }
+    };
+}
+
 }  // namespace
 
 void SaveFormTranslations(TProjectData& project, LangID id) {
@@ -131,7 +166,8 @@ void SaveFormTranslations(TProjectData& project, LangID id) {
 void MergeExchangeText(TProjectData& project, std::string_view text, LangID id, TExchangeQuestions& questions) {
     std::string ansiText;
     if (IsUtf8ExchangeText(text)) {
-        ansiText = ExchangeTextFromUtf8(text, SystemAnsiCodePage(), LanguageAnsiCodePage(id));
+        ansiText = ExchangeTextFromUtf8(text, SystemAnsiCodePage(), LanguageAnsiCodePage(id),
+                                        OriginalRepeated(project, ReadHeader(TrimmedExchangeLines(WithoutByteOrderMark(text)))));
         text = ansiText;
     }
     const std::vector<std::string_view> lines = TrimmedExchangeLines(text);

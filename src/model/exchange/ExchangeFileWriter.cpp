@@ -34,11 +34,15 @@ public:
     void Fields(std::string_view first, std::string_view second, std::string_view third, std::string_view comment) {
         Line(std::string(first) + '\t' + std::string(second) + '\t' + std::string(third) + '\t' + std::string(comment));
     }
-    // An item line: the translation in the language's code page.
-    void Item(std::string_view name, std::string_view original, std::string_view translation, std::string_view comment) {
+    // An item line: the translation in the language's code page when the item is translated or
+    // unclear; the others show their original, in the system's.
+    void Item(std::string_view name, std::string_view original, std::string_view translation, int32_t state,
+              std::string_view comment) {
         const unsigned system = SystemAnsiCodePage();
+        const bool ownTranslation = state == tsTranslated || state == tsUnclear;
         Append(InFileEncoding(system, std::string(name) + '\t' + std::string(original) + '\t') +
-               InFileEncoding(languageCodePage_, translation) + InFileEncoding(system, "\t" + std::string(comment)));
+               InFileEncoding(ownTranslation ? languageCodePage_ : system, translation) +
+               InFileEncoding(system, "\t" + std::string(comment)));
     }
     std::string Take() { return std::move(text_); }
 
@@ -120,8 +124,8 @@ void WriteResourceStrings(ExchangeText& out, TResourceStringsHelper& strings, La
     for (size_t i = 0; i < strings.Count(); ++i) {
         const TResourceStrListItem& item = strings.Item(i);
         if (item.State() == tsProtected && !includeProtected) continue;
-        out.Item(item.Name(), encoder.Original(DecodeStorageForm(item.Original())),
-                   encoder.Value(DecodeStorageForm(item.EffectiveValue())), "// Res-String");
+        out.Item(item.Name(), encoder.Original(item.OriginalText()), encoder.Value(item.EffectiveText()), item.State(),
+                 "// Res-String");
     }
     out.Line();
 }
@@ -135,8 +139,8 @@ void WriteForm(ExchangeText& out, const TModuleHelper& module, LangID id, const 
     for (const std::string& path : paths) {
         const TCHValue* value = module.Root->FindValue(path);
         if (!value || !FormItemRequested(options, path, *value)) continue;
-        out.Item(path, encoder.Original(value->Original()), encoder.Value(value->Translation()),
-                   std::string("// ") + PropertyClassLabel(PropertyClassOf(value->PropType)));
+        out.Item(path, encoder.Original(value->Original()), encoder.Value(value->Translation()), value->State,
+                 std::string("// ") + PropertyClassLabel(PropertyClassOf(value->PropType)));
     }
     out.Line();
 }

@@ -34,6 +34,9 @@ struct TExchangeWriteOptions {
     bool Utf8 = false;
     // Answers true for the item paths of the hidden properties, which are left out; none: none are.
     std::function<bool(const std::string&)> IsHidden;
+    // XLIFF only: every untranslated unit gets its source as a target with state "new", for CAT
+    // tools that read only units with a target.
+    bool SourceAsNewTarget = false;
 };
 
 class TCHValue;

@@ -4,7 +4,6 @@
 #include "env/Application.h"
 #include "env/AtomicFile.h"
 #include "env/CodePage.h"
-#include "env/Escapes.h"
 #include "env/Format.h"
 #include "model/forms/FormModelTypes.h"
 #include "model/generation/GenerationMessages.h"
@@ -39,7 +38,7 @@ std::map<uint16_t, StringBlock> CollectBlocks(const TResourceStringsHelper& stri
         const TResourceStrListItem& item = strings.Item(i);
         const int32_t id = item.Identifier();
         if (id <= 0 || id > kLastIdentifier) continue;
-        std::u16string text = AnsiToWide(codePage, DecodeStorageForm(item.EffectiveValue()));
+        std::u16string text = AnsiToWide(codePage, item.EffectiveText());
         if (text.size() > kMaxSlotUnits) CutToSlot(item, text);
         blocks[static_cast<uint16_t>(id / kSlotsPerBlock)][id % kSlotsPerBlock] = std::move(text);
     }

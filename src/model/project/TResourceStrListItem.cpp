@@ -1,6 +1,7 @@
 #include "model/project/TResourceStrListItem.h"
 
 #include "env/Crc16.h"
+#include "env/Escapes.h"
 
 namespace localizer {
 
@@ -9,6 +10,17 @@ const std::string& TResourceStrListItem::EffectiveValue() const {
 }
 
 uint16_t TResourceStrListItem::OriginalChecksum() const { return Crc16(original_); }
+
+std::string TResourceStrListItem::OriginalText() const { return DecodeStorageForm(original_); }
+
+std::string TResourceStrListItem::TranslationText() const { return DecodeStorageForm(translation_); }
+
+std::string TResourceStrListItem::EffectiveText() const { return DecodeStorageForm(EffectiveValue()); }
+
+void TResourceStrListItem::SetTranslationText(std::string_view text) {
+    if (text == TranslationText()) return;
+    SetTranslation(ToStorageForm(text));
+}
 
 void TResourceStrListItem::SetTranslation(const std::string& text) {
     if (text == translation_ || state_ == tsProtected) return;

@@ -3,6 +3,7 @@
 // the translation of the current language, both in storage form.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "model/forms/FormModelTypes.h"
 
@@ -23,9 +24,17 @@ public:
     bool Modified() const { return modified_ != 0; }
     uint16_t StoredChecksum() const { return storedChecksum_; }
     uint16_t OriginalChecksum() const;
+    // The texts as a user reads them, control characters real: the form in which resource strings
+    // leave the engine (exchange files, XLIFF, the translation memory, the library, the checks).
+    std::string OriginalText() const;
+    std::string TranslationText() const;
+    std::string EffectiveText() const;
 
     void SetOriginal(std::string original) { original_ = std::move(original); }
     void SetTranslation(const std::string& text);
+    // Sets the translation from the text a user reads; a text that reads as the current
+    // translation leaves it and the state as they are.
+    void SetTranslationText(std::string_view text);
     void SetState(int32_t state);
     void Reset();
     void SetDictionary(bool flag);

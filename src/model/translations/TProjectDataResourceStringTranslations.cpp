@@ -125,7 +125,7 @@ void TProjectData::SaveResourceStringTranslations(TResourceStringsHelper& string
         for (size_t i = 0; i < strings.Count(); ++i) {
             const TResourceStrListItem& item = strings.Item(i);
             if (item.Identifier() > 0 && InTranslatedState(item) && selected(item))
-                RememberTranslation(TranslationMemory, item.Original(), item.EffectiveValue(), id);
+                RememberTranslation(TranslationMemory, item.OriginalText(), item.EffectiveText(), id);
         }
     };
 

@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 
+#include "env/Escapes.h"
 #include "env/SystemCodePages.h"
 #include "memory/AutoTranslate.h"
 #include "model/forms/TComponentHelper.h"
@@ -42,9 +43,9 @@ std::optional<TRowItem> ResourceStringRowItem(TfrmTranslationPack& window, size_
     const TGridRow& cells = window.ResourceStringGrid().Model().Row(row);
     TResourceStrListItem* item = window.ResourceStringOfRow(row);
     if (!item) return std::nullopt;
-    return TRowItem{{cells.Cells[1], item->Original(), item->Translation()}, item->State(),
+    return TRowItem{{cells.Cells[1], item->OriginalText(), item->TranslationText()}, item->State(),
                     [&window, item, row](const std::string& translation) {
-                        item->SetTranslation(translation);
+                        item->SetTranslationText(translation);
                         item->SetState(tsTranslated);
                         window.FillResourceStringRow(row);
                     }};
@@ -105,13 +106,17 @@ void AutoTranslateAllItems(TfrmTranslationPack& window, TdatTranslationHistory& 
 void AutoTranslateInEditor(TItemEditorForm& editor, TfrmTranslationPack& window, TdatTranslationHistory& history) {
     const unsigned originals = SystemAnsiCodePage();
     const unsigned translations = window.TranslationCodePage();
+    // The editor shows a resource string in its storage form; the memory holds the text a user reads.
+    const bool storageForm = window.ShownPage() == TMainPage::ResourceStrings;
+    const auto readable = [storageForm](std::string text) { return storageForm ? DecodeStorageForm(text) : text; };
     const TAutoTranslation result = AutoTranslateItem(
         history, static_cast<LangID>(editor.Language()), DialogFactory(window),
         QStringToAnsi(originals, editor.PropertyNameEdit->text()).value_or(std::string()),
-        QStringToAnsi(originals, editor.GetOriginal()).value_or(std::string()),
-        QStringToAnsi(translations, editor.GetTranslatedValue()).value_or(std::string()));
+        readable(QStringToAnsi(originals, editor.GetOriginal()).value_or(std::string())),
+        readable(QStringToAnsi(translations, editor.GetTranslatedValue()).value_or(std::string())));
     if (result.Result == TAutoTranslateResult::Translate)
-        editor.SetTranslatedValue(AnsiToQString(translations, result.Translation));
+        editor.SetTranslatedValue(
+            AnsiToQString(translations, storageForm ? ToStorageForm(result.Translation) : result.Translation));
 }
 
 }  // namespace localizer

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "interchange/TranslatorFile.h"
 #include "ui/dialogs/DialogWidgets.h"
 #include "ui/text/UiText.h"
 
@@ -44,6 +45,7 @@ TfrmWriteExchangeFile::TfrmWriteExchangeFile(QWidget* parent) : TfrmAbstractDial
     chkEncodeVerticalLines = Box("chkEncodeVerticalLines", options, true);
     chkEncodeSingleQuotes = Box("chkEncodeSingleQuotes", options, false);
     connect(chkUseCEsc, &QCheckBox::toggled, this, &TfrmWriteExchangeFile::UseCEscToggled);
+    connect(edtFileName, &QLineEdit::textChanged, this, &TfrmWriteExchangeFile::FileNameChanged);
     Bind({"TfrmAbstractDialog", "TfrmWriteExchangeFile"});
 }
 
@@ -52,6 +54,15 @@ void TfrmWriteExchangeFile::UseCEscToggled(bool on) {
     chkEncodeVerticalLines->setChecked(on);
     if (!on) chkEncodeSingleQuotes->setChecked(false);
     for (QCheckBox* box : {chkEncodeDoubleQuotes, chkEncodeVerticalLines, chkEncodeSingleQuotes}) box->setEnabled(on);
+}
+
+// The options of the exchange file's encoding do not apply to XLIFF.
+void TfrmWriteExchangeFile::FileNameChanged(const QString& fileName) {
+    const bool exchangeFile = TranslatorFileFormat(Utf8(fileName)) == TTranslatorFileFormat::ExchangeFile;
+    chkIncludeOriginal->setEnabled(exchangeFile);
+    chkUseCEsc->setEnabled(exchangeFile);
+    for (QCheckBox* box : {chkEncodeDoubleQuotes, chkEncodeVerticalLines, chkEncodeSingleQuotes})
+        box->setEnabled(exchangeFile && chkUseCEsc->isChecked());
 }
 
 void TfrmWriteExchangeFile::SetFileName(const std::string& fileName) { edtFileName->setText(FromUtf8(fileName)); }

@@ -1,5 +1,6 @@
 #pragma once
-// "Write Exchange File": the file name, the property classes and the encoding options.
+// "Write Exchange File": the file name, the property classes and the encoding options. A file
+// name ending in .xlf or .xliff writes XLIFF, for which the encoding options do not apply.
 #include <string>
 
 #include "model/exchange/ExchangeFileWriter.h"
@@ -30,6 +31,7 @@ public:
 
 private:
     void UseCEscToggled(bool on);
+    void FileNameChanged(const QString& fileName);
 };
 
 }  // namespace localizer

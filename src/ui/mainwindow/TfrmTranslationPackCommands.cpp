@@ -17,6 +17,7 @@
 #include "env/ProgramPath.h"
 #include "env/WindowsPath.h"
 #include "env/TranslatorRegistry.h"
+#include "interchange/TranslatorFile.h"
 #include "model/exchange/ExchangeFileReader.h"
 #include "memory/HiddenPropertyFilter.h"
 #include "model/exchange/ExchangeFileWriter.h"
@@ -395,18 +396,28 @@ void TfrmTranslationPack::WriteExchangeFileCommand() {
     SelectModule(currentModule_);
     TExchangeWriteOptions options = dialog.GetOptions();
     options.IsHidden = HiddenPropertyFilter(data_.HighLighting);
-    WriteExchangeFile(*project_, dialog.GetFileName(), currentLanguage_, options);
+    WriteTranslatorFile(*project_, dialog.GetFileName(), currentLanguage_, options);
 }
 
+// The form's file types of exchange files, and XLIFF.
 void TfrmTranslationPack::ReadExchangeFileCommand() {
-    const QStringList files =
-        ChooseFiles(*fileDialogs_.at("dlgReadExchangeFile"), FromUtf8(DefaultExchangeFileName(*project_, currentLanguage_)));
+    const TFileDialogDefinition& form = *fileDialogs_.at("dlgReadExchangeFile");
+    TFileDialogDefinition dialog(form.objectName(), nullptr);
+    dialog.Title = form.Title;
+    dialog.Filter = form.Filter + '|' + kXliffFileType;
+    dialog.DefaultExt = form.DefaultExt;
+    const QStringList files = ChooseFiles(dialog, FromUtf8(DefaultExchangeFileName(*project_, currentLanguage_)));
     if (files.isEmpty()) return;
     SelectModule(currentModule_);
     TExchangeQuestionBoxes questions;
-    ReadExchangeFile(*project_, Utf8(files.front()), currentLanguage_, questions);
+    const std::optional<TXliffReadResult> result = ReadTranslatorFile(*project_, Utf8(files.front()), currentLanguage_, questions);
     RefreshResourceStringGrid();
     SelectModule(currentModule_);
+    if (result) {
+        QStringList lines;
+        for (const std::string& line : result->SummaryLines()) lines << FromUtf8(line);
+        Questions().MessageDlg(lines.join('\n'), TMsgDlgType::mtInformation, mbOK);
+    }
 }
 
 void TfrmTranslationPack::ProjectOptionsCommand() {

@@ -5,6 +5,7 @@
 #include "tests/model/exchange/ExchangeFileTestSupport.h"
 #include "model/exchange/ExchangeFileReader.h"
 #include "model/exchange/ExchangeFileWriter.h"
+#include "env/TranslatorRegistry.h"
 
 namespace localizer {
 namespace {
@@ -81,16 +82,32 @@ TEST_F(ExchangeFileReaderTest, AVerticalLineWrittenAsHexadecimalEscapeReadsBack)
     EXPECT_EQ(Value("MainForm.Caption").Translation(), "A | B");
 }
 
-TEST_F(ExchangeFileReaderTest, ANumericControlEscapeOfAResourceStringComesBackWithItsBackslashEscaped) {
-    testing::WriteFile(File("Trans.drc"), "#define Main_SBell 65500\r\nSTRINGTABLE\r\nBEGIN\r\n\tMain_SBell,\t\"Bell\\007\"\r\nEND\r\n");
-    Open();
-    ASSERT_EQ(String("Main_SBell").Original(), "Bell\\007");
-    WriteExchangeFile(project_, File("bell_trx.txt"), kGerman, {});
-    ScriptedQuestions yes{mrYes};
-    ReadExchangeFile(project_, File("bell_trx.txt"), kGerman, yes);
-    EXPECT_EQ(yes.Asked(), std::vector<std::string>{"Confirmation: Different original Value\r\rProject: Bell\\007\r\r"
-                                                    "Exchange File: Bell\\\\007\r\rAccept Translation?"});
-    EXPECT_EQ(String("Main_SBell").Translation(), "Bell\\\\007");
+// Control characters travel as the text a user reads, whether the .drc writes them as named or
+// numeric escapes: the unchanged file reads back without a question, and a translation read holds
+// them real.
+TEST_F(ExchangeFileReaderTest, ControlCharactersOfResourceStringsTravelAsTheTextAUserReads) {
+    testing::WriteFile(File("Trans.drc"), "#define Main_STab 65500\r\n#define Main_SBell 65501\r\nSTRINGTABLE\r\nBEGIN\r\n"
+                                          "\tMain_STab,\t\"free.\\tNo\"\r\n\tMain_SBell,\t\"Bell\\007\"\r\nEND\r\n");
+    TExchangeWriteOptions noOriginals, quoted;
+    noOriginals.IncludeOriginal = false;
+    quoted.UseCEsc = false;
+    for (const TExchangeWriteOptions& options : {TExchangeWriteOptions{}, noOriginals, quoted}) {
+        OpenFresh();
+        ASSERT_EQ(String("Main_SBell").Original(), "Bell\\007");
+        WriteExchangeFile(project_, File("controls_trx.txt"), kGerman, options);
+        const std::vector<std::string> written = Snapshot();
+        ScriptedQuestions none;
+        ReadExchangeFile(project_, File("controls_trx.txt"), kGerman, none);
+        EXPECT_EQ(Snapshot(), written) << options.UseCEsc << options.IncludeOriginal;
+        EXPECT_EQ(String("Main_STab").State(), tsUntranslated);
+        EXPECT_EQ(String("Main_SBell").State(), tsUntranslated);
+    }
+    ScriptedQuestions none;
+    Read(ExchangeText("CESC", {"[RESOURCE-STRINGS]", "Main_STab\t\"free.\\x09No\"\t\"frei.\\x09Keine\\r\\n\"",
+                               "Main_SBell\tN/A\t\"Glocke\\x07\""}),
+         none);
+    EXPECT_EQ(String("Main_STab").EffectiveText(), "frei.\tKeine\r\n");
+    EXPECT_EQ(String("Main_SBell").EffectiveText(), "Glocke\x07");
 }
 
 TEST_F(ExchangeFileReaderTest, AnOriginalThatDiffersOnlyInCaseAsksNothing) {
@@ -298,6 +315,31 @@ TEST_F(ExchangeFileReaderTest, AUtf8FileWrittenReadsBackUnchanged) {
         ScriptedQuestions none;
         ReadExchangeFile(project_, File("utf8_trx.txt"), kGerman, none);
         EXPECT_EQ(Snapshot(), written) << options.UseCEsc;
+    }
+}
+
+
+// A project whose system code page is Chinese, written as UTF-8 for a German translator: the
+// translation column of an untranslated item shows the original as the original column does, and
+// it reads back unrefused, with or without the original column.
+TEST_F(ExchangeFileReaderTest, UntranslatedItemsOfANonWesternProjectShowTheirOriginalInAUtf8File) {
+    TranslatorRegistry().WriteInteger("AnsiCodePage", 936);
+    testing::WriteFile(File("Main.dfm"), "object MainForm: TMainForm\r\n  Caption = '\xCB\xCE\xCC\xE5'\r\nend\r\n");
+    const std::string songti = "\xE5\xAE\x8B\xE4\xBD\x93";  // the caption in UTF-8
+    TExchangeWriteOptions noOriginals;
+    noOriginals.IncludeOriginal = false;
+    for (TExchangeWriteOptions options : {TExchangeWriteOptions{}, noOriginals}) {
+        options.Utf8 = true;
+        OpenFresh();
+        WriteExchangeFile(project_, File("zh_trx.txt"), kGerman, options);
+        const std::string file = testing::ReadFile(File("zh_trx.txt"));
+        const std::string original = options.IncludeOriginal ? "\"" + songti + "\"" : "N/A";
+        EXPECT_NE(file.find("MainForm.Caption\t" + original + "\t\"" + songti + "\""), std::string::npos) << file;
+        const std::vector<std::string> written = Snapshot();
+        ScriptedQuestions none;
+        ReadExchangeFile(project_, File("zh_trx.txt"), kGerman, none);
+        EXPECT_EQ(Snapshot(), written);
+        EXPECT_EQ(Value("MainForm.Caption").State, tsUntranslated);
     }
 }
 

@@ -79,15 +79,15 @@ TEST_F(WriteStringResourceTest, OurResourceReaderFindsTheBlocks) {
     EXPECT_TRUE(image.Items().Find(u"6", u"1", u"0"));
 }
 
-TEST_F(WriteStringResourceTest, TextIsTheEffectiveValueDecodedInTheLanguagesCodePage) {
+TEST_F(WriteStringResourceTest, TextIsTheEffectiveValueDecodedInTheLanguagesCodePageWithRealControlCharacters) {
     struct Case {
         int32_t state;
         std::u16string expected;
     };
     const Case cases[] = {
         {tsUntranslated, u"Close"},
-        {tsTranslated, u"Schlie\u00DFen\t\u00C4nderung \\x09"},
-        {tsUnclear, u"Schlie\u00DFen\t\u00C4nderung \\x09"},
+        {tsTranslated, u"Schlie\u00DFen\t\u00C4nderung \t"},
+        {tsUnclear, u"Schlie\u00DFen\t\u00C4nderung \t"},
         {tsProtected, u"Close"},
     };
     for (const Case& c : cases) {

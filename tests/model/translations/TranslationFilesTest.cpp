@@ -345,12 +345,12 @@ TEST_F(ResourceStringFilesTest, SavingFeedsTheMemoryWithModifiedItemsUnlessQuick
     String("Main_SBye").SetTranslation("Tschau");
     String("Main_SBye").SetModified(false);
     SaveStrings(kGerman);
-    memory_.GetTranslations("Bye\\r\\n", kGerman, found);
+    memory_.GetTranslations("Bye\r\n", kGerman, found);  // the memory holds the text a user reads
     EXPECT_TRUE(found.empty()) << "unmodified items are not sent with QuickSave";
 
     TranslatorRegistry().WriteBool("QuickSave", false);
     SaveStrings(kGerman);
-    memory_.GetTranslations("Bye\\r\\n", kGerman, found);
+    memory_.GetTranslations("Bye\r\n", kGerman, found);
     EXPECT_EQ(found, std::vector<std::string>{"Tschau"});
 }
 
