@@ -15,6 +15,7 @@
 #include "env/Files.h"
 #include "env/Format.h"
 #include "env/ProgramPath.h"
+#include "env/WriteTarget.h"
 
 namespace localizer {
 namespace {
@@ -30,6 +31,12 @@ constexpr size_t kMaxHolderField = 64;
 
 [[noreturn]] void Fail(const std::string& fileName, const char* reason) {
     throw EFileError(Format(kCannotLock, {fileName, reason}));
+}
+
+// A full disk is said as for every other file the programs write.
+[[noreturn]] void Fail(const std::string& fileName, int error) {
+    if (error == ENOSPC || error == EDQUOT) RaiseWriteFailure(fileName, error);
+    Fail(fileName, std::strerror(error));
 }
 
 std::string HostName() {
@@ -86,7 +93,7 @@ bool StillNamed(int fd, const std::string& fileName) {
 // rewriting it would change those files too.
 int OpenLockFile(const std::string& fileName) {
     const int fd = ::open(fileName.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) Fail(fileName, std::strerror(errno));
+    if (fd < 0) Fail(fileName, errno);
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink > 1) {
         ::close(fd);
@@ -113,7 +120,7 @@ TLockFile::TLockFile(std::string fileName, std::chrono::milliseconds wait) : fil
         const int error = errno;
         ::close(fd_);
         fd_ = -1;
-        if (error != EWOULDBLOCK && error != EINTR) Fail(fileName_, std::strerror(error));
+        if (error != EWOULDBLOCK && error != EINTR) Fail(fileName_, error);
         if (std::chrono::steady_clock::now() >= deadline) throw ELockHeld(fileName_, ReadHolder(fileName_));
         std::this_thread::sleep_for(kRetryInterval);
     }
@@ -123,7 +130,7 @@ TLockFile::TLockFile(std::string fileName, std::chrono::milliseconds wait) : fil
         const int error = errno;
         ::unlink(fileName_.c_str());
         ::close(fd_);
-        Fail(fileName_, std::strerror(error));
+        Fail(fileName_, error);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "env/AnsiCase.h"
 #include "env/AtomicFile.h"
 #include "env/Exception.h"
+#include "env/WriteTarget.h"
 
 namespace localizer {
 namespace {
@@ -126,7 +127,8 @@ private:
 // Creates the file readable by its owner alone, or narrows an existing one to that; the atomic
 // rewrite keeps the mode of the file it replaces.
 void MakeOwnerOnly(const std::string& fileName) {
-    const int fd = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    CheckWriteTarget(fileName);
+    const int fd = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0 || ::fchmod(fd, 0600) != 0) {
         const int error = errno;
         if (fd >= 0) ::close(fd);

@@ -170,8 +170,9 @@ TEST_F(WriteTargetsProgram, AFullDiskIsSaid) {
     std::string output;
     const int status = testing::RunCommand("unshare -rm sh -c " + ShellQuote(script), &output);
     EXPECT_EQ(status, 1) << output;
-    EXPECT_TRUE(Has(output, "Cannot create file " + File("DEU/DemoApp.StringRes.RES") + ": the disk is full"))
-        << output;
+    // The first file written there may be the language's lock or a generated file: either is said.
+    EXPECT_TRUE(Has(output, "Cannot create file " + File("DEU/"))) << output;
+    EXPECT_TRUE(Has(output, ": the disk is full")) << output;
 }
 
 }  // namespace

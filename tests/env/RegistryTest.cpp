@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "env/RegistryStore.h"
 #include "env/SystemCodePages.h"
 #include "env/TZRRegistry.h"
@@ -137,6 +140,22 @@ TEST(Registry, TheUsersStoreIsReadableByItsOwnerOnly) {
     ASSERT_TRUE(machine.OpenKey("\\k", true));
     EXPECT_EQ(modeOf(RegistryRoot::LocalMachine), 0644u);
     ::umask(mask);
+}
+
+TEST(Registry, ASymlinkedUsersStoreIsRefusedAndItsTargetKeepsItsMode) {
+    ScopedRegistry scoped;
+    const std::string store = RegistryFileName(RegistryRoot::CurrentUser);
+    const std::string elsewhere = store + ".elsewhere";
+    { std::ofstream(elsewhere) << "kept"; }
+    ASSERT_EQ(::chmod(elsewhere.c_str(), 0644), 0);
+    ASSERT_EQ(::symlink(elsewhere.c_str(), store.c_str()), 0);
+    TRegistry user;
+    EXPECT_FALSE(user.OpenKey("\\k", true));
+    struct stat info {};
+    ASSERT_EQ(::stat(elsewhere.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0644u) << "never narrowed through the link";
+    std::ifstream in(elsewhere);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kept");
 }
 
 TEST(Registry, UnwritableStoreRaisesOnWriteAndFailsToCreateKeys) {
