@@ -10,28 +10,6 @@
 
 using namespace localizer;
 
-namespace {
-
-// What DecodeStorageForm(ToStorageForm(x)) gives: x with each control byte other than CR and LF
-// left as its \xHH escape.
-std::string WithNumericControls(const std::string& text) {
-    static const char hex[] = "0123456789ABCDEF";
-    std::string out;
-    for (char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c < 32 && c != 10 && c != 13) {
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        } else {
-            out += ch;
-        }
-    }
-    return out;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     SetWarningHandler([](const std::string&) {});
     return 0;
@@ -65,6 +43,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const std::string stored = ToStorageForm(text);
     fuzz::Check(ReduceEscapes(stored) == stored);
-    fuzz::Check(DecodeStorageForm(stored) == WithNumericControls(text));
+    fuzz::Check(DecodeStorageForm(stored) == text);
     return 0;
 }

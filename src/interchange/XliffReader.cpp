@@ -56,13 +56,15 @@ void ApplyChange(Item& item, const TUnitChange& change, SetText setText) {
 TMergeItem FormItem(TCHValue& value) {
     return {value.Original(), value.Translation(), value.State, [&value](const TUnitChange& change) {
                 ApplyChange(value, change, [&value](const std::string& text) { value.SetTranslation(text); });
-            }};
+            },
+            {}};
 }
 
 TMergeItem ResourceStringItem(TResourceStrListItem& item) {
     return {item.OriginalText(), item.TranslationText(), item.State(), [&item](const TUnitChange& change) {
                 ApplyChange(item, change, [&item](const std::string& text) { item.SetTranslationText(text); });
-            }};
+            },
+            {}};
 }
 
 // Version strings have no states: a translation that differs from the original is translated.
@@ -71,7 +73,8 @@ TMergeItem VersionItem(TVersionInfoLabel& label) {
             label.IsTranslated() ? tsTranslated : tsUntranslated, [&label](const TUnitChange& change) {
                 if (change.State == tsTranslated || change.State == tsUnclear) label.Translation = ToStorageForm(change.Translation);
                 else label.Reset();
-            }};
+            },
+            {}};
 }
 
 // A target that repeats its source is the original, in the system's code page; the others are
