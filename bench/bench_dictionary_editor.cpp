@@ -36,7 +36,7 @@
 #include "memory/ITEXMLFile.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/ui/ScriptedQuestions.h"
-#include "ui/app/TDataModules.h"
+#include "ui/shared/TDataModules.h"
 #include "ui/dialogs/TDictionaryEditorForm.h"
 #include "ui/grids/TDBGrid.h"
 

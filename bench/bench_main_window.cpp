@@ -35,7 +35,7 @@
 #include "QuietBenchmarkMain.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/ui/ScriptedQuestions.h"
-#include "ui/app/TDataModules.h"
+#include "ui/shared/TDataModules.h"
 #include "ui/grids/TZRStringGrid.h"
 #include "ui/mainwindow/TfrmTranslationPack.h"
 

@@ -26,7 +26,7 @@
 #include "ui/dialogs/TfrmTranslatorConfiguration.h"
 #include "ui/dialogs/TfrmUserDefinedProperties.h"
 #include "ui/dialogs/TfrmWriteExchangeFile.h"
-#include "ui/itemtools/TSearchSettings.h"
+#include "ui/shared/TSearchSettings.h"
 
 namespace localizer::testing {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "ScriptedQuestions.h"
 #include "tests/support/TestEnvironment.h"
-#include "ui/app/TDataModules.h"
+#include "ui/shared/TDataModules.h"
 #include "ui/grids/TZRStringGrid.h"
 #include "ui/mainwindow/TfrmTranslationPack.h"
 

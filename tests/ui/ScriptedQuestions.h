@@ -7,7 +7,7 @@
 
 #include <QDialog>
 
-#include "ui/app/TQuestions.h"
+#include "ui/shared/TQuestions.h"
 #include "ui/resources/TFileDialogDefinition.h"
 
 namespace localizer {

@@ -7,7 +7,7 @@
 #include "MainWindowFixture.h"
 #include "ui/app/InstallItemTools.h"
 #include "ui/dialogs/TfrmSearch.h"
-#include "ui/itemtools/TSearchSettings.h"
+#include "ui/shared/TSearchSettings.h"
 
 namespace localizer::testing {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "env/TextSearch.h"
 #include "tests/support/TestEnvironment.h"
-#include "ui/itemtools/TSearchSettings.h"
+#include "ui/shared/TSearchSettings.h"
 
 namespace localizer {
 namespace {

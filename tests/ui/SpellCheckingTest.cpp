@@ -11,7 +11,7 @@
 #include "ui/app/InstallItemTools.h"
 #include "ui/dialogs/TfrmSpellCheck.h"
 #include "ui/itemtools/SpellCheckCommands.h"
-#include "ui/itemtools/SpellingDirectory.h"
+#include "ui/spelling/SpellingDirectory.h"
 #include "ui/spelling/TAcceleratorMarks.h"
 #include "ui/spelling/THunspellDictionary.h"
 #include "ui/spelling/TSpellCheckSession.h"

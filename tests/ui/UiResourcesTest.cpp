@@ -10,9 +10,9 @@
 #include "model/forms/TComponentHelper.h"
 #include "model/forms/TModuleHelper.h"
 #include "ui/UiStrings.h"
-#include "ui/app/TQuestions.h"
+#include "ui/shared/TQuestions.h"
 #include "ui/resources/ProgramResources.h"
-#include "ui/resources/TFormBinder.h"
+#include "ui/text/TFormBinder.h"
 #include "ui/text/UiText.h"
 
 namespace localizer {

@@ -1,7 +1,7 @@
 #include "ui/app/InstallDatabaseWindows.h"
 
-#include "ui/app/AutoTranslateCommands.h"
-#include "ui/app/TDataModules.h"
+#include "ui/itemtools/AutoTranslateCommands.h"
+#include "ui/shared/TDataModules.h"
 #include "ui/dialogs/TDictionaryEditorForm.h"
 #include "ui/dialogs/TSelectModuleGroupForm.h"
 #include "ui/dialogs/TfrmConfig.h"

@@ -2,8 +2,8 @@
 
 #include <QPlainTextEdit>
 
-#include "ui/app/AutoTranslateCommands.h"
-#include "ui/app/TDataModules.h"
+#include "ui/itemtools/AutoTranslateCommands.h"
+#include "ui/shared/TDataModules.h"
 #include "ui/dialogs/TItemEditorForm.h"
 #include "ui/itemtools/DuplicateShortcutsCommand.h"
 #include "ui/itemtools/EditItemCommand.h"

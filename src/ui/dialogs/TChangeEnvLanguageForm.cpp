@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "ui/UiStrings.h"
-#include "ui/app/TQuestions.h"
+#include "ui/shared/TQuestions.h"
 #include "ui/dialogs/DialogWidgets.h"
 #include "ui/langswitch/TZRLCLanguageComboBox.h"
 #include "ui/resources/ResourceModuleSwitching.h"

@@ -10,7 +10,7 @@
 #include <QPushButton>
 
 #include "ui/dialogs/DialogWidgets.h"
-#include "ui/text/TranslationLength.h"
+#include "ui/shared/TranslationLength.h"
 
 namespace localizer {
 namespace {

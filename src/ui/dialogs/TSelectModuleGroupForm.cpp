@@ -2,7 +2,7 @@
 
 #include <QVBoxLayout>
 
-#include "ui/app/TQuestions.h"
+#include "ui/shared/TQuestions.h"
 #include "ui/grids/TDBGrid.h"
 
 namespace localizer {

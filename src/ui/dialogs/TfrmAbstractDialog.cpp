@@ -11,8 +11,8 @@
 
 #include "ui/UiStrings.h"
 #include "ui/dialogs/FirstInput.h"
-#include "ui/app/TQuestions.h"
-#include "ui/resources/TFormBinder.h"
+#include "ui/shared/TQuestions.h"
+#include "ui/text/TFormBinder.h"
 #include "ui/text/UiText.h"
 
 namespace localizer {

@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "ui/UiStrings.h"
-#include "ui/app/TQuestions.h"
+#include "ui/shared/TQuestions.h"
 #include "ui/dialogs/DialogWidgets.h"
 #include "ui/text/UiText.h"
 

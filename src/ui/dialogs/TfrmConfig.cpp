@@ -13,7 +13,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
-#include "ui/app/TQuestions.h"
+#include "ui/shared/TQuestions.h"
 #include "ui/dialogs/DialogWidgets.h"
 #include "ui/dialogs/TColorGrid.h"
 #include "ui/grids/TDBEdit.h"

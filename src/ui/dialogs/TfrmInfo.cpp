@@ -8,8 +8,8 @@
 #include "env/ProgramPath.h"
 #include "restools/VersionInfoQuery.h"
 #include "ui/UiStrings.h"
-#include "ui/app/TQuestions.h"
-#include "ui/app/TSharedImages.h"
+#include "ui/shared/TQuestions.h"
+#include "ui/shared/TSharedImages.h"
 #include "ui/text/UiText.h"
 
 namespace localizer {

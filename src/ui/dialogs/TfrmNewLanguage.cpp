@@ -11,7 +11,7 @@
 #include "env/Format.h"
 #include "env/LangId.h"
 #include "env/StrToInt.h"
-#include "ui/app/TQuestions.h"
+#include "ui/shared/TQuestions.h"
 #include "ui/text/UiText.h"
 #include "uilang/LocaleText.h"
 

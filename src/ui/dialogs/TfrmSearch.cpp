@@ -10,7 +10,7 @@
 
 #include "ui/UiStrings.h"
 #include "ui/dialogs/DialogWidgets.h"
-#include "ui/itemtools/TSearchSettings.h"
+#include "ui/shared/TSearchSettings.h"
 #include "ui/text/UiText.h"
 
 namespace localizer {

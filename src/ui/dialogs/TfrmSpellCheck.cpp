@@ -11,7 +11,7 @@
 
 #include "ui/dialogs/DialogWidgets.h"
 #include "ui/dialogs/FirstInput.h"
-#include "ui/resources/TFormBinder.h"
+#include "ui/text/TFormBinder.h"
 
 namespace localizer {
 

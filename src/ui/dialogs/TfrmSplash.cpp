@@ -7,8 +7,8 @@
 #include <QThread>
 #include <QVBoxLayout>
 
-#include "ui/app/TSharedImages.h"
-#include "ui/resources/TFormBinder.h"
+#include "ui/shared/TSharedImages.h"
+#include "ui/text/TFormBinder.h"
 
 namespace localizer {
 

@@ -11,9 +11,9 @@
 #include <QVBoxLayout>
 
 #include "ui/UiStrings.h"
-#include "ui/app/TQuestions.h"
+#include "ui/shared/TQuestions.h"
 #include "ui/dialogs/FirstInput.h"
-#include "ui/resources/TFormBinder.h"
+#include "ui/text/TFormBinder.h"
 #include "ui/text/UiText.h"
 
 namespace localizer {

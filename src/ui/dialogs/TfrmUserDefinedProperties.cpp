@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "model/forms/TModuleHelper.h"
-#include "ui/app/TQuestions.h"
+#include "ui/shared/TQuestions.h"
 #include "ui/dialogs/DialogWidgets.h"
 #include "ui/dialogs/TfrmAddProperty.h"
 #include "ui/text/UiText.h"

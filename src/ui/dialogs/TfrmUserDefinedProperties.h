@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "ui/dialogs/TfrmAbstractDialog.h"
-#include "ui/itemtools/UserDefinedLists.h"
+#include "ui/shared/UserDefinedLists.h"
 
 class QListWidget;
 

@@ -6,7 +6,7 @@
 
 #include <limits>
 
-#include "ui/app/TSharedImages.h"
+#include "ui/shared/TSharedImages.h"
 #include "ui/grids/TItemGridModel.h"
 
 namespace localizer {

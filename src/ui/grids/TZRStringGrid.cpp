@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "ui/app/TSharedImages.h"
+#include "ui/shared/TSharedImages.h"
 #include "ui/grids/TItemGridDelegate.h"
 
 namespace localizer {

@@ -2,7 +2,7 @@
 
 #include "model/forms/TModuleHelper.h"
 #include "ui/UiStrings.h"
-#include "ui/app/TQuestions.h"
+#include "ui/shared/TQuestions.h"
 #include "ui/itemtools/DuplicateShortcuts.h"
 #include "ui/mainwindow/TfrmTranslationPack.h"
 #include "ui/text/UiText.h"

@@ -4,11 +4,11 @@
 
 #include "env/TextSearch.h"
 #include "ui/UiStrings.h"
-#include "ui/app/TQuestions.h"
+#include "ui/shared/TQuestions.h"
 #include "ui/dialogs/TfrmSearch.h"
 #include "ui/grids/TZRStringGrid.h"
 #include "ui/itemtools/SearchWalk.h"
-#include "ui/itemtools/TSearchSettings.h"
+#include "ui/shared/TSearchSettings.h"
 #include "ui/mainwindow/TfrmTranslationPack.h"
 #include "ui/text/UiText.h"
 

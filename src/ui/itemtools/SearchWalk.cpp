@@ -1,7 +1,7 @@
 #include "ui/itemtools/SearchWalk.h"
 
 #include "env/TextSearch.h"
-#include "ui/itemtools/TSearchSettings.h"
+#include "ui/shared/TSearchSettings.h"
 
 namespace localizer {
 namespace {

@@ -6,7 +6,7 @@
 #include "model/forms/TModuleHelper.h"
 #include "model/project/TProjectData.h"
 #include "ui/UiStrings.h"
-#include "ui/app/TQuestions.h"
+#include "ui/shared/TQuestions.h"
 #include "ui/grids/TZRStringGrid.h"
 #include "ui/mainwindow/TfrmTranslationPack.h"
 #include "ui/spelling/TSpellCheckerModule.h"

@@ -1,7 +1,7 @@
 #include "ui/itemtools/UserDefinedPropertiesCommand.h"
 
 #include "model/forms/TModuleHelper.h"
-#include "ui/app/TQuestions.h"
+#include "ui/shared/TQuestions.h"
 #include "ui/dialogs/TfrmUserDefinedProperties.h"
 #include "ui/mainwindow/TfrmTranslationPack.h"
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "ui/resources/TFormBinder.h"
+#include "ui/text/TFormBinder.h"
 
 namespace localizer {
 namespace {

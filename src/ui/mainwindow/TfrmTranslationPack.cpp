@@ -28,14 +28,14 @@
 #include "env/Application.h"
 #include "env/WindowsPath.h"
 #include "ui/UiStrings.h"
-#include "ui/app/TDataModules.h"
-#include "ui/app/TSharedImages.h"
+#include "ui/shared/TDataModules.h"
+#include "ui/shared/TSharedImages.h"
 #include "ui/grids/TItemGridModel.h"
 #include "ui/grids/TZRStringGrid.h"
 #include "ui/langswitch/TZRLCFormReloader.h"
 #include "ui/mainwindow/DisplayCharSets.h"
 #include "ui/resources/TFileDialogDefinition.h"
-#include "ui/resources/TFormBinder.h"
+#include "ui/text/TFormBinder.h"
 #include "ui/text/UiText.h"
 
 namespace localizer {

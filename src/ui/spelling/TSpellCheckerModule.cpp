@@ -5,9 +5,9 @@
 
 #include "env/ProgramPath.h"
 #include "ui/UiStrings.h"
-#include "ui/app/TQuestions.h"
+#include "ui/shared/TQuestions.h"
 #include "ui/dialogs/TfrmSpellCheck.h"
-#include "ui/itemtools/SpellingDirectory.h"
+#include "ui/spelling/SpellingDirectory.h"
 #include "ui/spelling/TAcceleratorMarks.h"
 #include "ui/spelling/THunspellDictionary.h"
 #include "ui/spelling/TSpellCheckSession.h"

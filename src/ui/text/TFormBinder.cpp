@@ -1,4 +1,4 @@
-#include "ui/resources/TFormBinder.h"
+#include "ui/text/TFormBinder.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

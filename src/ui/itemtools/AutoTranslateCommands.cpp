@@ -1,4 +1,4 @@
-#include "ui/app/AutoTranslateCommands.h"
+#include "ui/itemtools/AutoTranslateCommands.h"
 
 #include <functional>
 #include <optional>

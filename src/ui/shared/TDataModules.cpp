@@ -1,6 +1,6 @@
-#include "ui/app/TDataModules.h"
+#include "ui/shared/TDataModules.h"
 
-#include "ui/app/TQuestions.h"
+#include "ui/shared/TQuestions.h"
 #include "ui/langswitch/TZRLCFormReloader.h"
 #include "ui/text/UiText.h"
 

@@ -1,4 +1,4 @@
-#include "ui/itemtools/TSearchSettings.h"
+#include "ui/shared/TSearchSettings.h"
 
 namespace localizer {
 

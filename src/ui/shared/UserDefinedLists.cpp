@@ -1,4 +1,4 @@
-#include "ui/itemtools/UserDefinedLists.h"
+#include "ui/shared/UserDefinedLists.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
-#include "ui/text/TranslationLength.h"
+#include "ui/shared/TranslationLength.h"
 
 #include "ui/UiStrings.h"
-#include "ui/app/TQuestions.h"
+#include "ui/shared/TQuestions.h"
 #include "ui/text/UiText.h"
 
 namespace localizer {

@@ -1,4 +1,4 @@
-#include "ui/app/TSharedImages.h"
+#include "ui/shared/TSharedImages.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "ui/app/TQuestions.h"
+#include "ui/shared/TQuestions.h"
 
 #include <QApplication>
 #include <QDesktopServices>

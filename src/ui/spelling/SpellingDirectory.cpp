@@ -1,4 +1,4 @@
-#include "ui/itemtools/SpellingDirectory.h"
+#include "ui/spelling/SpellingDirectory.h"
 
 #include <filesystem>
 
