@@ -89,7 +89,7 @@ public:
         const auto& modules = window_->Project().Modules();
         return modules[static_cast<size_t>(number) * 7919 % modules.size()].Path;
     }
-    TItemGridModel& ResourceStrings() { return window_->ResourceStringGrid().Model(); }
+    TZRStringGrid& ResourceStrings() { return window_->ResourceStringGrid(); }
     void ClickResourceStringHeader(int column) { emit window_->ResourceStringGrid().HeaderClicked(column); }
 
 private:
@@ -274,7 +274,7 @@ void BM_SelectModule(benchmark::State& state) {
     InteractionTimer timer(state);
     int number = 0;
     for (auto _ : state) timer.Time([&] { window.SelectModule(session->SpreadModule(number++)); });
-    state.counters["rows"] = static_cast<double>(window.FormsGrid().Model().RowCount());
+    state.counters["rows"] = static_cast<double>(window.FormsGrid().RowCount());
 }
 
 void BM_SortResourceStrings(benchmark::State& state) {

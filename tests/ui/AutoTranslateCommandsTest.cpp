@@ -36,19 +36,19 @@ protected:
     std::vector<int> OfferedRows(size_t count) {
         std::vector<int> rows;
         std::set<std::string> originals{"Demo Orders"};
-        TItemGridModel& model = window->FormsGrid().Model();
+        TItemPage& page = window->ItemPage(TMainPage::Forms);
         TModuleHelper* module = window->Project().FindModule(window->CurrentModule());
-        for (size_t row = 0; row < model.RowCount() && rows.size() < count; ++row) {
-            const TGridRow& cells = model.Row(row);
+        for (size_t row = 0; row < page.ShownRows() && rows.size() < count; ++row) {
+            const TGridRow cells = window->FormsGrid().Row(row);
             if (cells.Cells[2].empty() || !originals.insert(cells.Cells[2]).second) continue;
             module->Root->FindValue(cells.Cells[0])->SetState(tsUntranslated);
-            window->FillFormRow(row);
+            page.RefreshRow(row);
             data->TranslationHistory.AddTranslation(cells.Cells[2], "known " + std::to_string(row), kGerman);
             rows.push_back(static_cast<int>(row));
         }
         return rows;
     }
-    const TGridRow& Row(int row) const { return window->FormsGrid().Model().Row(static_cast<size_t>(row)); }
+    TGridRow Row(int row) const { return window->FormsGrid().Row(static_cast<size_t>(row)); }
     static std::function<bool(QDialog&)> Press(const char* button, const QString& translation = {}) {
         return [button, translation](QDialog& dialog) {
             auto& form = dynamic_cast<TfrmAutoTranslate&>(dialog);
@@ -70,7 +70,7 @@ TEST_F(AutoTranslateCommandsTest, AllOffersEachEligibleRowUntilCloseAndTakesWhat
     EXPECT_EQ(questions.Dialogs.size(), 3u) << "Close ends the walk";
     EXPECT_EQ(Row(rows[0]).Cells[3], "0");
     EXPECT_EQ(Row(rows[1]).Cells[3], "1");
-    EXPECT_EQ(window->FormsGrid().Model().data(window->FormsGrid().Model().index(rows[1], 4), Qt::DisplayRole),
+    EXPECT_EQ(window->FormsGrid().model()->data(window->FormsGrid().model()->index(rows[1], 4), Qt::DisplayRole),
               "Übersetzt");
     EXPECT_EQ(Row(rows[2]).Cells[3], "0");
     EXPECT_EQ(Row(rows[3]).Cells[3], "0");
@@ -136,7 +136,7 @@ TEST_F(AutoTranslateCommandsTest, ItemEditorPutsTheTakenProposalIntoItsMemoAndTh
     questions.DialogHandlers = {editAndAutoTranslate(true)};
     window->Action("EditItemAction")->trigger();
     EXPECT_EQ(Row(row).Cells[3], "1");
-    EXPECT_EQ(window->FormsGrid().Model().data(window->FormsGrid().Model().index(row, 4), Qt::DisplayRole), "Übersetzt");
+    EXPECT_EQ(window->FormsGrid().model()->data(window->FormsGrid().model()->index(row, 4), Qt::DisplayRole), "Übersetzt");
 }
 
 TEST_F(AutoTranslateCommandsTest, DialogCopiesAClickedEntryAndADoubleClickTranslates) {

@@ -67,8 +67,8 @@ TEST_F(DuplicateShortcutsCommandTest, ReportsEachRepetitionOfTheCurrentForm) {
     window->SelectModule(Module("Main.DFM"));
     TZRStringGrid& grid = window->FormsGrid();
     std::vector<int> rows;
-    for (size_t row = 0; row < grid.Model().RowCount() && rows.size() < 3; ++row)
-        if (grid.Model().Row(row).Cells[1] == "Str") rows.push_back(static_cast<int>(row));
+    for (size_t row = 0; row < grid.RowCount() && rows.size() < 3; ++row)
+        if (grid.Row(row).Cells[1] == "Str") rows.push_back(static_cast<int>(row));
     ASSERT_EQ(rows.size(), 3u);
     for (int row : rows) ASSERT_TRUE(Type(grid, row, QString::fromUtf8("&\u00fcber")));
     window->ShowPage(TMainPage::Version);

@@ -166,7 +166,7 @@ TEST_F(LanguageSwitchTest, TheRunningProgramSwitchesAndKeepsProjectLanguageModul
     ASSERT_TRUE(running.Window);
     TfrmTranslationPack& window = *running.Window;
     EXPECT_EQ(window.Action("OpenProjectAction")->text(), QString::fromUtf8("Projekt öffnen"));
-    EXPECT_EQ(window.FormsGrid().Model().headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "Eigenschaft");
+    EXPECT_EQ(window.FormsGrid().model()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "Eigenschaft");
     window.SwitchLanguage(kGerman);
     std::string main;
     for (const auto& entry : window.Project().Modules())
@@ -193,8 +193,8 @@ TEST_F(LanguageSwitchTest, TheRunningProgramSwitchesAndKeepsProjectLanguageModul
     EXPECT_EQ(ReadLocaleOverride(program), "FRA");
     window.Action("ChangeEnvLanguageAction")->trigger();
     EXPECT_EQ(window.Action("OpenProjectAction")->text(), "Open Project");
-    EXPECT_EQ(window.FormsGrid().Model().headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "Property");
-    EXPECT_GE(window.FormsGrid().Model().RowCount(), 5u);
+    EXPECT_EQ(window.FormsGrid().model()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "Property");
+    EXPECT_GE(window.FormsGrid().RowCount(), 5u);
     EXPECT_TRUE(questions.Messages.empty()) << questions.LastMessage().toStdString();
 }
 

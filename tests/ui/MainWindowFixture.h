@@ -12,6 +12,7 @@
 #include "ui/shared/TDataModules.h"
 #include "ui/grids/TZRStringGrid.h"
 #include "ui/mainwindow/TfrmTranslationPack.h"
+#include "ui/pages/TItemPage.h"
 
 namespace localizer::testing {
 
@@ -33,15 +34,14 @@ protected:
     std::string ProjectFile() const { return ProjectDir() + "/DemoApp.dpr"; }
     std::string InProject(const std::string& name) const { return ProjectDir() + "/" + name; }
     void Open() { window->OpenProject(ProjectFile()); }
-    // Types a translation into the editable cell of a row, as the grid's editor does.
+    // Types a translation into the editable cell of a shown row, as the grid's editor does.
     bool Type(TZRStringGrid& grid, int row, const QString& text) {
-        TItemGridModel& model = grid.Model();
-        return model.setData(model.index(row, model.EditableColumn()), text, Qt::EditRole);
+        return grid.Type(static_cast<size_t>(row), text);
     }
-    // The first row whose first (or given) column holds the text; -1 when none.
+    // The first shown row whose first (or given) column holds the text; -1 when none.
     static int FindRow(TZRStringGrid& grid, const std::string& text, size_t column = 0) {
-        for (size_t row = 0; row < grid.Model().RowCount(); ++row)
-            if (grid.Model().Row(row).Cells[column] == text) return static_cast<int>(row);
+        for (size_t row = 0; row < grid.RowCount(); ++row)
+            if (grid.Cell(row, static_cast<int>(column)) == text) return static_cast<int>(row);
         return -1;
     }
     std::string Module(const std::string& name) const {

@@ -70,7 +70,7 @@ TEST_F(SearchCommandsTest, ReplaceWithoutPromptReplacesEveryOccurrenceOfTheNextM
     window->Hooks.SearchAgain();
     EXPECT_EQ(Translation("Main_SUntitled"), "baanaanaa");
     EXPECT_EQ(Translation("Orders_SStatusOpen"), "a");
-    EXPECT_EQ(Strings().Model().Row(Row("Main_SUntitled")).Cells[5], "baanaanaa");
+    EXPECT_EQ(Strings().Row(Row("Main_SUntitled")).Cells[5], "baanaanaa");
     EXPECT_TRUE(questions.Messages.empty());
 }
 
@@ -82,9 +82,9 @@ TEST_F(SearchCommandsTest, NoOnEveryPromptChangesNothingAndLeavesTheLastMatchCur
     window->Hooks.SearchAgain();
     ASSERT_EQ(questions.Messages.size(), names.size());
     int last = -1;
-    for (size_t row = 1; row <= Strings().Model().RowCount(); ++row) {
-        const size_t wrapped = row % Strings().Model().RowCount();
-        if (Strings().Model().Row(wrapped).Cells[5].starts_with("Quagga")) last = static_cast<int>(wrapped);
+    for (size_t row = 1; row <= Strings().RowCount(); ++row) {
+        const size_t wrapped = row % Strings().RowCount();
+        if (Strings().Row(wrapped).Cells[5].starts_with("Quagga")) last = static_cast<int>(wrapped);
     }
     EXPECT_EQ(Strings().CurrentRow(), last);
     for (const std::string& name : names) EXPECT_EQ(Translation(name), "Quagga " + name);

@@ -301,7 +301,7 @@ TEST_F(SpellCheckCommandsTest, AllItemsSkipsUntranslatedAndProtectedAndStopsOnCa
     window->Hooks.SpellCheckAll();
     EXPECT_EQ(datteis, 3) << "untranslated originals and the protected item are never checked";
     EXPECT_EQ(Strings().CurrentRow(), rows[2]) << "the row of the cancel";
-    const auto translationAt = [&](int row) { return Strings().Model().Row(static_cast<size_t>(row)).Cells[5]; };
+    const auto translationAt = [&](int row) { return Strings().Row(static_cast<size_t>(row)).Cells[5]; };
     EXPECT_EQ(translationAt(rows[0]), "Datei");
     EXPECT_EQ(translationAt(rows[1]), "Datei");
     EXPECT_EQ(translationAt(rows[2]), "Dattei");

@@ -115,7 +115,7 @@ TEST_F(EditItemCommandTest, FormPropertyIsEditedAndMarkedTranslated) {
     const TCHValue* value = module->Root->FindValue("MainForm.Caption");
     EXPECT_EQ(value->Translation(), "Auftr\xE4ge");
     EXPECT_EQ(value->State, tsTranslated);
-    EXPECT_EQ(grid.Model().Row(row).Cells[4], "Auftr\xE4ge");
+    EXPECT_EQ(grid.Row(row).Cells[4], "Auftr\xE4ge");
 }
 
 TEST_F(EditItemCommandTest, ProtectedResourceStringIsShownReadOnly) {
@@ -169,7 +169,7 @@ TEST_F(EditItemCommandTest, VersionKeysOfferNeitherAutoTranslationNorSpelling) {
         return true;
     });
     EXPECT_EQ(window->Project().VersionInfo.FindLabel("CompanyName")->Translation, "Beispiel GmbH");
-    EXPECT_EQ(grid.Model().Row(row).Cells[3], "Beispiel GmbH");
+    EXPECT_EQ(grid.Row(row).Cells[3], "Beispiel GmbH");
 }
 
 }  // namespace

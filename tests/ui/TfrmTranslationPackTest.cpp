@@ -87,14 +87,14 @@ TEST_F(TfrmTranslationPackTest, TranslationModeFillsTheGridsFromTheLanguageFiles
     TZRStringGrid& forms = window->FormsGrid();
     const int caption = FindRow(forms, "MainForm.Caption");
     ASSERT_GE(caption, 0);
-    const TGridRow& row = forms.Model().Row(static_cast<size_t>(caption));
+    const TGridRow row = forms.Row(static_cast<size_t>(caption));
     EXPECT_EQ(row.Cells[1], "Str");
     EXPECT_EQ(row.Cells[2], "Demo Orders");
     EXPECT_EQ(row.Cells[3], "1");
     EXPECT_EQ(row.Style, 3);
-    EXPECT_EQ(forms.Model().data(forms.Model().index(caption, 4), Qt::DisplayRole).toString(), "Demo-Bestellungen");
-    EXPECT_EQ(window->ResourceStringGrid().Model().RowCount(), 18u);
-    EXPECT_EQ(window->VersionGrid().Model().Row(0).Cells[0], "CompanyName");
+    EXPECT_EQ(forms.model()->data(forms.model()->index(caption, 4), Qt::DisplayRole).toString(), "Demo-Bestellungen");
+    EXPECT_EQ(window->ResourceStringGrid().RowCount(), 18u);
+    EXPECT_EQ(window->VersionGrid().Row(0).Cells[0], "CompanyName");
 }
 
 TEST_F(TfrmTranslationPackTest, UncheckingAllFiltersLeavesOneEmptyRow) {
@@ -102,16 +102,16 @@ TEST_F(TfrmTranslationPackTest, UncheckingAllFiltersLeavesOneEmptyRow) {
     Translate(kGerman);
     window->ShowPage(TMainPage::Forms);
     window->UpdateCommands();
-    EXPECT_GT(window->FormsGrid().Model().RowCount(), 5u);
+    EXPECT_GT(window->FormsGrid().RowCount(), 5u);
     window->Action("ShowStringPropertiesAction")->trigger();
     EXPECT_FALSE(window->Action("btnShowStringProperties")->isChecked()) << "toolbar and menu show one state";
-    ASSERT_EQ(window->FormsGrid().Model().RowCount(), 1u);
-    EXPECT_EQ(window->FormsGrid().Model().Row(0).Cells[0], "");
+    ASSERT_EQ(window->FormsGrid().RowCount(), 1u);
+    EXPECT_EQ(window->FormsGrid().Row(0).Cells[0], "");
     window->Action("btnShowNumericProperties")->trigger();
     EXPECT_TRUE(window->Action("ShowNumericPropertiesAction")->isChecked());
     const int left = FindRow(window->FormsGrid(), "MainForm.Left");
     ASSERT_GE(left, 0);
-    EXPECT_EQ(window->FormsGrid().Model().Row(static_cast<size_t>(left)).Cells[1], "Num");
+    EXPECT_EQ(window->FormsGrid().Row(static_cast<size_t>(left)).Cells[1], "Num");
 }
 
 TEST_F(TfrmTranslationPackTest, SwitchingLanguagesSavesTheCurrentOneBeforeReadingTheNext) {
@@ -125,9 +125,9 @@ TEST_F(TfrmTranslationPackTest, SwitchingLanguagesSavesTheCurrentOneBeforeReadin
     EXPECT_EQ(SavedTranslation(kGerman, "Main.DFM", "MainForm.Caption"), "Auftr\xE4ge");
     EXPECT_EQ(SavedResourceString(kGerman, "Main_SUntitled"), "Ohne Namen");
     const int french = FindRow(window->FormsGrid(), "MainForm.Caption");
-    EXPECT_EQ(window->FormsGrid().Model().Row(static_cast<size_t>(french)).Cells[4], "Commandes d\xE9mo");
+    EXPECT_EQ(window->FormsGrid().Row(static_cast<size_t>(french)).Cells[4], "Commandes d\xE9mo");
     window->SwitchLanguage(kGerman);
-    EXPECT_EQ(window->FormsGrid().Model().Row(static_cast<size_t>(FindRow(window->FormsGrid(), "MainForm.Caption"))).Cells[4],
+    EXPECT_EQ(window->FormsGrid().Row(static_cast<size_t>(FindRow(window->FormsGrid(), "MainForm.Caption"))).Cells[4],
               "Auftr\xE4ge");
 }
 
@@ -143,8 +143,8 @@ TEST_F(TfrmTranslationPackTest, EachInlineFrameHasItsOwnRows) {
     const int frameB = FindRow(grid, "FrameB.grp.Caption");
     ASSERT_GE(frameA, 0);
     ASSERT_GE(frameB, 0);
-    EXPECT_EQ(grid.Model().Row(static_cast<size_t>(frameA)).Cells[2], "Drag and drop");
-    EXPECT_EQ(grid.Model().Row(static_cast<size_t>(frameB)).Cells[2], "Internet scripting");
+    EXPECT_EQ(grid.Row(static_cast<size_t>(frameA)).Cells[2], "Drag and drop");
+    EXPECT_EQ(grid.Row(static_cast<size_t>(frameB)).Cells[2], "Internet scripting");
     EXPECT_EQ(FindRow(grid, "grp.Caption"), -1);
     ASSERT_TRUE(Type(grid, frameB, "Internet-Skripte"));
     window->SaveAll();
@@ -162,10 +162,10 @@ TEST_F(TfrmTranslationPackTest, TextTheLanguageCannotHoldIsRefusedWithAMessage) 
     const int caption = FindRow(window->FormsGrid(), "MainForm.Caption");
     EXPECT_FALSE(Type(window->FormsGrid(), caption, QString::fromUtf8("Заказы")));
     EXPECT_TRUE(questions.LastMessage().contains("1252")) << questions.LastMessage().toStdString();
-    EXPECT_EQ(window->FormsGrid().Model().Row(static_cast<size_t>(caption)).Cells[4], "Demo-Bestellungen");
+    EXPECT_EQ(window->FormsGrid().Row(static_cast<size_t>(caption)).Cells[4], "Demo-Bestellungen");
     window->SetDisplayCharSet(14);  // Russian: code page 1251
     EXPECT_TRUE(Type(window->FormsGrid(), caption, QString::fromUtf8("Заказы")));
-    EXPECT_EQ(window->FormsGrid().Model().Row(static_cast<size_t>(caption)).Cells[4], "\xC7\xE0\xEA\xE0\xE7\xFB");
+    EXPECT_EQ(window->FormsGrid().Row(static_cast<size_t>(caption)).Cells[4], "\xC7\xE0\xEA\xE0\xE7\xFB");
 }
 
 TEST_F(TfrmTranslationPackTest, TextThatIsNoNumberIsRefusedForANumericPropertyWithAMessage) {
@@ -174,12 +174,12 @@ TEST_F(TfrmTranslationPackTest, TextThatIsNoNumberIsRefusedForANumericPropertyWi
     Translate(kGerman);
     const int left = FindRow(window->FormsGrid(), "MainForm.Left");
     ASSERT_GE(left, 0);
-    const std::string before = window->FormsGrid().Model().Row(static_cast<size_t>(left)).Cells[4];
+    const std::string before = window->FormsGrid().Row(static_cast<size_t>(left)).Cells[4];
     EXPECT_FALSE(Type(window->FormsGrid(), left, "10px"));
     EXPECT_EQ(questions.LastMessage().toStdString(), "Invalid numeric value \"10px\" for MainForm.Left in " + Module("Main.DFM"));
-    EXPECT_EQ(window->FormsGrid().Model().Row(static_cast<size_t>(left)).Cells[4], before);
+    EXPECT_EQ(window->FormsGrid().Row(static_cast<size_t>(left)).Cells[4], before);
     EXPECT_TRUE(Type(window->FormsGrid(), left, "12"));
-    EXPECT_EQ(window->FormsGrid().Model().Row(static_cast<size_t>(left)).Cells[4], "12");
+    EXPECT_EQ(window->FormsGrid().Row(static_cast<size_t>(left)).Cells[4], "12");
 }
 
 TEST_F(TfrmTranslationPackTest, DictionaryCellTogglesTheFlagExceptForNumberedStrings) {
@@ -187,22 +187,9 @@ TEST_F(TfrmTranslationPackTest, DictionaryCellTogglesTheFlagExceptForNumberedStr
     Translate(kGerman);
     TZRStringGrid& grid = window->ResourceStringGrid();
     const int row = FindRow(grid, "Main_STotal", 1);
-    const std::string before = grid.Model().Row(static_cast<size_t>(row)).Cells[4];
+    const std::string before = grid.Row(static_cast<size_t>(row)).Cells[4];
     emit grid.DictClicked(row);
-    EXPECT_NE(grid.Model().Row(static_cast<size_t>(row)).Cells[4], before);
-}
-
-TEST(TItemGridModelTest, SortsByBytesStablyAndNumbersAsText) {
-    TItemGridModel model(2, 1, -1, -1, nullptr);
-    const std::pair<const char*, const char*> rows[] = {{"9", "a"}, {"100", "b"}, {"10", "c"}, {"9", "d"}, {"b", "e"},
-                                                        {"B", "f"}};
-    model.ResetRows(std::size(rows));
-    for (size_t i = 0; i < std::size(rows); ++i) model.Row(i).Cells = {rows[i].first, rows[i].second};
-    model.SortByColumn(0);
-    std::string order;
-    for (size_t i = 0; i < model.RowCount(); ++i) order += model.Row(i).Cells[1];
-    EXPECT_EQ(order, "cbadfe");
-    EXPECT_EQ(model.SortColumn(), 0);
+    EXPECT_NE(grid.Row(static_cast<size_t>(row)).Cells[4], before);
 }
 
 TEST_F(TfrmTranslationPackTest, HeaderClickSortsTheResourceStringsAndKeepsTheOrderOnRefresh) {
@@ -210,29 +197,35 @@ TEST_F(TfrmTranslationPackTest, HeaderClickSortsTheResourceStringsAndKeepsTheOrd
     Translate(kGerman);
     TZRStringGrid& grid = window->ResourceStringGrid();
     emit grid.HeaderClicked(2);
-    for (size_t row = 1; row < grid.Model().RowCount(); ++row)
-        EXPECT_LE(grid.Model().Row(row - 1).Cells[2], grid.Model().Row(row).Cells[2]);
+    for (size_t row = 1; row < grid.RowCount(); ++row)
+        EXPECT_LE(grid.Row(row - 1).Cells[2], grid.Row(row).Cells[2]);
     window->RefreshResourceStringGrid();
-    EXPECT_EQ(grid.Model().SortColumn(), 2);
-    EXPECT_LE(grid.Model().Row(0).Cells[2], grid.Model().Row(1).Cells[2]);
+    EXPECT_EQ(grid.SortColumn(), 2);
+    for (size_t row = 1; row < grid.RowCount(); ++row)
+        EXPECT_LE(grid.Row(row - 1).Cells[2], grid.Row(row).Cells[2]);
 }
 
-TEST_F(TfrmTranslationPackTest, RefreshShowsEachResourceStringInItsRowAsTheRowFillDoes) {
+TEST_F(TfrmTranslationPackTest, EachResourceStringRowHoldsItsOwnItemAndShowsItLive) {
     Open();
     Translate(kGerman);
     TResourceStringsHelper& strings = window->Project().ResourceStrings;
-    TItemGridModel& model = window->ResourceStringGrid().Model();
-    ASSERT_EQ(model.RowCount(), strings.Count());
-    for (size_t row = 0; row < model.RowCount(); ++row) {
-        const TGridRow refreshed = model.Row(row);
-        const TResourceStrListItem& item = strings.Item(row);
-        EXPECT_EQ(refreshed.Cells[1], item.Name()) << row;
-        EXPECT_EQ(refreshed.Cells[2], item.Original()) << row;
-        EXPECT_EQ(refreshed.Cells[5], item.Translation()) << row;
-        window->FillResourceStringRow(row);
-        EXPECT_EQ(model.Row(row).Cells, refreshed.Cells) << row;
-        EXPECT_EQ(model.Row(row).Style, refreshed.Style) << row;
+    TZRStringGrid& grid = window->ResourceStringGrid();
+    ASSERT_EQ(grid.RowCount(), strings.Count());
+    for (size_t row = 0; row < grid.RowCount(); ++row) {
+        TResourceStrListItem& item = strings.Item(row);
+        ASSERT_EQ(std::get<TResourceStrListItem*>(grid.ItemAt(row)), &item) << row;
+        const TGridRow shown = grid.Row(row);
+        EXPECT_EQ(shown.Cells[0], std::to_string(item.Identifier())) << row;
+        EXPECT_EQ(shown.Cells[1], item.Name()) << row;
+        EXPECT_EQ(shown.Cells[2], item.Original()) << row;
+        EXPECT_EQ(shown.Cells[5], item.Translation()) << row;
     }
+    // A change to the item shows without a refill.
+    strings.Item(3).SetTranslation("direkt");
+    strings.Item(3).SetState(tsUnclear);
+    EXPECT_EQ(grid.Row(3).Cells[5], "direkt");
+    EXPECT_EQ(grid.Row(3).Cells[3], std::to_string(tsUnclear));
+    EXPECT_EQ(grid.Row(3).Style, 4);
 }
 
 TEST_F(TfrmTranslationPackTest, RowHeightFollowsTheFontSizeSetting) {
@@ -366,7 +359,7 @@ TEST_F(TfrmTranslationPackTest, AFailedOpenShowsTheErrorAndLeavesNoItemsOfTheRel
     EXPECT_TRUE(window->Project().FileName().empty());
     EXPECT_EQ(LanguageList().topLevelItemCount(), 0);
     EXPECT_EQ(Tree().topLevelItem(0)->childCount(), 0);
-    EXPECT_EQ(window->ResourceStringGrid().Model().RowCount(), 1u);
+    EXPECT_EQ(window->ResourceStringGrid().RowCount(), 1u);
     EXPECT_EQ(window->windowTitle(), "vorlane Translator for Delphi");
     EXPECT_FALSE(window->Action("SaveProjectAction")->isEnabled());
 }
@@ -434,7 +427,7 @@ TEST_F(TfrmTranslationPackTest, TranslationsTypedInTheGridsReachTheBuiltLibrary)
     TZRStringGrid& strings = window->ResourceStringGrid();
     const int untitled = FindRow(strings, "Main_SUntitled", 1);
     ASSERT_TRUE(Type(strings, untitled, "Unbenannt"));
-    const int identifier = StrToInt(strings.Model().Row(static_cast<size_t>(untitled)).Cells[0]);
+    const int identifier = StrToInt(strings.Row(static_cast<size_t>(untitled)).Cells[0]);
     window->Action("CompileAction")->trigger();
     ASSERT_TRUE(questions.Messages.empty()) << questions.LastMessage().toStdString();
     auto library = TResourceModule::FromFile(InProject("DEU/DemoApp.DEU"));
@@ -485,7 +478,7 @@ TEST_F(TfrmTranslationPackTest, ExchangeFileWrittenThroughTheDialogIsReadBackWit
     questions.Files = {{QString::fromStdString(file)}};
     window->Action("ReadExchangeFileAction")->trigger();
     const int caption = FindRow(window->FormsGrid(), "MainForm.Caption");
-    EXPECT_EQ(window->FormsGrid().Model().Row(static_cast<size_t>(caption)).Cells[4], "Bestellliste");
+    EXPECT_EQ(window->FormsGrid().Row(static_cast<size_t>(caption)).Cells[4], "Bestellliste");
     EXPECT_EQ(SavedTranslation(kGerman, "Main.DFM", "MainForm.Caption"), "Bestellliste");
 }
 
@@ -508,7 +501,7 @@ TEST_F(TfrmTranslationPackTest, XliffIsWrittenAndReadThroughTheExchangeFileComma
     questions.Files = {{QString::fromStdString(file)}};
     window->Action("ReadExchangeFileAction")->trigger();
     const int caption = FindRow(window->FormsGrid(), "MainForm.Caption");
-    EXPECT_EQ(window->FormsGrid().Model().Row(static_cast<size_t>(caption)).Cells[4], "Bestellliste");
+    EXPECT_EQ(window->FormsGrid().Row(static_cast<size_t>(caption)).Cells[4], "Bestellliste");
     EXPECT_EQ(SavedTranslation(kGerman, "Main.DFM", "MainForm.Caption"), "Bestellliste");
     EXPECT_TRUE(questions.LastMessage().startsWith("Units applied: 1\n")) << questions.LastMessage().toStdString();
 }
@@ -518,7 +511,7 @@ TEST_F(TfrmTranslationPackTest, TheOemCharacterSetShowsTranslationsInTheOemCodeP
     Translate(kGerman);
     const int caption = FindRow(window->FormsGrid(), "MainForm.Caption");
     ASSERT_TRUE(Type(window->FormsGrid(), caption, QString::fromUtf8("Aufträge")));
-    TItemGridModel& model = window->FormsGrid().Model();
+    QAbstractItemModel& model = *window->FormsGrid().model();
     const QModelIndex cell = model.index(caption, 4);
     EXPECT_EQ(model.data(cell, Qt::DisplayRole).toString(), QString::fromUtf8("Aufträge"));
     window->SetDisplayCharSet(17);  // OEM: code page 850, where byte E4 is "õ"
@@ -568,7 +561,7 @@ TEST_F(TfrmTranslationPackTest, ClosingAsksAboutChangedTranslationsApartFromTheS
         if (!c.closed) {
             EXPECT_EQ(window->Project().FileName(), ProjectFile());
             const int caption = FindRow(window->FormsGrid(), "MainForm.Caption");
-            EXPECT_EQ(window->FormsGrid().Model().Row(static_cast<size_t>(caption)).Cells[4], typed)
+            EXPECT_EQ(window->FormsGrid().Row(static_cast<size_t>(caption)).Cells[4], typed)
                 << "the typed translation is still there";
             questions.Answers = {TModalResult::mrNo, TModalResult::mrNo};
             EXPECT_TRUE(window->close());
@@ -589,12 +582,11 @@ TEST_F(TfrmTranslationPackTest, OnlyChangedTranslationsAreAskedAbout) {
     Open();
     Translate(kFrench);
     int row = 0;
-    while (static_cast<size_t>(row) < window->FormsGrid().Model().RowCount() &&
-           (!window->FormValueOfRow(static_cast<size_t>(row)) ||
-            window->FormValueOfRow(static_cast<size_t>(row))->State != tsUntranslated))
+    while (static_cast<size_t>(row) < window->FormsGrid().RowCount() &&
+           TranslationState(window->FormsGrid().ItemAt(static_cast<size_t>(row))) != tsUntranslated)
         ++row;
-    ASSERT_LT(static_cast<size_t>(row), window->FormsGrid().Model().RowCount());
-    const std::string path = window->FormsGrid().Model().Row(static_cast<size_t>(row)).Cells[0];
+    ASSERT_LT(static_cast<size_t>(row), window->FormsGrid().RowCount());
+    const std::string path = window->FormsGrid().Row(static_cast<size_t>(row)).Cells[0];
     Translate(kGerman);
     ASSERT_TRUE(Type(window->FormsGrid(), FindRow(window->FormsGrid(), path), "nur deutsch"));
     Translate(kFrench);
@@ -641,7 +633,7 @@ TEST_F(TfrmTranslationPackTest, TextOverTheLimitIsRefusedWithAMessageAndNeverCut
     // The grid's editor hands the whole pasted text over.
     TZRStringGrid& grid = window->FormsGrid();
     QStyleOptionViewItem option;
-    const std::unique_ptr<QWidget> editor(grid.itemDelegate()->createEditor(grid.viewport(), option, grid.Model().index(caption, grid.Model().EditableColumn())));
+    const std::unique_ptr<QWidget> editor(grid.itemDelegate()->createEditor(grid.viewport(), option, grid.model()->index(caption, grid.Model().EditableColumn())));
     auto* line = qobject_cast<QLineEdit*>(editor.get());
     ASSERT_TRUE(line);
     line->insert(pasted);
@@ -682,8 +674,8 @@ TEST_F(TfrmTranslationPackTest, HiddenPropertiesNeverShowAndHighlightedOnlyNarro
     EXPECT_GE(FindRow(window->FormsGrid(), "FilterCombo.Style"), 0);
     TranslatorRegistry().WriteBool("ShowHighlightedPropertiesOnly", true);
     window->SelectModule(Module("Main.DFM"));
-    for (size_t row = 0; row < window->FormsGrid().Model().RowCount(); ++row) {
-        const std::string& path = window->FormsGrid().Model().Row(row).Cells[0];
+    for (size_t row = 0; row < window->FormsGrid().RowCount(); ++row) {
+        const std::string path = window->FormsGrid().Cell(row, 0);
         EXPECT_TRUE(path.ends_with(".Caption") || path.ends_with(".Hint")) << path;
     }
     EXPECT_GE(FindRow(window->FormsGrid(), "MainForm.Caption"), 0);

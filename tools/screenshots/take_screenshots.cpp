@@ -16,7 +16,7 @@
 #include "env/ProgramPath.h"
 #include "model/project/TProjectData.h"
 #include "ui/app/StartUp.h"
-#include "ui/app/TDataModules.h"
+#include "ui/shared/TDataModules.h"
 #include "ui/dialogs/TDictionaryEditorForm.h"
 #include "ui/dialogs/TSelectModuleGroupForm.h"
 #include "ui/dialogs/TfrmAutoTranslate.h"
@@ -27,7 +27,7 @@
 #include "ui/dialogs/TfrmSearch.h"
 #include "ui/dialogs/TfrmSpellCheck.h"
 #include "ui/dialogs/TfrmTranslatorConfiguration.h"
-#include "ui/itemtools/TSearchSettings.h"
+#include "ui/shared/TSearchSettings.h"
 #include "ui/spelling/THunspellDictionary.h"
 #include "ui/spelling/TSpellConfig.h"
 #include "ui/text/UiText.h"
@@ -146,10 +146,9 @@ int main(int argc, char** argv) {
 
     // The windows on the shared database, with the German translations of the form in the memory.
     localizer::TDataModules& data = *program.Data;
-    const localizer::TItemGridModel& forms = window.FormsGrid().Model();
+    const localizer::TZRStringGrid& forms = window.FormsGrid();
     for (size_t row = 0; row < forms.RowCount(); ++row)
-        if (forms.Row(row).Cells[3] == "1")
-            data.TranslationHistory.AddTranslation(forms.Row(row).Cells[2], forms.Row(row).Cells[4], 0x0407);
+        if (forms.Cell(row, 3) == "1") data.TranslationHistory.AddTranslation(forms.Cell(row, 2), forms.Cell(row, 4), 0x0407);
     data.TranslationHistory.AddTranslation("&File", "&Fichier", 0x040C);
     data.TranslationHistory.AddTranslation("&File", "&Datei", 0x0407);
     window.Action("EditDictionaryAction")->trigger();
@@ -215,13 +214,12 @@ int main(int argc, char** argv) {
     // A pasted text longer than a translation may be, and the question about the changed
     // translations on closing (cancelled, so nothing is saved).
     window.ShowPage(TMainPage::Forms);
-    localizer::TItemGridModel& grid = window.FormsGrid().Model();
-    int row = 0;
-    while (static_cast<size_t>(row) + 1 < grid.RowCount() && grid.Row(static_cast<size_t>(row)).Cells[0] != "MainForm.Caption") ++row;
-    const QModelIndex caption = grid.index(row, grid.EditableColumn());
+    localizer::TZRStringGrid& grid = window.FormsGrid();
+    size_t row = 0;
+    while (row + 1 < grid.RowCount() && grid.Cell(row, 0) != "MainForm.Caption") ++row;
     SaveNextMessageBox(output.filePath("message-text-too-long.png"), saved);
-    grid.setData(caption, QString(99000, QChar('x')), Qt::EditRole);
-    grid.setData(caption, QString::fromUtf8("Aufträge"), Qt::EditRole);
+    grid.Type(row, QString(99000, QChar('x')));
+    grid.Type(row, QString::fromUtf8("Aufträge"));
     SaveNextMessageBox(output.filePath("question-save-translations.png"), saved);
     window.close();
     return saved ? 0 : 1;

@@ -39,7 +39,7 @@ void TItemGridDelegate::PaintText(QPainter* painter, const QRect& rect, const QS
 }
 
 void TItemGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    const auto* model = qobject_cast<const TItemGridModel*>(index.model());
+    const auto* model = ItemGridModelOf(index.model());
     if (!model) return QStyledItemDelegate::paint(painter, option, index);
     const QRect rect = option.rect;
     const QString text = index.data(Qt::DisplayRole).toString();

@@ -2,31 +2,53 @@
 
 #include <algorithm>
 
+#include <QAbstractProxyModel>
+
 #include "ui/text/UiText.h"
 
 namespace localizer {
+namespace {
+
+const TItemRef kNoItem;
+
+}  // namespace
 
 TItemGridModel::TItemGridModel(int columnCount, int editableColumn, int stateColumn, int dictColumn, QObject* parent)
     : QAbstractTableModel(parent),
       columnCount_(columnCount),
       editableColumn_(editableColumn),
       stateColumn_(stateColumn),
-      dictColumn_(dictColumn) {
-    ResetRows(1);
-}
+      dictColumn_(dictColumn) {}
 
 int TItemGridModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    return parent.isValid() ? 0 : static_cast<int>(RowCount());
 }
 
 int TItemGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : columnCount_; }
 
+const TItemRef& TItemGridModel::ItemAt(size_t row) const { return row < items_.size() ? items_[row] : kNoItem; }
+
+std::string TItemGridModel::CellText(size_t row, int column) const {
+    const TItemRef& item = ItemAt(row);
+    if (std::holds_alternative<std::monostate>(item) || column < 0 || column >= columnCount_) return {};
+    return Cell(item, column);
+}
+
+int TItemGridModel::RowStyle(size_t row) const {
+    const TItemRef& item = ItemAt(row);
+    return std::holds_alternative<std::monostate>(item) ? 1 : Style(item);
+}
+
 QVariant TItemGridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
-    const TGridRow& row = rows_[static_cast<size_t>(index.row())];
+    const auto row = static_cast<size_t>(index.row());
     if (role == Qt::DisplayRole || role == Qt::EditRole)
-        return AnsiToQString(CodePageOf(index.column()), row.Cells[static_cast<size_t>(index.column())]);
-    if (role == StyleRole) return row.Style;
+        return AnsiToQString(CodePageOf(index.column()), CellText(row, index.column()));
+    if (role == BytesRole) {
+        const std::string bytes = CellText(row, index.column());
+        return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    }
+    if (role == StyleRole) return RowStyle(row);
     return {};
 }
 
@@ -42,9 +64,10 @@ Qt::ItemFlags TItemGridModel::flags(const QModelIndex& index) const {
 }
 
 bool TItemGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (role != Qt::EditRole || index.column() != editableColumn_ || !OnEdit) return false;
+    if (role != Qt::EditRole || !index.isValid() || index.column() != editableColumn_) return false;
     const auto row = static_cast<size_t>(index.row());
-    if (!OnEdit(row, value.toString())) return false;
+    const TItemRef& item = ItemAt(row);
+    if (std::holds_alternative<std::monostate>(item) || !Edit(item, value.toString())) return false;
     RowChanged(row);
     return true;
 }
@@ -54,33 +77,30 @@ void TItemGridModel::SetHeaders(const QStringList& headers) {
     emit headerDataChanged(Qt::Horizontal, 0, columnCount_ - 1);
 }
 
-void TItemGridModel::ResetRows(size_t count) {
+void TItemGridModel::SetItems(std::vector<TItemRef> items) {
     beginResetModel();
-    rows_.assign(std::max<size_t>(count, 1), TGridRow{std::vector<std::string>(static_cast<size_t>(columnCount_)), 1});
+    items_ = std::move(items);
     endResetModel();
 }
 
 void TItemGridModel::RowChanged(size_t row) {
+    if (row >= RowCount()) return;
     emit dataChanged(index(static_cast<int>(row), 0), index(static_cast<int>(row), columnCount_ - 1));
 }
 
-void TItemGridModel::SortByColumn(int column) {
-    if (column < 0 || column >= columnCount_) return;
-    const auto c = static_cast<size_t>(column);
-    emit layoutAboutToBeChanged();
-    // Byte-wise and case-sensitive; equal rows keep their order.
-    std::stable_sort(rows_.begin(), rows_.end(), [c](const TGridRow& a, const TGridRow& b) {
-        return a.Cells[c] < b.Cells[c];
-    });
-    emit layoutChanged();
-    sortColumn_ = column;
-    emit headerDataChanged(Qt::Horizontal, 0, columnCount_ - 1);
+void TItemGridModel::AllRowsChanged() {
+    emit dataChanged(index(0, 0), index(static_cast<int>(RowCount()) - 1, columnCount_ - 1));
 }
 
 void TItemGridModel::SetCodePages(unsigned originals, unsigned translations) {
     originals_ = originals;
     translations_ = translations;
-    if (!rows_.empty()) emit dataChanged(index(0, 0), index(static_cast<int>(rows_.size()) - 1, columnCount_ - 1));
+    AllRowsChanged();
+}
+
+const TItemGridModel* ItemGridModelOf(const QAbstractItemModel* model) {
+    while (const auto* proxy = qobject_cast<const QAbstractProxyModel*>(model)) model = proxy->sourceModel();
+    return qobject_cast<const TItemGridModel*>(model);
 }
 
 }  // namespace localizer

@@ -9,108 +9,103 @@
 #include "env/SystemCodePages.h"
 #include "memory/AutoTranslate.h"
 #include "model/forms/TComponentHelper.h"
-#include "model/forms/TModuleHelper.h"
-#include "model/project/TProjectData.h"
+#include "model/project/TResourceStrListItem.h"
 #include "ui/dialogs/TItemEditorForm.h"
 #include "ui/dialogs/TfrmAutoTranslate.h"
-#include "ui/grids/TZRStringGrid.h"
-#include "ui/mainwindow/TfrmTranslationPack.h"
+#include "ui/pages/TItemPage.h"
+#include "ui/pages/TItemView.h"
 #include "ui/text/UiText.h"
 
 namespace localizer {
 namespace {
 
-// The item behind a row of the forms or resource-string grid.
+// The item behind a shown row of a page of translated texts.
 struct TRowItem {
     TAutoTranslateRow Row;
     int32_t State = tsUntranslated;
     std::function<void(const std::string& translation)> Apply;
 };
 
-std::optional<TRowItem> FormRowItem(TfrmTranslationPack& window, size_t row) {
-    const std::string& name = window.FormsGrid().Model().Row(row).Cells[0];
-    TCHValue* value = window.FormValueOfRow(row);
-    if (!value) return std::nullopt;
-    return TRowItem{{name, value->Original(), value->Translation()}, value->State,
-                    [&window, value, row](const std::string& translation) {
-                        value->SetTranslation(translation);
-                        value->SetState(tsTranslated);
-                        window.FillFormRow(row);
-                    }};
-}
-
-std::optional<TRowItem> ResourceStringRowItem(TfrmTranslationPack& window, size_t row) {
-    const TGridRow& cells = window.ResourceStringGrid().Model().Row(row);
-    TResourceStrListItem* item = window.ResourceStringOfRow(row);
-    if (!item) return std::nullopt;
-    return TRowItem{{cells.Cells[1], item->OriginalText(), item->TranslationText()}, item->State(),
-                    [&window, item, row](const std::string& translation) {
-                        item->SetTranslationText(translation);
-                        item->SetState(tsTranslated);
-                        window.FillResourceStringRow(row);
-                    }};
+std::optional<TRowItem> RowItem(TItemPage& page, size_t row) {
+    const TItemRef& item = page.Item(row);
+    if (const auto* property = std::get_if<TFormItem>(&item)) {
+        TCHValue* value = property->Value;
+        return TRowItem{{property->Path, value->Original(), value->Translation()}, value->State,
+                        [&page, value, row](const std::string& translation) {
+                            value->SetTranslation(translation);
+                            value->SetState(tsTranslated);
+                            page.RefreshRow(row);
+                        }};
+    }
+    if (auto* const* string = std::get_if<TResourceStrListItem*>(&item)) {
+        TResourceStrListItem* resource = *string;
+        return TRowItem{{resource->Name(), resource->OriginalText(), resource->TranslationText()}, resource->State(),
+                        [&page, resource, row](const std::string& translation) {
+                            resource->SetTranslationText(translation);
+                            resource->SetState(tsTranslated);
+                            page.RefreshRow(row);
+                        }};
+    }
+    return std::nullopt;
 }
 
 // The eligible item of a row: present, neither translated nor protected.
-std::optional<TRowItem> EligibleItem(TfrmTranslationPack& window, TZRStringGrid& grid, size_t row) {
-    std::optional<TRowItem> item;
-    if (&grid == &window.FormsGrid()) item = FormRowItem(window, row);
-    if (&grid == &window.ResourceStringGrid()) item = ResourceStringRowItem(window, row);
+std::optional<TRowItem> EligibleItem(TItemPage& page, size_t row) {
+    std::optional<TRowItem> item = RowItem(page, row);
     if (item && (item->State == tsTranslated || item->State == tsProtected)) item.reset();
     return item;
 }
 
-// The grid the commands work on: forms (with a current module) or resource strings, with a
-// language being translated.
-TZRStringGrid* TranslatableGrid(TfrmTranslationPack& window) {
-    TZRStringGrid* grid = window.VisibleGrid();
-    if (window.CurrentLanguage() <= 0 || !grid) return nullptr;
-    if (grid == &window.FormsGrid() && !window.CurrentModule().empty()) return grid;
-    return grid == &window.ResourceStringGrid() ? grid : nullptr;
+// The page the commands work on: one of translated texts, with a language being translated.
+TItemPage* TranslatablePage(TItemView& view) {
+    TItemPage* page = view.ShownItemPage();
+    return view.CurrentLanguage() > 0 && page && page->TranslatesTexts() ? page : nullptr;
 }
 
-AutoTranslateDialogFactory DialogFactory(TfrmTranslationPack& window) {
-    return [&window] {
-        return std::make_unique<TfrmAutoTranslate>(SystemAnsiCodePage(), window.TranslationCodePage(), &window);
+AutoTranslateDialogFactory DialogFactory(TItemView& view) {
+    return [&view] {
+        return std::make_unique<TfrmAutoTranslate>(SystemAnsiCodePage(), view.TranslationCodePage(),
+                                                   view.DialogParent());
     };
 }
 
 }  // namespace
 
-void AutoTranslateCurrentItem(TfrmTranslationPack& window, TdatTranslationHistory& history) {
-    TZRStringGrid* grid = TranslatableGrid(window);
-    if (!grid || grid->CurrentRow() < 0) return;
-    const std::optional<TRowItem> item = EligibleItem(window, *grid, static_cast<size_t>(grid->CurrentRow()));
+void AutoTranslateCurrentItem(TItemView& view, TdatTranslationHistory& history) {
+    TItemPage* page = TranslatablePage(view);
+    if (!page || page->CurrentRow() < 0) return;
+    const std::optional<TRowItem> item = EligibleItem(*page, static_cast<size_t>(page->CurrentRow()));
     if (!item) return;
-    const TAutoTranslation result = AutoTranslateItem(history, static_cast<LangID>(window.CurrentLanguage()),
-                                                      DialogFactory(window), item->Row.FieldName, item->Row.Original,
+    const TAutoTranslation result = AutoTranslateItem(history, static_cast<LangID>(view.CurrentLanguage()),
+                                                      DialogFactory(view), item->Row.FieldName, item->Row.Original,
                                                       item->Row.Translation);
     if (result.Result == TAutoTranslateResult::Translate) item->Apply(result.Translation);
 }
 
-void AutoTranslateAllItems(TfrmTranslationPack& window, TdatTranslationHistory& history) {
-    TZRStringGrid* grid = TranslatableGrid(window);
-    if (!grid) return;
+void AutoTranslateAllItems(TItemView& view, TdatTranslationHistory& history) {
+    TItemPage* page = TranslatablePage(view);
+    if (!page) return;
     std::optional<TRowItem> current;
     AutoTranslateRows(
-        history, static_cast<LangID>(window.CurrentLanguage()), DialogFactory(window), grid->Model().RowCount(),
+        history, static_cast<LangID>(view.CurrentLanguage()), DialogFactory(view), page->ShownRows(),
         [&](size_t row) -> std::optional<TAutoTranslateRow> {
-            current = EligibleItem(window, *grid, row);
+            current = EligibleItem(*page, row);
             if (!current) return std::nullopt;
-            grid->SetCurrentRow(static_cast<int>(row));
+            page->SelectRow(static_cast<int>(row));
             return current->Row;
         },
         [&](size_t, const std::string& translation) { current->Apply(translation); });
 }
 
-void AutoTranslateInEditor(TItemEditorForm& editor, TfrmTranslationPack& window, TdatTranslationHistory& history) {
+void AutoTranslateInEditor(TItemEditorForm& editor, TItemView& view, TdatTranslationHistory& history) {
     const unsigned originals = SystemAnsiCodePage();
-    const unsigned translations = window.TranslationCodePage();
+    const unsigned translations = view.TranslationCodePage();
     // The editor shows a resource string in its storage form; the memory holds the text a user reads.
-    const bool storageForm = window.ShownPage() == TMainPage::ResourceStrings;
+    const TItemPage* page = view.ShownItemPage();
+    const bool storageForm = page && std::holds_alternative<TResourceStrListItem*>(page->CurrentItem());
     const auto readable = [storageForm](std::string text) { return storageForm ? DecodeStorageForm(text) : text; };
     const TAutoTranslation result = AutoTranslateItem(
-        history, static_cast<LangID>(editor.Language()), DialogFactory(window),
+        history, static_cast<LangID>(editor.Language()), DialogFactory(view),
         QStringToAnsi(originals, editor.PropertyNameEdit->text()).value_or(std::string()),
         readable(QStringToAnsi(originals, editor.GetOriginal()).value_or(std::string())),
         readable(QStringToAnsi(translations, editor.GetTranslatedValue()).value_or(std::string())));

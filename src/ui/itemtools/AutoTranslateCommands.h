@@ -7,11 +7,11 @@
 namespace localizer {
 
 class TdatTranslationHistory;
-class TfrmTranslationPack;
+class TItemView;
 class TItemEditorForm;
 
-void AutoTranslateCurrentItem(TfrmTranslationPack& window, TdatTranslationHistory& history);
-void AutoTranslateAllItems(TfrmTranslationPack& window, TdatTranslationHistory& history);
-void AutoTranslateInEditor(TItemEditorForm& editor, TfrmTranslationPack& window, TdatTranslationHistory& history);
+void AutoTranslateCurrentItem(TItemView& view, TdatTranslationHistory& history);
+void AutoTranslateAllItems(TItemView& view, TdatTranslationHistory& history);
+void AutoTranslateInEditor(TItemEditorForm& editor, TItemView& view, TdatTranslationHistory& history);
 
 }  // namespace localizer

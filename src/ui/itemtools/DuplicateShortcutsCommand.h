@@ -3,8 +3,8 @@
 // current form in the current language.
 namespace localizer {
 
-class TfrmTranslationPack;
+class TItemView;
 
-void LookForDuplicateShortcutsCommand(TfrmTranslationPack& window);
+void LookForDuplicateShortcutsCommand(TItemView& view);
 
 }  // namespace localizer

@@ -1,12 +1,13 @@
 #include "ui/itemtools/EditItemCommand.h"
 
-#include "model/forms/TModuleHelper.h"
-#include "model/project/TProjectData.h"
+#include "model/forms/FormModelTypes.h"
+#include "model/forms/TComponentHelper.h"
+#include "model/project/TResourceStrListItem.h"
 #include "ui/UiStrings.h"
 #include "ui/shared/TQuestions.h"
 #include "ui/dialogs/TItemEditorForm.h"
-#include "ui/grids/TZRStringGrid.h"
-#include "ui/mainwindow/TfrmTranslationPack.h"
+#include "ui/pages/TItemPage.h"
+#include "ui/pages/TItemView.h"
 #include "ui/text/UiText.h"
 
 namespace localizer {
@@ -17,52 +18,37 @@ struct TEditedItem {
     int Language = 0;
     bool ReadOnly = false;
     bool MultiLine = false;
-    // Called after the translation was stored through the grid.
+    // Called after the translation was stored as if typed.
     std::function<void()> Accepted;
 };
 
-QString Cell(const TZRStringGrid& grid, size_t row, int column) {
-    return AnsiToQString(grid.Model().CodePageOf(column), grid.Model().Row(row).Cells.at(column));
+QString Cell(const TItemPage& page, size_t row, int column) {
+    return AnsiToQString(page.CodePageOf(column), page.ShownCell(row, column));
 }
 
-std::optional<TEditedItem> FormItem(TfrmTranslationPack& window, size_t row) {
-    TCHValue* value = window.FormValueOfRow(row);
-    if (!value) return std::nullopt;
-    const QString type = FromUtf8(PropertyClassLabel(PropertyClassOf(value->PropType)));
-    return TEditedItem{Cell(window.FormsGrid(), row, 0), ResFormat(TItemEditorForm_SPropertyType, {Utf8(type)}),
-                       Cell(window.FormsGrid(), row, 2), Cell(window.FormsGrid(), row, 4), window.CurrentLanguage(),
-                       value->State == tsProtected, true, [&window, value, row] {
-                           value->SetState(tsTranslated);
-                           window.FillFormRow(row);
-                       }};
-}
-
-std::optional<TEditedItem> ResourceStringItem(TfrmTranslationPack& window, size_t row) {
-    TResourceStrListItem* item = window.ResourceStringOfRow(row);
-    if (!item) return std::nullopt;
-    return TEditedItem{Cell(window.ResourceStringGrid(), row, 1), ResStr(TItemEditorForm_SResourceStringType),
-                       Cell(window.ResourceStringGrid(), row, 2), Cell(window.ResourceStringGrid(), row, 5),
-                       window.CurrentLanguage(), item->State() == tsProtected, false, [&window, item, row] {
-                           item->SetState(tsTranslated);
-                           window.FillResourceStringRow(row);
-                       }};
-}
-
-std::optional<TEditedItem> VersionItem(TfrmTranslationPack& window, size_t row) {
-    TVersionInfoLabel* label = window.Project().VersionInfo.FindLabel(window.VersionGrid().Model().Row(row).Cells[0]);
-    if (!label) return std::nullopt;
-    return TEditedItem{Cell(window.VersionGrid(), row, 0), ResStr(TItemEditorForm_SVersionInfoType),
-                       Cell(window.VersionGrid(), row, 1), Cell(window.VersionGrid(), row, 3), 0, false, false,
-                       [&window, row] { window.FillVersionRow(row); }};
-}
-
-std::optional<TEditedItem> CurrentItem(TfrmTranslationPack& window, size_t row) {
-    switch (window.ShownPage()) {
-        case TMainPage::Forms: return FormItem(window, row);
-        case TMainPage::ResourceStrings: return ResourceStringItem(window, row);
-        case TMainPage::Version: return VersionItem(window, row);
-        default: return std::nullopt;
+// What the editor shows of a shown row's item: a property, a resource string or a version string.
+std::optional<TEditedItem> EditedItem(TItemView& view, TItemPage& page, size_t row) {
+    const TItemRef& item = page.Item(row);
+    const TItemPage::TColumns columns = page.Columns();
+    const auto edited = [&](const QString& type, int language, bool readOnly, bool multiLine,
+                            std::function<void()> accepted) {
+        return TEditedItem{Cell(page, row, columns.Name), type, Cell(page, row, columns.Original),
+                           Cell(page, row, columns.Translation), language, readOnly, multiLine, std::move(accepted)};
+    };
+    if (const auto* property = std::get_if<TFormItem>(&item)) {
+        TCHValue* value = property->Value;
+        const QString type = FromUtf8(PropertyClassLabel(PropertyClassOf(value->PropType)));
+        return edited(ResFormat(TItemEditorForm_SPropertyType, {Utf8(type)}), view.CurrentLanguage(),
+                      value->State == tsProtected, true, [value] { value->SetState(tsTranslated); });
     }
+    if (auto* const* string = std::get_if<TResourceStrListItem*>(&item)) {
+        TResourceStrListItem* resource = *string;
+        return edited(ResStr(TItemEditorForm_SResourceStringType), view.CurrentLanguage(),
+                      resource->State() == tsProtected, false, [resource] { resource->SetState(tsTranslated); });
+    }
+    if (std::holds_alternative<TVersionInfoLabel*>(item))
+        return edited(ResStr(TItemEditorForm_SVersionInfoType), 0, false, false, [] {});
+    return std::nullopt;
 }
 
 void Fill(TItemEditorForm& editor, const TEditedItem& item) {
@@ -77,20 +63,19 @@ void Fill(TItemEditorForm& editor, const TEditedItem& item) {
 
 }  // namespace
 
-void EditItemCommand(TfrmTranslationPack& window, const std::function<void(TItemEditorForm&)>& prepare) {
-    TZRStringGrid* grid = window.VisibleGrid();
-    if (!grid || grid->CurrentRow() < 0) return;
-    const size_t row = static_cast<size_t>(grid->CurrentRow());
-    const std::optional<TEditedItem> item = CurrentItem(window, row);
+void EditItemCommand(TItemView& view, const std::function<void(TItemEditorForm&)>& prepare) {
+    TItemPage* page = view.ShownItemPage();
+    if (!page || page->CurrentRow() < 0) return;
+    const auto row = static_cast<size_t>(page->CurrentRow());
+    const std::optional<TEditedItem> item = EditedItem(view, *page, row);
     if (!item) return;
-    TItemEditorForm editor(&window);
+    TItemEditorForm editor(view.DialogParent());
     if (prepare) prepare(editor);
     Fill(editor, *item);
     if (!Questions().Execute(editor)) return;
-    TItemGridModel& model = grid->Model();
-    if (model.setData(model.index(static_cast<int>(row), model.EditableColumn()), editor.GetTranslatedValue(),
-                      Qt::EditRole))
-        item->Accepted();
+    if (!page->Type(row, editor.GetTranslatedValue())) return;
+    item->Accepted();
+    page->RefreshRow(row);
 }
 
 }  // namespace localizer

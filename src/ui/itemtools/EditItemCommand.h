@@ -5,10 +5,10 @@
 
 namespace localizer {
 
-class TfrmTranslationPack;
+class TItemView;
 class TItemEditorForm;
 
 // prepare connects the editor's spelling and auto-translation before it is filled.
-void EditItemCommand(TfrmTranslationPack& window, const std::function<void(TItemEditorForm&)>& prepare);
+void EditItemCommand(TItemView& view, const std::function<void(TItemEditorForm&)>& prepare);
 
 }  // namespace localizer

@@ -6,38 +6,30 @@
 #include "ui/UiStrings.h"
 #include "ui/shared/TQuestions.h"
 #include "ui/dialogs/TfrmSearch.h"
-#include "ui/grids/TZRStringGrid.h"
 #include "ui/itemtools/SearchWalk.h"
 #include "ui/shared/TSearchSettings.h"
-#include "ui/mainwindow/TfrmTranslationPack.h"
+#include "ui/pages/TItemPage.h"
+#include "ui/pages/TItemView.h"
 #include "ui/text/UiText.h"
 
 namespace localizer {
 namespace {
 
-struct TSearchColumns {
-    int Name, Original, Translated;
-};
-
 // The property grid on the "Forms" page, the resource string grid on every other page.
-TZRStringGrid& SearchedGrid(TfrmTranslationPack& window, TSearchColumns& columns) {
-    if (window.ShownPage() == TMainPage::Forms) {
-        columns = {0, 2, 4};
-        return window.FormsGrid();
-    }
-    columns = {1, 2, 5};
-    return window.ResourceStringGrid();
+TItemPage& SearchedPage(TItemView& view) {
+    TItemPage* shown = view.ShownItemPage();
+    return shown && shown->Kind() == TMainPage::Forms ? *shown : view.ItemPage(TMainPage::ResourceStrings);
 }
 
 // The search text in the code page of a column; nothing when the code page cannot hold it.
-std::optional<std::string> PatternFor(const TItemGridModel& model, int column, const std::string& utf8) {
-    return QStringToAnsi(model.CodePageOf(column), FromUtf8(utf8));
+std::optional<std::string> PatternFor(const TItemPage& page, int column, const std::string& utf8) {
+    return QStringToAnsi(page.CodePageOf(column), FromUtf8(utf8));
 }
 
-bool ColumnMatches(const TItemGridModel& model, size_t row, int column) {
+bool ColumnMatches(const TItemPage& page, size_t row, int column) {
     const TSearchSettings& settings = SearchSettings();
-    const std::optional<std::string> pattern = PatternFor(model, column, settings.SearchText);
-    return pattern && CellMatches(model.Row(row).Cells.at(column), *pattern, settings.Options);
+    const std::optional<std::string> pattern = PatternFor(page, column, settings.SearchText);
+    return pattern && CellMatches(page.ShownCell(row, column), *pattern, settings.Options);
 }
 
 TReplaceAnswer AskReplace(const QString& oldText, const QString& newText) {
@@ -60,28 +52,26 @@ bool ShowSearchDialog(bool replaceMode) {
 
 }  // namespace
 
-void RunFindStep(TfrmTranslationPack& window) {
-    TSearchColumns columns{};
-    TZRStringGrid& grid = SearchedGrid(window, columns);
-    const TItemGridModel& model = grid.Model();
+void RunFindStep(TItemView& view) {
+    TItemPage& page = SearchedPage(view);
+    const TItemPage::TColumns columns = page.Columns();
     const unsigned scope = SearchSettings().Scope;
-    const int found = FindStep(model.RowCount(), grid.CurrentRow(), [&](size_t row) {
-        return ((scope & scPropertyName) && ColumnMatches(model, row, columns.Name)) ||
-               ((scope & scOriginalValue) && ColumnMatches(model, row, columns.Original)) ||
-               ((scope & scTranslatedValue) && ColumnMatches(model, row, columns.Translated));
+    const int found = FindStep(page.ShownRows(), page.CurrentRow(), [&](size_t row) {
+        return ((scope & scPropertyName) && ColumnMatches(page, row, columns.Name)) ||
+               ((scope & scOriginalValue) && ColumnMatches(page, row, columns.Original)) ||
+               ((scope & scTranslatedValue) && ColumnMatches(page, row, columns.Translation));
     });
-    if (found >= 0) grid.SetCurrentRow(found);
+    if (found >= 0) page.SelectRow(found);
 }
 
-void RunReplaceStep(TfrmTranslationPack& window) {
+void RunReplaceStep(TItemView& view) {
     const TSearchSettings& settings = SearchSettings();
     if (settings.SearchText.empty() || !(settings.Scope & scTranslatedValue)) return;
-    TSearchColumns columns{};
-    TZRStringGrid& grid = SearchedGrid(window, columns);
-    TItemGridModel& model = grid.Model();
-    const unsigned codePage = model.CodePageOf(columns.Translated);
-    const std::optional<std::string> pattern = PatternFor(model, columns.Translated, settings.SearchText);
-    const std::optional<std::string> replacement = PatternFor(model, columns.Translated, settings.Replacement);
+    TItemPage& page = SearchedPage(view);
+    const int column = page.Columns().Translation;
+    const unsigned codePage = page.CodePageOf(column);
+    const std::optional<std::string> pattern = PatternFor(page, column, settings.SearchText);
+    const std::optional<std::string> replacement = PatternFor(page, column, settings.Replacement);
     if (!pattern) return;
     if (!replacement) {
         const QString text = FromUtf8(settings.Replacement);
@@ -90,38 +80,36 @@ void RunReplaceStep(TfrmTranslationPack& window) {
                                TMsgDlgType::mtError, mbOK);
         return;
     }
-    const auto cell = [&](size_t row) -> const std::string& { return model.Row(row).Cells.at(columns.Translated); };
+    const auto cell = [&](size_t row) { return page.ShownCell(row, column); };
     TReplaceWalk walk;
     walk.NewText = [&](size_t row) -> std::optional<std::string> {
-        if (!CellMatches(cell(row), *pattern, settings.Options)) return std::nullopt;
-        return ReplaceAllText(cell(row), *pattern, *replacement, settings.Options & soCaseSensitive,
+        const std::string text = cell(row);
+        if (!CellMatches(text, *pattern, settings.Options)) return std::nullopt;
+        return ReplaceAllText(text, *pattern, *replacement, settings.Options & soCaseSensitive,
                               settings.Options & soWholeWords);
     };
     walk.Ask = [&](size_t row, const std::string& newText) {
         return AskReplace(AnsiToQString(codePage, cell(row)), AnsiToQString(codePage, newText));
     };
-    walk.Apply = [&](size_t row, const std::string& newText) {
-        model.setData(model.index(static_cast<int>(row), model.EditableColumn()), AnsiToQString(codePage, newText),
-                      Qt::EditRole);
-    };
-    const int lastFound = ReplaceStep(model.RowCount(), grid.CurrentRow(), settings.Options, walk);
-    if (lastFound >= 0) grid.SetCurrentRow(lastFound);
+    walk.Apply = [&](size_t row, const std::string& newText) { page.Type(row, AnsiToQString(codePage, newText)); };
+    const int lastFound = ReplaceStep(page.ShownRows(), page.CurrentRow(), settings.Options, walk);
+    if (lastFound >= 0) page.SelectRow(lastFound);
 }
 
-void FindCommand(TfrmTranslationPack& window) {
-    if (ShowSearchDialog(false)) RunFindStep(window);
+void FindCommand(TItemView& view) {
+    if (ShowSearchDialog(false)) RunFindStep(view);
 }
 
-void ReplaceCommand(TfrmTranslationPack& window) {
-    if (ShowSearchDialog(true)) RunReplaceStep(window);
+void ReplaceCommand(TItemView& view) {
+    if (ShowSearchDialog(true)) RunReplaceStep(view);
 }
 
-void SearchAgainCommand(TfrmTranslationPack& window) {
+void SearchAgainCommand(TItemView& view) {
     if (!HasSearchText()) return;
     if (SearchSettings().ReplaceMode)
-        RunReplaceStep(window);
+        RunReplaceStep(view);
     else
-        RunFindStep(window);
+        RunFindStep(view);
 }
 
 bool HasSearchText() { return !SearchSettings().SearchText.empty(); }

@@ -2,15 +2,15 @@
 // Find, Replace and Search again over the item grid of the main window.
 namespace localizer {
 
-class TfrmTranslationPack;
+class TItemView;
 
-void FindCommand(TfrmTranslationPack& window);
-void ReplaceCommand(TfrmTranslationPack& window);
-void SearchAgainCommand(TfrmTranslationPack& window);
+void FindCommand(TItemView& view);
+void ReplaceCommand(TItemView& view);
+void SearchAgainCommand(TItemView& view);
 bool HasSearchText();
 
 // The steps the commands run with the stored settings.
-void RunFindStep(TfrmTranslationPack& window);
-void RunReplaceStep(TfrmTranslationPack& window);
+void RunFindStep(TItemView& view);
+void RunReplaceStep(TItemView& view);
 
 }  // namespace localizer

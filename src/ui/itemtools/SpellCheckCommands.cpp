@@ -3,12 +3,12 @@
 #include <QUrl>
 
 #include "env/TranslatorRegistry.h"
-#include "model/forms/TModuleHelper.h"
-#include "model/project/TProjectData.h"
+#include "model/forms/FormModelTypes.h"
 #include "ui/UiStrings.h"
 #include "ui/shared/TQuestions.h"
 #include "ui/grids/TZRStringGrid.h"
-#include "ui/mainwindow/TfrmTranslationPack.h"
+#include "ui/pages/TItemPage.h"
+#include "ui/pages/TItemView.h"
 #include "ui/spelling/TSpellCheckerModule.h"
 #include "ui/text/UiText.h"
 
@@ -19,34 +19,21 @@ constexpr const char* kDefaultSpellCheckerPage = "https://github.com/LibreOffice
 
 bool Checkable(int32_t state) { return state == tsTranslated || state == tsUnclear; }
 
-// The translation state of a row's item on the Forms or Resource Strings page; -1 when the row
-// has no item there.
-int32_t ItemState(TfrmTranslationPack& window, TMainPage page, size_t row) {
-    if (page == TMainPage::Forms) {
-        const TCHValue* value = window.FormValueOfRow(row);
-        return value ? value->State : -1;
-    }
-    const TResourceStrListItem* item = window.ResourceStringOfRow(row);
-    return item ? item->State() : -1;
-}
-
-TZRStringGrid* CheckedGrid(TfrmTranslationPack& window) {
-    switch (window.ShownPage()) {
-        case TMainPage::Forms: return &window.FormsGrid();
-        case TMainPage::ResourceStrings: return &window.ResourceStringGrid();
-        default: return nullptr;
-    }
+// The shown page of translated texts; null on any other.
+TItemPage* CheckedPage(TItemView& view) {
+    TItemPage* page = view.ShownItemPage();
+    return page && page->TranslatesTexts() ? page : nullptr;
 }
 
 // Checks a translated cell; a corrected text is written as if typed.
-void CheckRow(TfrmTranslationPack& window, TSpellCheckerModule& module, TZRStringGrid& grid, size_t row) {
-    if (!Checkable(ItemState(window, window.ShownPage(), row))) return;
-    TItemGridModel& model = grid.Model();
-    const QModelIndex cell = model.index(static_cast<int>(row), model.EditableColumn());
-    const QString text = model.data(cell, Qt::EditRole).toString();
+void CheckRow(TItemView& view, TSpellCheckerModule& module, TItemPage& page, size_t row) {
+    const std::optional<int32_t> state = TranslationState(page.Item(row));
+    if (!state || !Checkable(*state)) return;
+    const int column = page.EditableColumn();
+    const QString text = AnsiToQString(page.CodePageOf(column), page.ShownCell(row, column));
     if (const std::optional<QString> corrected =
-            module.CheckText(static_cast<LangID>(window.CurrentLanguage()), true, text, grid.window()))
-        model.setData(cell, *corrected, Qt::EditRole);
+            module.CheckText(static_cast<LangID>(view.CurrentLanguage()), true, text, page.Grid().window()))
+        page.Type(row, *corrected);
 }
 
 void OfferSpellCheckers() {
@@ -59,22 +46,22 @@ void OfferSpellCheckers() {
 
 }  // namespace
 
-void SpellCheckItemCommand(TfrmTranslationPack& window, TSpellCheckerModule& module) {
-    if (!module.HasSpellChecker(static_cast<LangID>(window.CurrentLanguage()))) return OfferSpellCheckers();
-    TZRStringGrid* grid = CheckedGrid(window);
-    if (!grid || grid->CurrentRow() < 0) return;
-    CheckRow(window, module, *grid, static_cast<size_t>(grid->CurrentRow()));
+void SpellCheckItemCommand(TItemView& view, TSpellCheckerModule& module) {
+    if (!module.HasSpellChecker(static_cast<LangID>(view.CurrentLanguage()))) return OfferSpellCheckers();
+    TItemPage* page = CheckedPage(view);
+    if (!page || page->CurrentRow() < 0) return;
+    CheckRow(view, module, *page, static_cast<size_t>(page->CurrentRow()));
 }
 
-void SpellCheckAllCommand(TfrmTranslationPack& window, TSpellCheckerModule& module) {
-    if (window.CurrentLanguage() <= 0) return;
-    if (!module.HasSpellChecker(static_cast<LangID>(window.CurrentLanguage()))) return OfferSpellCheckers();
-    TZRStringGrid* grid = CheckedGrid(window);
-    if (!grid || (grid == &window.FormsGrid() && window.CurrentModule().empty())) return;
+void SpellCheckAllCommand(TItemView& view, TSpellCheckerModule& module) {
+    if (view.CurrentLanguage() <= 0) return;
+    if (!module.HasSpellChecker(static_cast<LangID>(view.CurrentLanguage()))) return OfferSpellCheckers();
+    TItemPage* page = CheckedPage(view);
+    if (!page || page->ItemCount() == 0) return;
     module.ResetCancel();
-    for (size_t row = 0; row < grid->Model().RowCount() && !module.Canceled(); ++row) {
-        grid->SetCurrentRow(static_cast<int>(row));
-        CheckRow(window, module, *grid, row);
+    for (size_t row = 0; row < page->ShownRows() && !module.Canceled(); ++row) {
+        page->SelectRow(static_cast<int>(row));
+        CheckRow(view, module, *page, row);
     }
 }
 

@@ -2,10 +2,10 @@
 // "Spelling" (the current item) and "S&pelling (All)..." (every translated item of the page).
 namespace localizer {
 
-class TfrmTranslationPack;
+class TItemView;
 class TSpellCheckerModule;
 
-void SpellCheckItemCommand(TfrmTranslationPack& window, TSpellCheckerModule& module);
-void SpellCheckAllCommand(TfrmTranslationPack& window, TSpellCheckerModule& module);
+void SpellCheckItemCommand(TItemView& view, TSpellCheckerModule& module);
+void SpellCheckAllCommand(TItemView& view, TSpellCheckerModule& module);
 
 }  // namespace localizer

@@ -3,18 +3,17 @@
 #include "model/forms/TModuleHelper.h"
 #include "ui/shared/TQuestions.h"
 #include "ui/dialogs/TfrmUserDefinedProperties.h"
-#include "ui/mainwindow/TfrmTranslationPack.h"
+#include "ui/pages/TItemView.h"
 
 namespace localizer {
 
-void UserDefinedPropertiesCommand(TfrmTranslationPack& window) {
-    const std::string current = window.CurrentModule();
-    TModuleHelper* module = current.empty() ? nullptr : window.Project().FindModule(current);
+void UserDefinedPropertiesCommand(TItemView& view) {
+    TModuleHelper* module = view.ShownModule();
     if (!module) return;
-    TfrmUserDefinedProperties dialog(&window);
+    TfrmUserDefinedProperties dialog(view.DialogParent());
     dialog.SetModule(*module);
     Questions().Execute(dialog);
-    if (dialog.Changed()) window.SelectModule(current);
+    if (dialog.Changed()) view.RefillModule();
 }
 
 }  // namespace localizer

@@ -2,8 +2,8 @@
 // "User Defined Properties...": the list dialog for the current form; a change refills the grid.
 namespace localizer {
 
-class TfrmTranslationPack;
+class TItemView;
 
-void UserDefinedPropertiesCommand(TfrmTranslationPack& window);
+void UserDefinedPropertiesCommand(TItemView& view);
 
 }  // namespace localizer

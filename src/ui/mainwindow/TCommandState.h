@@ -1,9 +1,9 @@
 #pragma once
 // Which commands of the main window are enabled, checked and shown for a state of the window.
 // Qt-free, so the table can be tested case by case.
-namespace localizer {
+#include "ui/pages/TMainPage.h"
 
-enum class TMainPage { Overview, Forms, ResourceStrings, CustomResources, Version };
+namespace localizer {
 
 // What the overview has focused and selected.
 enum class TOverviewSelection { None, Language, Module, CustomResource };

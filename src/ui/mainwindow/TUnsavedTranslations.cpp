@@ -1,7 +1,7 @@
 #include "ui/mainwindow/TUnsavedTranslations.h"
 
 #include "model/forms/ForEachValue.h"
-#include "model/forms/TCHValue.h"
+#include "model/forms/TComponentHelper.h"
 #include "model/forms/TComponentHelper.h"
 #include "model/forms/TModuleHelper.h"
 #include "model/project/TProjectData.h"

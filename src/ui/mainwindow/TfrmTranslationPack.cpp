@@ -30,8 +30,11 @@
 #include "ui/UiStrings.h"
 #include "ui/shared/TDataModules.h"
 #include "ui/shared/TSharedImages.h"
-#include "ui/grids/TItemGridModel.h"
 #include "ui/grids/TZRStringGrid.h"
+#include "ui/pages/TCustomResourcesPage.h"
+#include "ui/pages/TFormsPage.h"
+#include "ui/pages/TResourceStringsPage.h"
+#include "ui/pages/TVersionPage.h"
 #include "ui/langswitch/TZRLCFormReloader.h"
 #include "ui/mainwindow/DisplayCharSets.h"
 #include "ui/resources/TFileDialogDefinition.h"
@@ -331,18 +334,24 @@ QWidget* TfrmTranslationPack::CreateVersionPage() {
 }
 
 void TfrmTranslationPack::CreateGrids() {
-    formsModel_ = new TItemGridModel(5, 4, 3, -1, this);
-    drcModel_ = new TItemGridModel(6, 5, 3, 4, this);
-    customModel_ = new TItemGridModel(3, 2, 1, -1, this);
-    versionModel_ = new TItemGridModel(4, 3, 2, -1, this);
-    ctlTranslatedProperties_ = new TZRStringGrid(formsModel_, &styles_, "ctlTranslatedProperties", nullptr);
-    ctlDRC_ = new TZRStringGrid(drcModel_, &styles_, "ctlDRC", nullptr);
-    CustomResources_ = new TZRStringGrid(customModel_, &styles_, "CustomResources", nullptr);
-    ctlVerInfGrid_ = new TZRStringGrid(versionModel_, &styles_, "ctlVerInfGrid", nullptr);
-    formsModel_->OnEdit = [this](size_t row, const QString& text) { return CommitFormEdit(row, text); };
-    drcModel_->OnEdit = [this](size_t row, const QString& text) { return CommitResourceStringEdit(row, text); };
-    customModel_->OnEdit = [this](size_t row, const QString& text) { return CommitCustomResourceEdit(row, text); };
-    versionModel_->OnEdit = [this](size_t row, const QString& text) { return CommitVersionEdit(row, text); };
+    formsPage_ = new TFormsPage(this);
+    stringsPage_ = new TResourceStringsPage(this);
+    customPage_ = new TCustomResourcesPage(this);
+    versionPage_ = new TVersionPage(this);
+    ctlTranslatedProperties_ = new TZRStringGrid(formsPage_, &styles_, "ctlTranslatedProperties", nullptr);
+    ctlDRC_ = new TZRStringGrid(stringsPage_, &styles_, "ctlDRC", nullptr);
+    CustomResources_ = new TZRStringGrid(customPage_, &styles_, "CustomResources", nullptr);
+    ctlVerInfGrid_ = new TZRStringGrid(versionPage_, &styles_, "ctlVerInfGrid", nullptr);
+    const std::pair<TItemPage*, TZRStringGrid*> shown[] = {{formsPage_, ctlTranslatedProperties_},
+                                                           {stringsPage_, ctlDRC_},
+                                                           {customPage_, CustomResources_},
+                                                           {versionPage_, ctlVerInfGrid_}};
+    for (const auto& [page, grid] : shown) {
+        page->ShowIn(grid);
+        page->TranslationBytes = [this](const QString& text) { return TranslationBytes(text); };
+        itemPages_[page->Kind()] = page;
+    }
+    formsPage_->IsHighlighted = [this](const std::string& path) { return data_.HighLighting.IsHighlighted(path); };
     for (TZRStringGrid* grid : {ctlTranslatedProperties_, ctlDRC_, CustomResources_, ctlVerInfGrid_}) {
         grid->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(grid, &QWidget::customContextMenuRequested, this, [this, grid](const QPoint& at) {
@@ -388,14 +397,14 @@ void TfrmTranslationPack::WriteHeaders() {
     const QString trn = ResStr(TfrmTranslationPack_SColTrn);
     const QString originalFile = ResStr(TfrmTranslationPack_SColOriginalResourceFile);
     const QString translatedFile = ResStr(TfrmTranslationPack_SColTranslatedResourceFile);
-    formsModel_->SetHeaders({ResStr(TfrmTranslationPack_SColProperty), QString(),
-                             ResStr(TfrmTranslationPack_SColOriginalValue), trn,
-                             ResStr(TfrmTranslationPack_SColTranslatedValue)});
-    drcModel_->SetHeaders({ResStr(TfrmTranslationPack_SColID), ResStr(TfrmTranslationPack_SColName),
-                           ResStr(TfrmTranslationPack_SColOriginalValue), trn, ResStr(TfrmTranslationPack_SColDict),
-                           ResStr(TfrmTranslationPack_SColTranslatedValue)});
-    customModel_->SetHeaders({originalFile, trn, translatedFile});
-    versionModel_->SetHeaders({originalFile, QString(), trn, translatedFile});
+    formsPage_->SetHeaders({ResStr(TfrmTranslationPack_SColProperty), QString(),
+                            ResStr(TfrmTranslationPack_SColOriginalValue), trn,
+                            ResStr(TfrmTranslationPack_SColTranslatedValue)});
+    stringsPage_->SetHeaders({ResStr(TfrmTranslationPack_SColID), ResStr(TfrmTranslationPack_SColName),
+                              ResStr(TfrmTranslationPack_SColOriginalValue), trn, ResStr(TfrmTranslationPack_SColDict),
+                              ResStr(TfrmTranslationPack_SColTranslatedValue)});
+    customPage_->SetHeaders({originalFile, trn, translatedFile});
+    versionPage_->SetHeaders({originalFile, QString(), trn, translatedFile});
 }
 
 bool TfrmTranslationPack::event(QEvent* event) {

@@ -15,6 +15,7 @@
 #include "ui/grids/TDisplayStyles.h"
 #include "ui/mainwindow/TCommandState.h"
 #include "ui/mainwindow/TUnsavedTranslations.h"
+#include "ui/pages/TItemView.h"
 
 class QAction;
 class QCheckBox;
@@ -33,9 +34,12 @@ namespace localizer {
 
 struct TDataModules;
 class TFileDialogDefinition;
+class TComponentHelper;
 class TCHValue;
-class TResourceStrListItem;
-class TItemGridModel;
+class TCustomResourcesPage;
+class TFormsPage;
+class TResourceStringsPage;
+class TVersionPage;
 class TZRStringGrid;
 
 // The windows of later features plug in here; a command without its hook says it is not available.
@@ -47,7 +51,7 @@ struct TMainWindowHooks {
     std::function<bool()> HasSearchText;
 };
 
-class TfrmTranslationPack : public QMainWindow {
+class TfrmTranslationPack : public QMainWindow, public TItemView {
     Q_OBJECT
 public:
     explicit TfrmTranslationPack(TDataModules& data, QWidget* parent = nullptr);
@@ -58,19 +62,10 @@ public:
 
     // State and views.
     // The language being translated; 0 or less in internationalization mode.
-    int CurrentLanguage() const { return currentLanguage_; }
+    int CurrentLanguage() const override { return currentLanguage_; }
     const std::string& CurrentModule() const { return currentModule_; }
     void SwitchLanguage(int language);
     void SelectModule(const std::string& module);
-    void FillFormRow(size_t row);
-    void FillResourceStringRow(size_t row);
-    void FillCustomResourceRow(size_t row);
-    void FillVersionRow(size_t row);
-    // The item a data row of the Forms grid shows, in the current module; null when there is none.
-    TCHValue* FormValueOfRow(size_t row);
-    // The resource string a data row of the Resource Strings grid shows: by name, else by
-    // identifier (a cell that is no number counts as -1); null when there is none.
-    TResourceStrListItem* ResourceStringOfRow(size_t row);
     void RefreshModuleTree();
     void RefreshCustomResourceTree();
     void RefreshLanguageList();
@@ -113,8 +108,14 @@ public:
     // The grid of the shown item page; null on the overview.
     TZRStringGrid* VisibleGrid() const;
     const TDisplayStyles& DisplayStyles() const { return styles_; }
-    // The code page translations are shown and typed in.
-    unsigned TranslationCodePage() const;
+
+    // What the item tools see.
+    TItemPage* ShownItemPage() override;
+    TItemPage& ItemPage(TMainPage page) override;
+    unsigned TranslationCodePage() const override;
+    TModuleHelper* ShownModule() override;
+    void RefillModule() override;
+    QWidget* DialogParent() override { return this; }
 
 protected:
     bool event(QEvent* event) override;
@@ -138,18 +139,14 @@ private:
 
     // Views.
     bool PassesFilters(const TCHValue& value, const std::string& path);
-    // Fills the row from its item; nothing when there is none.
-    void FillResourceStringRow(size_t row, const TResourceStrListItem* item);
+    // Shows the properties of a module that pass the filters on the "Forms" page.
+    void FillFormsGrid(const std::string& module, TComponentHelper& root);
     void LayoutColumns();
     void SortGrid(TZRStringGrid& grid, int column);
     void UpdateStatusPanel();
     void RebuildLanguageMenu();
     void RebuildReopenEntries();
     void UpdateGridCodePages();
-    bool CommitFormEdit(size_t row, const QString& text);
-    bool CommitResourceStringEdit(size_t row, const QString& text);
-    bool CommitCustomResourceEdit(size_t row, const QString& text);
-    bool CommitVersionEdit(size_t row, const QString& text);
     std::optional<std::string> TranslationBytes(const QString& text);
     void ToggleDictionary(int row);
     // Writes the translation files of the current language.
@@ -200,10 +197,11 @@ private:
     QTreeWidgetItem* customResourcesNode_ = nullptr;
     QComboBox* ctlSelectedForm_ = nullptr;
     QComboBox* ctlCharSets_ = nullptr;
-    TItemGridModel* formsModel_ = nullptr;
-    TItemGridModel* drcModel_ = nullptr;
-    TItemGridModel* customModel_ = nullptr;
-    TItemGridModel* versionModel_ = nullptr;
+    TFormsPage* formsPage_ = nullptr;
+    TResourceStringsPage* stringsPage_ = nullptr;
+    TCustomResourcesPage* customPage_ = nullptr;
+    TVersionPage* versionPage_ = nullptr;
+    std::map<TMainPage, TItemPage*> itemPages_;
     TZRStringGrid* ctlTranslatedProperties_ = nullptr;
     TZRStringGrid* ctlDRC_ = nullptr;
     TZRStringGrid* CustomResources_ = nullptr;

@@ -21,7 +21,6 @@
 #include "model/exchange/ExchangeFileReader.h"
 #include "memory/HiddenPropertyFilter.h"
 #include "model/exchange/ExchangeFileWriter.h"
-#include "model/forms/NumericValue.h"
 #include "model/forms/TModuleHelper.h"
 #include "env/TSymbolFileStream.h"
 #include "ui/UiStrings.h"
@@ -33,6 +32,7 @@
 #include "ui/dialogs/TfrmProjectOptions.h"
 #include "ui/dialogs/TfrmWriteExchangeFile.h"
 #include "ui/grids/TZRStringGrid.h"
+#include "ui/pages/TResourceStringsPage.h"
 #include "ui/mainwindow/AddModuleGroup.h"
 #include "ui/mainwindow/TProjectHistory.h"
 #include "ui/mainwindow/TfrmTranslationPack.h"
@@ -436,36 +436,17 @@ void TfrmTranslationPack::ProjectOptionsCommand() {
 // Item menu.
 
 void TfrmTranslationPack::ResetTranslationCommand() {
-    TZRStringGrid* grid = VisibleGrid();
-    if (!grid || grid->CurrentRow() < 0) return;
-    const auto row = static_cast<size_t>(grid->CurrentRow());
-    const std::string& key = grid->Model().Row(row).Cells[0];
-    if (grid == ctlTranslatedProperties_) {
-        if (TCHValue* value = FormValueOfRow(row)) value->Reset();
-        FillFormRow(row);
-    } else if (grid == ctlDRC_) {
-        if (TResourceStrListItem* item = ResourceStringOfRow(row)) item->Reset();
-        FillResourceStringRow(row);
-    } else if (grid == CustomResources_) {
-        if (TCustomResource* resource = project_->CustomResources.Find(key)) resource->Reset();
-        FillCustomResourceRow(row);
-    } else if (TVersionInfoLabel* label = project_->VersionInfo.FindLabel(key)) {
-        label->Reset();
-        FillVersionRow(row);
-    }
+    TItemPage* page = ShownItemPage();
+    if (!page || page->CurrentRow() < 0) return;
+    ResetTranslation(page->CurrentItem());
+    page->RefreshCurrent();
 }
 
 void TfrmTranslationPack::SetStateCommand(int32_t state) {
-    TZRStringGrid* grid = VisibleGrid();
-    if (!grid || grid->CurrentRow() < 0) return;
-    const auto row = static_cast<size_t>(grid->CurrentRow());
-    if (grid == ctlTranslatedProperties_) {
-        if (TCHValue* value = FormValueOfRow(row)) value->SetState(state);
-        FillFormRow(row);
-    } else if (grid == ctlDRC_) {
-        if (TResourceStrListItem* item = ResourceStringOfRow(row)) item->SetState(state);
-        FillResourceStringRow(row);
-    }
+    TItemPage* page = ShownItemPage();
+    if (!page || page->CurrentRow() < 0) return;
+    SetTranslationState(page->CurrentItem(), state);
+    page->RefreshCurrent();
 }
 
 // Editing in the grids.
@@ -481,53 +462,9 @@ std::optional<std::string> TfrmTranslationPack::TranslationBytes(const QString& 
     return bytes;
 }
 
-bool TfrmTranslationPack::CommitFormEdit(size_t row, const QString& text) {
-    TCHValue* value = FormValueOfRow(row);
-    const std::optional<std::string> bytes = value ? TranslationBytes(text) : std::nullopt;
-    if (!bytes) return false;
-    if (!IsValidNumericValue(*value, *bytes)) {
-        const std::string message = Format(SInvalidNumericValue, {*bytes, formsModel_->Row(row).Cells[0], currentModule_});
-        Questions().MessageDlg(AnsiToQString(TranslationCodePage(), message), TMsgDlgType::mtError, mbOK);
-        return false;
-    }
-    value->SetTranslation(*bytes);
-    FillFormRow(row);
-    return true;
-}
-
-bool TfrmTranslationPack::CommitResourceStringEdit(size_t row, const QString& text) {
-    TResourceStrListItem* item = ResourceStringOfRow(row);
-    if (!item || item->State() == tsProtected) return false;
-    const std::optional<std::string> bytes = TranslationBytes(text);
-    if (!bytes) return false;
-    item->SetTranslation(*bytes);
-    FillResourceStringRow(row);
-    return true;
-}
-
-bool TfrmTranslationPack::CommitCustomResourceEdit(size_t row, const QString& text) {
-    TCustomResource* resource = project_->CustomResources.Find(customModel_->Row(row).Cells[0]);
-    if (!resource) return false;
-    resource->TranslatedFileName = Utf8(text);
-    FillCustomResourceRow(row);
-    return true;
-}
-
-bool TfrmTranslationPack::CommitVersionEdit(size_t row, const QString& text) {
-    TVersionInfoLabel* label = project_->VersionInfo.FindLabel(versionModel_->Row(row).Cells[0]);
-    const std::optional<std::string> bytes = label ? TranslationBytes(text) : std::nullopt;
-    if (!bytes) return false;
-    label->Translation = *bytes;
-    FillVersionRow(row);
-    return true;
-}
-
 void TfrmTranslationPack::ToggleDictionary(int row) {
     if (row < 0 || currentLanguage_ <= 0) return;
-    TResourceStrListItem* item = ResourceStringOfRow(static_cast<size_t>(row));
-    if (!item) return;
-    item->SetDictionary(!item->Dictionary());
-    FillResourceStringRow(static_cast<size_t>(row));
+    stringsPage_->ToggleDictionary(static_cast<size_t>(row));
 }
 
 // The check for files changed outside.

@@ -27,6 +27,10 @@
 #include "ui/shared/TQuestions.h"
 #include "ui/shared/TSharedImages.h"
 #include "ui/grids/TZRStringGrid.h"
+#include "ui/pages/TCustomResourcesPage.h"
+#include "ui/pages/TFormsPage.h"
+#include "ui/pages/TResourceStringsPage.h"
+#include "ui/pages/TVersionPage.h"
 #include "ui/mainwindow/DisplayCharSets.h"
 #include "ui/mainwindow/TProjectHistory.h"
 #include "ui/mainwindow/TfrmTranslationPack.h"
@@ -45,42 +49,6 @@ std::string TrsFileName(TProjectData& project, LangID language) {
 std::string TrdFileName(TProjectData& project, const std::string& module, LangID language) {
     return ChangeFileExt(project.LanguageFileName(module, language), ".TRD");
 }
-
-std::string StateText(int32_t state) { return std::to_string(state); }
-
-int StateStyle(int32_t state, bool highlighted) {
-    switch (state) {
-        case tsTranslated: return 3;
-        case tsUnclear: return 4;
-        case tsProtected: return 5;
-        default: return highlighted ? 2 : 1;
-    }
-}
-
-// What TResourceStringsHelper::FindItem returns, for every row of a refresh at once: the first item
-// with the name (ASCII case-insensitive), or for an empty name the first with the identifier.
-class TFirstResourceStrings {
-public:
-    explicit TFirstResourceStrings(TResourceStringsHelper& strings) {
-        for (size_t i = 0; i < strings.Count(); ++i) {
-            const TResourceStrListItem& item = strings.Item(i);
-            byName_.emplace(UpperCaseAscii(item.Name()), &item);
-            byIdentifier_.emplace(item.Identifier(), &item);
-        }
-    }
-    const TResourceStrListItem* Find(int32_t identifier, const std::string& name) const {
-        if (name.empty()) {
-            const auto found = byIdentifier_.find(identifier);
-            return found == byIdentifier_.end() ? nullptr : found->second;
-        }
-        const auto found = byName_.find(UpperCaseAscii(name));
-        return found == byName_.end() ? nullptr : found->second;
-    }
-
-private:
-    std::unordered_map<std::string, const TResourceStrListItem*> byName_;
-    std::unordered_map<int32_t, const TResourceStrListItem*> byIdentifier_;
-};
 
 }  // namespace
 
@@ -128,7 +96,7 @@ void TfrmTranslationPack::SwitchLanguage(int language) {
 
 void TfrmTranslationPack::SelectModule(const std::string& module) {
     BusyScope busy("");
-    formsModel_->ResetRows(1);
+    formsPage_->Clear();
     if (currentLanguage_ > 0 && !currentModule_.empty())
         if (TModuleHelper* current = project_->FindModule(currentModule_); current && current->Root)
             project_->SaveModuleTranslations(*current->Root, TrdFileName(*project_, currentModule_, currentLanguage_),
@@ -138,18 +106,7 @@ void TfrmTranslationPack::SelectModule(const std::string& module) {
     if (selected && selected->Root) {
         const std::string trd = TrdFileName(*project_, module, currentLanguage_);
         if (currentLanguage_ > 0) project_->LoadModuleTranslations(*selected->Root, trd);
-        std::vector<std::string> paths;
-        selected->Root->ItemPaths(paths);
-        std::vector<std::string> kept;
-        for (const std::string& path : paths)
-            if (const TCHValue* value = selected->Root->FindValue(path); value && PassesFilters(*value, path))
-                kept.push_back(path);
-        formsModel_->ResetRows(kept.size());
-        for (size_t row = 0; row < kept.size(); ++row) {
-            formsModel_->Row(row).Cells[0] = kept[row];
-            FillFormRow(row);
-        }
-        if (formsModel_->SortColumn() >= 0) formsModel_->SortByColumn(formsModel_->SortColumn());
+        FillFormsGrid(module, *selected->Root);
     }
     const QSignalBlocker block(ctlSelectedForm_);
     ctlSelectedForm_->setCurrentIndex(ctlSelectedForm_->findText(SystemAnsiToQString(module), Qt::MatchFixedString));
@@ -174,97 +131,29 @@ bool TfrmTranslationPack::PassesFilters(const TCHValue& value, const std::string
     return !data_.HighLighting.IsHidden(path);
 }
 
-TCHValue* TfrmTranslationPack::FormValueOfRow(size_t row) {
-    TModuleHelper* module = currentModule_.empty() ? nullptr : project_->FindModule(currentModule_);
-    return module && module->Root ? module->Root->FindValue(formsModel_->Row(row).Cells[0]) : nullptr;
-}
-
-TResourceStrListItem* TfrmTranslationPack::ResourceStringOfRow(size_t row) {
-    const TGridRow& cells = drcModel_->Row(row);
-    int identifier = -1;
-    if (!TryStrToInt(cells.Cells[0], identifier)) identifier = -1;
-    return project_->ResourceStrings.FindItem(identifier, cells.Cells[1]);
-}
-
-void TfrmTranslationPack::FillFormRow(size_t row) {
-    TGridRow& cells = formsModel_->Row(row);
-    TCHValue* value = FormValueOfRow(row);
-    if (!value) return;
-    cells.Cells[1] = PropertyClassLabel(PropertyClassOf(value->PropType));
-    cells.Cells[2] = value->Original();
-    cells.Cells[3] = StateText(value->State);
-    cells.Cells[4] = value->Translation();
-    cells.Style = StateStyle(value->State, value->State == tsUntranslated && data_.HighLighting.IsHighlighted(cells.Cells[0]));
-    formsModel_->RowChanged(row);
-}
-
-void TfrmTranslationPack::FillResourceStringRow(size_t row) { FillResourceStringRow(row, ResourceStringOfRow(row)); }
-
-void TfrmTranslationPack::FillResourceStringRow(size_t row, const TResourceStrListItem* item) {
-    if (!item) return;
-    TGridRow& cells = drcModel_->Row(row);
-    cells.Cells[0] = std::to_string(item->Identifier());
-    cells.Cells[1] = item->Name();
-    cells.Cells[2] = item->Original();
-    cells.Cells[3] = StateText(item->State());
-    cells.Cells[4] = item->Dictionary() ? "y" : "n";
-    cells.Cells[5] = item->Translation();
-    cells.Style = StateStyle(item->State(), false);
-    drcModel_->RowChanged(row);
-}
-
-void TfrmTranslationPack::FillCustomResourceRow(size_t row) {
-    TGridRow& cells = customModel_->Row(row);
-    TCustomResource* resource = project_->CustomResources.Find(cells.Cells[0]);
-    if (!resource) return;
-    cells.Cells[1] = resource->IsTranslated() ? "1" : "0";
-    cells.Cells[2] = resource->TranslatedFileName;
-    cells.Style = resource->IsTranslated() ? 3 : 1;
-    customModel_->RowChanged(row);
-}
-
-void TfrmTranslationPack::FillVersionRow(size_t row) {
-    TGridRow& cells = versionModel_->Row(row);
-    TVersionInfoLabel* label = project_->VersionInfo.FindLabel(cells.Cells[0]);
-    if (!label) return;
-    cells.Cells[1] = label->Value;
-    cells.Cells[2] = label->IsTranslated() ? "1" : "0";
-    cells.Cells[3] = label->Translation;
-    cells.Style = label->IsTranslated() ? 3 : 1;
-    versionModel_->RowChanged(row);
+void TfrmTranslationPack::FillFormsGrid(const std::string& module, TComponentHelper& root) {
+    std::vector<std::string> paths;
+    root.ItemPaths(paths);
+    std::vector<TFormItem> items;
+    for (const std::string& path : paths)
+        if (TCHValue* value = root.FindValue(path); value && PassesFilters(*value, path))
+            items.push_back({path, value});
+    formsPage_->Fill(module, std::move(items));
 }
 
 void TfrmTranslationPack::RefreshResourceStringGrid() {
-    TResourceStringsHelper& strings = project_->ResourceStrings;
-    drcModel_->ResetRows(strings.Count());
-    const TFirstResourceStrings items(strings);
-    for (size_t row = 0; row < strings.Count(); ++row) {
-        const TResourceStrListItem& item = strings.Item(row);
-        drcModel_->Row(row).Cells[0] = std::to_string(item.Identifier());
-        drcModel_->Row(row).Cells[1] = item.Name();
-        FillResourceStringRow(row, items.Find(item.Identifier(), item.Name()));
-    }
-    if (drcModel_->SortColumn() >= 0) drcModel_->SortByColumn(drcModel_->SortColumn());
+    stringsPage_->Fill(project_->ResourceStrings);
     LayoutColumns();
 }
 
 void TfrmTranslationPack::RefreshCustomResourceGrid() {
-    TCustomResources& resources = project_->CustomResources;
-    customModel_->ResetRows(resources.Count());
-    for (size_t row = 0; row < resources.Count(); ++row) {
-        customModel_->Row(row).Cells[0] = resources.Item(row).FileName;
-        FillCustomResourceRow(row);
-    }
+    customPage_->Fill(project_->CustomResources);
     LayoutColumns();
 }
 
 void TfrmTranslationPack::RefreshVersionPage() {
     TVersionInfo& info = project_->VersionInfo;
-    versionModel_->ResetRows(info.Count());
-    for (size_t row = 0; row < info.Count(); ++row) {
-        versionModel_->Row(row).Cells[0] = info.Label(row).Key;
-        FillVersionRow(row);
-    }
+    versionPage_->Fill(info);
     ctlLinkVersionResource_->setChecked(info.Valid);
     versionFields_["ctlMajorVer"]->setText(QString::number(info.MajorVer));
     versionFields_["ctlMinorVer"]->setText(QString::number(info.MinorVer));
@@ -351,12 +240,11 @@ unsigned TfrmTranslationPack::TranslationCodePage() const {
 }
 
 void TfrmTranslationPack::UpdateGridCodePages() {
-    for (TItemGridModel* model : {formsModel_, drcModel_, customModel_, versionModel_})
-        model->SetCodePages(SystemAnsiCodePage(), TranslationCodePage());
+    for (const auto& [kind, page] : itemPages_) page->SetCodePages(SystemAnsiCodePage(), TranslationCodePage());
 }
 
 void TfrmTranslationPack::SortGrid(TZRStringGrid& grid, int column) {
-    grid.Model().SortByColumn(column);
+    grid.SortByColumn(column);
     grid.viewport()->update();
     grid.horizontalHeader()->viewport()->update();
 }
@@ -436,14 +324,22 @@ void TfrmTranslationPack::ShowPage(TMainPage page) {
 }
 
 TZRStringGrid* TfrmTranslationPack::VisibleGrid() const {
-    switch (ShownPage()) {
-        case TMainPage::Forms: return ctlTranslatedProperties_;
-        case TMainPage::ResourceStrings: return ctlDRC_;
-        case TMainPage::CustomResources: return CustomResources_;
-        case TMainPage::Version: return ctlVerInfGrid_;
-        default: return nullptr;
-    }
+    const auto shown = itemPages_.find(ShownPage());
+    return shown == itemPages_.end() ? nullptr : &shown->second->Grid();
 }
+
+TItemPage* TfrmTranslationPack::ShownItemPage() {
+    const auto shown = itemPages_.find(ShownPage());
+    return shown == itemPages_.end() ? nullptr : shown->second;
+}
+
+TItemPage& TfrmTranslationPack::ItemPage(TMainPage page) { return *itemPages_.at(page); }
+
+TModuleHelper* TfrmTranslationPack::ShownModule() {
+    return currentModule_.empty() ? nullptr : project_->FindModule(currentModule_);
+}
+
+void TfrmTranslationPack::RefillModule() { SelectModule(currentModule_); }
 
 TOverviewSelection TfrmTranslationPack::OverviewSelection() const {
     if (lastOverviewFocus_ == LanguageList_)

@@ -1,0 +1,45 @@
+#include "ui/grids/TItemSortProxy.h"
+
+#include <string>
+
+#include "ui/grids/TItemGridModel.h"
+
+namespace localizer {
+
+TItemSortProxy::TItemSortProxy(QObject* parent) : QSortFilterProxyModel(parent) {
+    setDynamicSortFilter(false);
+}
+
+void TItemSortProxy::setSourceModel(QAbstractItemModel* model) {
+    if (sourceModel()) disconnect(sourceModel(), nullptr, this, nullptr);
+    QSortFilterProxyModel::setSourceModel(model);
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { shownBefore_.clear(); });
+    connect(model, &QAbstractItemModel::modelReset, this, [this] {
+        if (sortColumn_ >= 0) sort(sortColumn_, Qt::AscendingOrder);
+    });
+}
+
+void TItemSortProxy::SortByColumn(int column) {
+    if (!sourceModel() || column < 0 || column >= sourceModel()->columnCount()) return;
+    const int rows = rowCount();
+    shownBefore_.assign(static_cast<size_t>(rows), 0);
+    for (int row = 0; row < rows; ++row)
+        shownBefore_[static_cast<size_t>(mapToSource(index(row, 0)).row())] = row;
+    sortColumn_ = column;
+    sort(column, Qt::AscendingOrder);
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
+bool TItemSortProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const {
+    const auto* model = static_cast<const TItemGridModel*>(sourceModel());
+    const std::string a = model->CellText(static_cast<size_t>(left.row()), left.column());
+    const std::string b = model->CellText(static_cast<size_t>(right.row()), right.column());
+    if (a != b) return a < b;
+    // The sort reorders the rows as they are held, not as they came: ties are broken explicitly.
+    const auto l = static_cast<size_t>(left.row());
+    const auto r = static_cast<size_t>(right.row());
+    if (l < shownBefore_.size() && r < shownBefore_.size()) return shownBefore_[l] < shownBefore_[r];
+    return l < r;
+}
+
+}  // namespace localizer

@@ -1,0 +1,31 @@
+#pragma once
+// The order an item grid shows its rows in: a stable sort by the bytes of one column (byte-wise,
+// case sensitive). Rows with equal cells keep the order they were shown in before the sort; after
+// the rows are replaced, their model order. Edits do not move rows; the next sort does.
+#include <vector>
+
+#include <QSortFilterProxyModel>
+
+namespace localizer {
+
+class TItemSortProxy : public QSortFilterProxyModel {
+    Q_OBJECT
+public:
+    explicit TItemSortProxy(QObject* parent);
+
+    void setSourceModel(QAbstractItemModel* model) override;
+    // Sorts by a column and remembers it; a column out of range changes nothing.
+    void SortByColumn(int column);
+    // The sorted column; -1 when unsorted.
+    int SortColumn() const { return sortColumn_; }
+
+protected:
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
+
+private:
+    int sortColumn_ = -1;
+    // The shown position of each source row when the sort began; empty after the rows changed.
+    std::vector<int> shownBefore_;
+};
+
+}  // namespace localizer
