@@ -1,5 +1,7 @@
 #include "ui/grids/TItemRef.h"
 
+#include <type_traits>
+
 #include "model/forms/TComponentHelper.h"
 #include "model/project/TCustomResources.h"
 #include "model/project/TResourceStrListItem.h"

@@ -11,11 +11,8 @@
 #include <QTreeWidget>
 
 #include <exception>
-#include <unordered_map>
 
-#include "env/AnsiCase.h"
 #include "env/Busy.h"
-#include "env/StrToInt.h"
 #include "env/SystemCodePages.h"
 #include "env/TranslatorRegistry.h"
 #include "memory/DisplaySettings.h"

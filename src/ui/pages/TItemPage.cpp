@@ -21,7 +21,7 @@ int TItemPage::CurrentRow() const { return grid_->CurrentRow(); }
 
 const TItemRef& TItemPage::CurrentItem() const {
     const int row = CurrentRow();
-    return row < 0 ? ItemAt(RowCount()) : Item(static_cast<size_t>(row));
+    return row < 0 ? ItemAt(ItemCount()) : Item(static_cast<size_t>(row));
 }
 
 void TItemPage::SelectRow(int row) { grid_->SetCurrentRow(row); }
