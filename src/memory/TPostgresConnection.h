@@ -11,14 +11,14 @@
 #include <unordered_map>
 #include <vector>
 
-#include "memory/TStoreConnection.h"
+#include "memory/TDatabaseConnection.h"
 
 struct pg_conn;
 struct pg_result;
 
 namespace localizer {
 
-class TPostgresConnection final : public TStoreConnection {
+class TPostgresConnection final : public TDatabaseConnection {
 public:
     // connection: a libpq connection string (postgresql://… URI or key=value pairs). The
     // password comes from libpq's password file or PGPASSWORD unless the string holds one.

@@ -6,14 +6,14 @@
 #include <string>
 #include <unordered_map>
 
-#include "memory/TStoreConnection.h"
+#include "memory/TDatabaseConnection.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace localizer {
 
-class TSqliteConnection final : public TStoreConnection {
+class TSqliteConnection final : public TDatabaseConnection {
 public:
     // Creates the file when it does not exist. Raises EDBEngineError
     // "Cannot open database "<file>": <reason>".

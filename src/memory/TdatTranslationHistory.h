@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "env/LangId.h"
+#include "memory/TDatabaseConnection.h"
 #include "memory/TZRTable.h"
 
 namespace localizer {
@@ -74,7 +75,7 @@ private:
     void OpenTables();
     void JoinBatch();
     // The source's identifier, the source added first when it is missing.
-    static std::string AddSource(TStoreConnection& store, const std::string& encodedSource);
+    static std::string AddSource(TDatabaseConnection& store, const std::string& encodedSource);
     std::optional<std::string> ResStrTranslation(const std::string& name, LangID langId);
 
     TZRDatabase& database_;
