@@ -239,6 +239,11 @@ std::string TdatTranslationHistory::GetResStrTranslation(const std::string& name
     }
 }
 
+std::vector<TFuzzyMatch> TdatTranslationHistory::FuzzyMatches(const std::string& text, LangID langId, size_t count,
+                                                               int minimum) {
+    return FindFuzzyMatches(database_.Store(), text, langId, count, minimum);
+}
+
 // Each pair is added in a unit of work of its own: those added before an error stay.
 void TdatTranslationHistory::ImportITEXMLFile(const std::string& fileName) {
     ReadITEXMLFile(fileName, [this](const std::string& original, const std::string& translation, LangID language) {
