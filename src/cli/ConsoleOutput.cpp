@@ -13,7 +13,11 @@ void ConsoleOutput::Line(std::string_view ansiText) {
     std::u16string wide = AnsiToWide(SystemAnsiCodePage(), ansiText);
     std::string utf8;
     icu::UnicodeString(false, wide.data(), static_cast<int32_t>(wide.size())).toUTF8String(utf8);
-    stream_ << utf8 << '\n';
+    Utf8Line(utf8);
+}
+
+void ConsoleOutput::Utf8Line(std::string_view utf8Text) {
+    stream_ << utf8Text << '\n';
     stream_.flush();
 }
 

@@ -10,6 +10,7 @@ public:
     explicit ConsoleOutput(std::ostream& stream) : stream_(stream) {}
 
     void Line(std::string_view ansiText = {});
+    void Utf8Line(std::string_view utf8Text);
 
 private:
     std::ostream& stream_;

@@ -9,8 +9,8 @@
 
 namespace localizer {
 
-TTmApplication::TTmApplication(std::ostream& out, std::string programFileName)
-    : TConsoleProgram(out, std::move(programFileName)) {
+TTmApplication::TTmApplication(std::ostream& out, std::ostream& document, std::string programFileName)
+    : TConsoleProgram(out, std::move(programFileName)), document_(document) {
     TheApplication().OnHint = nullptr;
 }
 
@@ -18,8 +18,9 @@ void TTmApplication::Run(const std::vector<std::string>& arguments) {
     if (arguments.empty()) throw EUsageError(SNoCommand);
     const auto found = TmCommands().find(arguments.front());
     if (found == TmCommands().end()) throw EUsageError(Format(SUnknownCommand, {arguments.front()}));
-    TTmContext context{out_, *common_, *translationHistory_};
+    TTmContext context{out_, *common_, *translationHistory_, document_};
     found->second()->Run(context, std::vector<std::string>(arguments.begin() + 1, arguments.end()));
+    status_ = context.Status;
 }
 
 void TTmApplication::ShowUsage() {

@@ -10,11 +10,19 @@ namespace localizer {
 
 class TTmApplication : public TConsoleProgram {
 public:
-    // Progress hints are not printed: an import would print one for every pair.
-    TTmApplication(std::ostream& out, std::string programFileName);
+    // Progress hints are not printed: an import would print one for every pair. A command's
+    // document goes to document.
+    TTmApplication(std::ostream& out, std::ostream& document, std::string programFileName);
 
     void Run(const std::vector<std::string>& arguments) override;
     void ShowUsage() override;
+
+protected:
+    int StatusAfterRun() const override { return status_; }
+
+private:
+    std::ostream& document_;
+    int status_ = Success;
 };
 
 }  // namespace localizer

@@ -34,6 +34,12 @@ std::string OneFile(const TTmArguments& arguments) {
     return arguments.Files.front();
 }
 
+bool WritesTmDocument(const std::vector<std::string>& arguments) {
+    for (size_t i = 0; i + 1 < arguments.size(); ++i)
+        if (arguments[i] == "--format" && SameText(arguments[i + 1], "json")) return true;
+    return false;
+}
+
 TTmArguments ParseTmArguments(const std::vector<std::string>& arguments) {
     TTmArguments parsed;
     for (const std::string& argument : arguments) {

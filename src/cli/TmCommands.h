@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ struct TTmContext {
     ConsoleOutput& Out;
     TdatCommon& Common;
     TdatTranslationHistory& Memory;
+    // Where a document the command writes (JSON) goes, alone.
+    std::ostream& Document;
+    // The program's exit status when the command raises no error.
+    int Status = 0;
 };
 
 class TTmCommand {
@@ -35,6 +40,10 @@ public:
 };
 
 using TTmCommandFactory = std::function<std::unique_ptr<TTmCommand>()>;
+
+// Whether the arguments ask for a JSON document ("--format json"): the console's lines then go
+// to standard error and the document alone to standard output.
+bool WritesTmDocument(const std::vector<std::string>& arguments);
 
 // Registers a command under its name (the first argument of the program) while the program starts.
 class TTmCommandRegistration {

@@ -11,4 +11,12 @@ inline constexpr const char* SCopyNeedsTwoDatabases = "Give the database to copy
 inline constexpr const char* SCopyProgress = "%d source strings and %d translations read";
 inline constexpr const char* SCopied = "Copied %d source strings (%d new) and %d translations (%d new)";
 
+inline constexpr const char* SNoLookupText = "No text to look up specified";
+inline constexpr const char* SNoLookupLanguage = "No language specified (-L<language>)";
+inline constexpr const char* SInvalidMatchCount = "Invalid number of matches %s (1 to 100)";
+inline constexpr const char* SInvalidMinimumScore = "Invalid minimum score %s (0 to 100)";
+inline constexpr const char* SInvalidLookupFormat = "Invalid output format %s (text or json)";
+inline constexpr const char* STextOutsideCodePage = "The text holds characters the ANSI code page %d cannot hold";
+inline constexpr const char* SNoFuzzyMatches = "No matches of %d%% or more";
+
 }  // namespace localizer

@@ -79,7 +79,7 @@ private:
     static std::string Utf8(unsigned codePage, std::string_view text) { return WideToUtf8(AnsiToWide(codePage, text)); }
 
     TZRTable sources_;
-    TStoreConnection& store_;
+    TMemoryQueries& store_;
     std::string sourceTag_;
     const std::vector<LangID>& languages_;
     unsigned systemCodePage_;

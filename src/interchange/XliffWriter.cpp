@@ -1,6 +1,7 @@
 #include "interchange/XliffWriter.h"
 
 #include <filesystem>
+#include <functional>
 #include <pugixml.hpp>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "interchange/LanguageTag.h"
 #include "interchange/XliffStates.h"
 #include "interchange/XmlOutput.h"
+#include "memory/TdatTranslationHistory.h"
 #include "model/forms/TCHValue.h"
 #include "model/forms/TModuleHelper.h"
 #include "model/project/TProjectData.h"
@@ -32,6 +34,7 @@ namespace {
 constexpr LangID kEnglishUnitedStates = 0x0409;
 constexpr const char* kResourceStringNote = "Res-String";
 constexpr const char* kVersionNote = "Version";
+constexpr const char* kMemoryOrigin = "memory";
 
 // One item as it goes into a <trans-unit>: texts in their code pages.
 struct TUnitContent {
@@ -42,10 +45,14 @@ struct TUnitContent {
     const char* Note = "";
 };
 
+// The memory's fuzzy matches of an original.
+using TMatchesOf = std::function<std::vector<TFuzzyMatch>(const std::string& original)>;
+
 class XliffDocument {
 public:
-    XliffDocument(LangID id, LangID sourceLanguage, bool sourceAsNewTarget)
+    XliffDocument(LangID id, LangID sourceLanguage, bool sourceAsNewTarget, TMatchesOf matchesOf)
         : sourceAsNewTarget_(sourceAsNewTarget),
+          matchesOf_(std::move(matchesOf)),
           systemCodePage_(SystemAnsiCodePage()),
           languageCodePage_(LanguageAnsiCodePage(id)),
           sourceTag_(RequiredLanguageTag(sourceLanguage)),
@@ -88,6 +95,7 @@ public:
             AppendInlineText(target, source, true);
         }
         unit.append_child("note").text().set(content.Note);
+        if (content.State == tsUntranslated && matchesOf_) AppendMatches(unit, content.Original);
     }
 
     std::string Text() const { return XmlDocumentText(document_); }
@@ -95,7 +103,19 @@ public:
 private:
     static std::string Utf8(unsigned codePage, std::string_view text) { return WideToUtf8(AnsiToWide(codePage, text)); }
 
+    // Each match as a proposal with its score, source and first translation.
+    void AppendMatches(pugi::xml_node unit, const std::string& original) {
+        for (const TFuzzyMatch& match : matchesOf_(original)) {
+            pugi::xml_node proposal = unit.append_child("alt-trans");
+            proposal.append_attribute("match-quality") = std::to_string(match.Score).c_str();
+            proposal.append_attribute("origin") = kMemoryOrigin;
+            AppendInlineText(proposal.append_child("source"), Utf8(systemCodePage_, match.Source), true);
+            AppendInlineText(proposal.append_child("target"), Utf8(languageCodePage_, match.Translations.front()), true);
+        }
+    }
+
     bool sourceAsNewTarget_;
+    TMatchesOf matchesOf_;
     unsigned systemCodePage_;
     unsigned languageCodePage_;
     std::string sourceTag_;
@@ -143,7 +163,10 @@ void WriteModule(XliffDocument& document, const TProjectData& project, const TMo
 }  // namespace
 
 std::string XliffFileText(TProjectData& project, LangID id, const TExchangeWriteOptions& options) {
-    XliffDocument document(id, ProjectSourceLanguage(project), options.SourceAsNewTarget);
+    TMatchesOf matchesOf;
+    if (TdatTranslationHistory* memory = project.TranslationMemory)
+        matchesOf = [memory, id](const std::string& original) { return memory->FuzzyMatches(original, id); };
+    XliffDocument document(id, ProjectSourceLanguage(project), options.SourceAsNewTarget, std::move(matchesOf));
     WriteResourceStrings(document, project, options);
     WriteVersionStrings(document, project);
     for (const TModuleListEntry& entry : project.Modules())

@@ -7,7 +7,9 @@
 // name, the version key), <source>, <target> with its state when the item is translated or
 // unclear (XliffStates), approved="yes" when translated or protected, translate="no" when
 // protected, and the property class ("Str", "Num", "Sym", "Res-String", "Version") as <note>.
-// Text is UTF-8, converted from the code pages, control characters as a user reads them.
+// Text is UTF-8, converted from the code pages, control characters as a user reads them. With the
+// project's translation memory, each untranslated unit gets its best fuzzy matches (FuzzyMatches)
+// as <alt-trans match-quality="87" origin="memory"> with the match's <source> and <target>.
 #include <string>
 
 #include "env/LangId.h"

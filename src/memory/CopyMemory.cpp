@@ -32,7 +32,7 @@ bool IsResourceStringKey(const std::string& encodedSource) {
 
 class MemoryCopy {
 public:
-    MemoryCopy(TStoreConnection& source, TStoreConnection& target) : source_(source), target_(target) {}
+    MemoryCopy(TMemoryQueries& source, TDatabaseConnection& target) : source_(source), target_(target) {}
 
     void CopySource(const TStoreRow& row) {
         const std::string& text = std::get<std::string>(row.Values[0]);
@@ -59,8 +59,8 @@ public:
     TCopyProgress progress;
 
 private:
-    TStoreConnection& source_;
-    TStoreConnection& target_;
+    TMemoryQueries& source_;
+    TDatabaseConnection& target_;
 };
 
 }  // namespace
@@ -70,7 +70,7 @@ TCopyProgress CopyMemory(const std::string& from, const std::string& to,
     const std::string sourceLocation = StoreLocationOf(from);
     if (!IsServerConnection(from) && !std::filesystem::exists(sourceLocation))
         throw EDatabaseError(Format("No translation memory in %s", {from}));
-    const std::unique_ptr<TStoreConnection> source = OpenStoreConnection(sourceLocation);
+    const std::unique_ptr<TDatabaseConnection> source = OpenStoreConnection(sourceLocation);
     if (!source->TableExists(StrIdxTable().Name) || !source->TableExists(TrnsHistTable().Name))
         throw EDatabaseError(Format("No translation memory in %s", {from}));
 
@@ -80,7 +80,7 @@ TCopyProgress CopyMemory(const std::string& from, const std::string& to,
         if (error) throw EDatabaseError(Format("Unable to create directory %s: %s", {to, error.message()}));
     }
     TdatCommon target(to, [](const std::string& message) { throw EDatabaseError(message); });
-    TStoreConnection& store = target.Database().Store();
+    TDatabaseConnection& store = target.Database().Store();
     MemoryCopy copy(*source, store);
     std::optional<TStoreRow> after;
     for (;;) {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 
+#include "env/Escapes.h"
 #include "env/Format.h"
 #include "memory/EDatabaseError.h"
 #include "memory/StoreSql.h"
@@ -214,6 +215,7 @@ void TPostgresConnection::Connect() {
     PQfinish(conn_);
     conn_ = nullptr;
     statements_.clear();
+    trigramSchema_.reset();
     CheckConnectionString(connection_);
     // Later keywords win over those of the connection string: bytes travel unchanged.
     const char* const keywords[] = {"dbname", "fallback_application_name", "client_encoding", nullptr};
@@ -599,6 +601,110 @@ void TPostgresConnection::ReadPairResults(std::vector<bool>& added) {
     }
     if (PQexitPipelineMode(conn_) != 1) throw ConnectionGone{};
     if (failed) Fail(failed.release());
+}
+
+namespace {
+
+// The trigram index: pg_trgm's GIN index over the sources as a user reads them (the stored
+// form decoded, accelerator marks and control characters left out; resource string keys not
+// indexed). The server keeps an expression index in step itself.
+constexpr const char* kTrigramIndex = "StrIdxTrigrams";
+constexpr const char* kSourceTextFunction =
+    "CREATE FUNCTION \"localizer_source_text\"(source text) RETURNS text LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE"
+    " AS $f$ SELECT coalesce(string_agg(CASE WHEN m[1] IS NOT NULL THEN replace(m[1], '&', '')"
+    " ELSE chr(greatest(('x' || m[2])::bit(8)::int, 32)) END, '' ORDER BY n), '')"
+    " FROM regexp_matches(source, '''([^'']*)''|\\$([0-9A-Fa-f]{2})', 'g') WITH ORDINALITY AS r(m, n) $f$";
+constexpr const char* kExtensionSchema =
+    "SELECT n.nspname FROM pg_catalog.pg_extension e JOIN pg_catalog.pg_namespace n ON n.oid = e.extnamespace"
+    " WHERE e.extname = 'pg_trgm'";
+constexpr const char* kIndexedSource = "\"SourceString\" NOT ILIKE '''.ResourceString.%'";
+
+// The text the index holds for a stored source.
+std::string IndexText(const std::string& source) {
+    std::string text;
+    for (char c : DecodeDbLiteral(source)) {
+        if (c == '&') continue;
+        text += static_cast<unsigned char>(c) < 32 ? ' ' : c;
+    }
+    return text;
+}
+
+}  // namespace
+
+// The schema pg_trgm is installed in, empty when it is not; with the index missing, empty too.
+const std::string& TPostgresConnection::TrigramSchema() {
+    if (trigramSchema_) return *trigramSchema_;
+    const Result extension = Run(kExtensionSchema,
+                                 {});
+    const Result index = Run("SELECT 1 FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace"
+                             " WHERE n.nspname = current_schema() AND c.relname = $1 AND c.relkind = 'i'",
+                             {std::string(kTrigramIndex)});
+    trigramSchema_ = extension.Rows() && index.Rows() ? extension.Text(0, 0) : std::string();
+    return *trigramSchema_;
+}
+
+bool TPostgresConnection::HasFuzzyIndex() { return !TrigramSchema().empty(); }
+
+// pg_trgm goes into the schema "public" when there is one, so dropping a schema of tables never
+// takes it away from the others.
+void TPostgresConnection::CheckFuzzyIndex() {
+    trigramSchema_.reset();
+    if (HasFuzzyIndex()) return;
+    TStoreWork work(*this);
+    const auto extensionSchema = [&] {
+        const Result result = Run(kExtensionSchema,
+                                  {});
+        return result.Rows() ? result.Text(0, 0) : std::string();
+    };
+    std::string schema = extensionSchema();
+    if (schema.empty()) {
+        const bool hasPublic = Run("SELECT 1 FROM pg_catalog.pg_namespace WHERE nspname = 'public'", {}).Rows() > 0;
+        std::string failure;
+        {
+            TStoreWork create(*this);
+            try {
+                Execute(std::string("CREATE EXTENSION IF NOT EXISTS pg_trgm") + (hasPublic ? " SCHEMA public" : ""));
+                create.Commit();
+            } catch (const EDatabaseError& e) {
+                failure = e.Message();
+            }
+        }
+        // Another program may have added it meanwhile.
+        schema = extensionSchema();
+        if (schema.empty()) throw EDatabaseError(failure);
+    }
+    if (Run("SELECT 1 FROM pg_catalog.pg_proc p JOIN pg_catalog.pg_namespace n ON n.oid = p.pronamespace"
+            " WHERE n.nspname = current_schema() AND p.proname = 'localizer_source_text'",
+            {})
+            .Rows() == 0)
+        Execute(kSourceTextFunction);
+    Execute(std::string("CREATE INDEX IF NOT EXISTS ") + QuoteIdentifier(kTrigramIndex) +
+            " ON \"StrIdx\" USING gin (\"localizer_source_text\"(\"SourceString\") " + QuoteIdentifier(schema) +
+            ".gin_trgm_ops) WHERE " + kIndexedSource);
+    work.Commit();
+    trigramSchema_.reset();
+}
+
+// Rows of SourceString and StrID.
+std::vector<TFuzzyCandidate> TPostgresConnection::Candidates(const Result& result) {
+    std::vector<TFuzzyCandidate> candidates;
+    for (int row = 0; row < result.Rows(); ++row) candidates.push_back({result.Text(row, 0), result.Text(row, 1)});
+    return candidates;
+}
+
+std::vector<TFuzzyCandidate> TPostgresConnection::FuzzyCandidates(const std::string& source, size_t limit) {
+    if (limit == 0 || !HasFuzzyIndex()) return {};
+    if (!IsTrigramProbe(source)) {
+        static const std::string sql = "SELECT s.\"SourceString\", s.\"StrID\" FROM \"StrIdx\" s WHERE " +
+                                       Fold("s.\"SourceString\"") + " = " + Fold("$1") + " ORDER BY s.rowid LIMIT $2";
+        return Candidates(Run(sql, {source, static_cast<int32_t>(std::min<size_t>(limit, 1 << 20))}));
+    }
+    const std::string schema = QuoteIdentifier(TrigramSchema());
+    const std::string text = "\"localizer_source_text\"(s.\"SourceString\")";
+    const std::string sql = "SELECT s.\"SourceString\", s.\"StrID\" FROM \"StrIdx\" s WHERE " + text + " OPERATOR(" +
+                            schema + ".%) $1::text AND s." + kIndexedSource + " ORDER BY " + schema + ".similarity(" +
+                            text + ", $1::text) DESC, s.rowid LIMIT $2";
+    return Candidates(Run(sql, {IndexText(source), static_cast<int32_t>(std::min<size_t>(limit, 1 << 20))}));
 }
 
 void TPostgresConnection::BeginWork() {

@@ -7,18 +7,19 @@
 // A connection lost while no unit of work is open is made again once; a unit of work that the
 // loss ended fails at its next statement and at its commit.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-#include "memory/TStoreConnection.h"
+#include "memory/TDatabaseConnection.h"
 
 struct pg_conn;
 struct pg_result;
 
 namespace localizer {
 
-class TPostgresConnection final : public TStoreConnection {
+class TPostgresConnection final : public TDatabaseConnection {
 public:
     // connection: a libpq connection string (postgresql://… URI or key=value pairs). The
     // password comes from libpq's password file or PGPASSWORD unless the string holds one.
@@ -53,6 +54,9 @@ public:
     std::vector<TMemoryTranslation> SourceIdTranslations(const std::string& id) override;
     bool TranslationExists(const std::string& id, int32_t langId, const std::string& translation) override;
     std::vector<bool> AddMemoryPairs(const std::vector<TMemoryPair>& pairs) override;
+    void CheckFuzzyIndex() override;
+    bool HasFuzzyIndex() override;
+    std::vector<TFuzzyCandidate> FuzzyCandidates(const std::string& source, size_t limit) override;
 
     void BeginWork() override;
     void CommitWork() override;
@@ -82,6 +86,8 @@ private:
     Result RunOnce(const std::string& sql, const Parameters& parameters);
     void Execute(const std::string& sql);
     static std::vector<TMemoryTranslation> Translations(const Result& result);
+    static std::vector<TFuzzyCandidate> Candidates(const Result& result);
+    const std::string& TrigramSchema();
     [[noreturn]] void Fail(pg_result* result);
     [[noreturn]] void ConnectionLost();
 
@@ -92,6 +98,7 @@ private:
     std::unordered_map<std::string, std::string> statements_;  // SQL text → prepared name
     int workDepth_ = 0;
     bool workLost_ = false;  // the connection went while a unit of work was open
+    std::optional<std::string> trigramSchema_;  // where pg_trgm is, empty without the index
 };
 
 // Whether a location names a database server (a postgresql:// or postgres:// URI or a libpq

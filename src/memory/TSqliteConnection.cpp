@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <sys/vfs.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "env/Format.h"
@@ -456,6 +457,176 @@ bool TSqliteConnection::AddMemoryPair(const TMemoryPair& pair) {
         return false;
     Insert(TrnsHistTable(), {id, pair.LangId, pair.Translation});
     return true;
+}
+
+namespace {
+
+// The trigram index: an FTS5 table without content of its own over the sources as stored, with
+// the quotes of the stored form and the accelerator marks taken out (the stored form is ASCII,
+// so each byte is a character of the tokenizer). Triggers keep it in step, in plain SQL, so
+// every program writing the database does.
+constexpr const char* kTrigramTable = "\"StrIdxTrigrams\"";
+constexpr const char* kTrigramTableName = "StrIdxTrigrams";
+constexpr const char* kTrigramTriggers[] = {"StrIdxTrigrams.insert", "StrIdxTrigrams.delete", "StrIdxTrigrams.update"};
+
+std::string IndexTextOf(const std::string& column) { return "replace(replace(" + column + ", '''', ''), '&', '')"; }
+std::string IndexedSource(const std::string& column) { return column + " NOT LIKE '''.ResourceString.%'"; }
+
+std::string AddRow(const std::string& row) {
+    const std::string source = row + ".\"SourceString\"";
+    return std::string("INSERT INTO ") + kTrigramTable + " (rowid, \"Text\") SELECT " + row + ".rowid, " +
+           IndexTextOf(source) + " WHERE " + IndexedSource(source) + "; ";
+}
+std::string RemoveRow(const std::string& row) {
+    const std::string source = row + ".\"SourceString\"";
+    return std::string("INSERT INTO ") + kTrigramTable + " (" + kTrigramTable + ", rowid, \"Text\") SELECT 'delete', " +
+           row + ".rowid, " + IndexTextOf(source) + " WHERE " + IndexedSource(source) + "; ";
+}
+
+// The text the index holds for a stored source, folded as the tokenizer folds it.
+std::string IndexText(const std::string& source) {
+    std::string text;
+    for (char c : source)
+        if (c != '\'' && c != '&') text += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    return text;
+}
+
+// A trigram as an FTS5 string, matched as text and never read as query syntax: in double quotes,
+// inner ones doubled, as SQL quotes a name.
+std::string QuotedTerm(const std::string& term) { return QuoteIdentifier(term); }
+
+// The postings read for the rare trigrams of a probe, at most.
+constexpr int64_t kPostingBudget = 25000;
+// How many of its frequent trigrams the sources that make up the candidates of a probe hold at once.
+constexpr size_t kCommonTrigrams = 4;
+
+const std::string& TrigramQuery() {
+    static const std::string sql =
+        std::string("SELECT rowid FROM ") + kTrigramTable + " WHERE " + kTrigramTable + " MATCH ?";
+    return sql;
+}
+
+}  // namespace
+
+bool TSqliteConnection::HasTrigramTable() {
+    Statement statement(*this, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
+    statement.Bind(std::string(kTrigramTableName));
+    return statement.Step();
+}
+
+// The table with all its triggers.
+bool TSqliteConnection::HasFuzzyIndex() {
+    if (!HasTrigramTable()) return false;
+    for (const char* trigger : kTrigramTriggers) {
+        Statement statement(*this, "SELECT 1 FROM sqlite_master WHERE type = 'trigger' AND name = ?");
+        statement.Bind(std::string(trigger));
+        if (!statement.Step()) return false;
+    }
+    return true;
+}
+
+// A table without its triggers may have missed changes: it is filled again.
+void TSqliteConnection::CheckFuzzyIndex() {
+    TStoreWork work(*this);
+    if (HasFuzzyIndex()) return;
+    for (const char* trigger : kTrigramTriggers) Execute("DROP TRIGGER IF EXISTS " + QuoteIdentifier(trigger));
+    if (HasTrigramTable()) {
+        Execute(std::string("INSERT INTO ") + kTrigramTable + " (" + kTrigramTable + ") VALUES ('delete-all')");
+    } else {
+        try {
+            Execute(std::string("CREATE VIRTUAL TABLE ") + kTrigramTable +
+                    " USING fts5(\"Text\", content='', tokenize='trigram', detail='none')");
+        } catch (const EDBEngineError& e) {
+            throw EDatabaseError(e.Message());
+        }
+    }
+    Execute(std::string("INSERT INTO ") + kTrigramTable + " (rowid, \"Text\") SELECT rowid, " +
+            IndexTextOf("\"SourceString\"") + " FROM \"StrIdx\" WHERE " + IndexedSource("\"SourceString\""));
+    Execute(std::string("CREATE TRIGGER ") + QuoteIdentifier(kTrigramTriggers[0]) + " AFTER INSERT ON \"StrIdx\" BEGIN " +
+            AddRow("new") + "END");
+    Execute(std::string("CREATE TRIGGER ") + QuoteIdentifier(kTrigramTriggers[1]) + " AFTER DELETE ON \"StrIdx\" BEGIN " +
+            RemoveRow("old") + "END");
+    Execute(std::string("CREATE TRIGGER ") + QuoteIdentifier(kTrigramTriggers[2]) +
+            " AFTER UPDATE OF \"SourceString\" ON \"StrIdx\" BEGIN " + RemoveRow("old") + AddRow("new") + "END");
+    work.Commit();
+}
+
+std::vector<std::pair<std::string, int64_t>> TSqliteConnection::TrigramFrequencies(const std::string& indexText) {
+    if (!vocabulary_) {
+        Execute(std::string("CREATE VIRTUAL TABLE IF NOT EXISTS temp.\"StrIdxTrigramsVocabulary\" USING fts5vocab(main, ") +
+                kTrigramTable + ", row)");
+        vocabulary_ = true;
+    }
+    std::vector<std::pair<std::string, int64_t>> trigrams;
+    for (size_t i = 0; i + 3 <= indexText.size(); ++i) {
+        const std::string term = indexText.substr(i, 3);
+        if (std::any_of(trigrams.begin(), trigrams.end(), [&](const auto& known) { return known.first == term; }))
+            continue;
+        Statement statement(*this, "SELECT \"doc\" FROM temp.\"StrIdxTrigramsVocabulary\" WHERE \"term\" = ?");
+        statement.Bind(term);
+        trigrams.emplace_back(term, statement.Step() ? statement.Int64(0) : 0);
+    }
+    std::stable_sort(trigrams.begin(), trigrams.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    return trigrams;
+}
+
+// The rows a query of the index finds, in row order, up to limit more than those known.
+void TSqliteConnection::AddCandidates(const std::string& match, size_t limit, std::vector<int64_t>& rows) {
+    Statement statement(*this, TrigramQuery());
+    statement.Bind(match);
+    const auto known = static_cast<std::ptrdiff_t>(rows.size());
+    const size_t wanted = rows.size() + limit;
+    while (rows.size() < wanted && statement.Step()) {
+        const int64_t row = statement.Int64(0);
+        if (std::find(rows.begin(), rows.begin() + known, row) == rows.begin() + known) rows.push_back(row);
+    }
+}
+
+// The rare trigrams of the probe find the sources that share the most of them; when those are
+// fewer than asked for, sources that hold several of its frequent trigrams at once make up the
+// rest.
+std::vector<TFuzzyCandidate> TSqliteConnection::FuzzyCandidates(const std::string& source, size_t limit) {
+    std::vector<TFuzzyCandidate> candidates;
+    if (limit == 0 || !HasFuzzyIndex()) return candidates;
+    if (!IsTrigramProbe(source)) {
+        Statement statement(*this, "SELECT \"SourceString\", \"StrID\" FROM \"StrIdx\" WHERE \"SourceString\" = ? "
+                                   "COLLATE NOCASE ORDER BY rowid LIMIT ?");
+        statement.Bind(source);
+        statement.BindId(static_cast<int64_t>(limit));
+        while (statement.Step()) candidates.push_back({statement.Text(0), statement.Text(1)});
+        return candidates;
+    }
+    const std::vector<std::pair<std::string, int64_t>> trigrams = TrigramFrequencies(IndexText(source));
+    std::unordered_map<int64_t, int> shared;
+    int64_t read = 0;
+    size_t rare = 0;
+    for (; rare < trigrams.size(); ++rare) {
+        const auto& [term, documents] = trigrams[rare];
+        if (documents == 0) continue;
+        if (read + documents > kPostingBudget) break;
+        read += documents;
+        Statement statement(*this, TrigramQuery());
+        statement.Bind(QuotedTerm(term));
+        while (statement.Step()) ++shared[statement.Int64(0)];
+    }
+    std::vector<std::pair<int64_t, int>> ranked(shared.begin(), shared.end());
+    const size_t kept = std::min(limit, ranked.size());
+    std::partial_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(kept), ranked.end(),
+                      [](const auto& a, const auto& b) { return a.second != b.second ? a.second > b.second : a.first < b.first; });
+    std::vector<int64_t> rows;
+    for (size_t i = 0; i < kept; ++i) rows.push_back(ranked[i].first);
+    if (rows.size() < limit && rare < trigrams.size()) {
+        std::string match;
+        for (size_t i = rare; i < trigrams.size() && i < rare + kCommonTrigrams; ++i)
+            match += (match.empty() ? "" : " AND ") + QuotedTerm(trigrams[i].first);
+        AddCandidates(match, limit - rows.size(), rows);
+    }
+    for (int64_t row : rows) {
+        Statement statement(*this, "SELECT \"SourceString\", \"StrID\" FROM \"StrIdx\" WHERE rowid = ?");
+        statement.BindId(row);
+        if (statement.Step()) candidates.push_back({statement.Text(0), statement.Text(1)});
+    }
+    return candidates;
 }
 
 void TSqliteConnection::BeginWork() {

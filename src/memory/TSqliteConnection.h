@@ -5,15 +5,16 @@
 // that mode does not work across machines, in rollback-journal mode.
 #include <string>
 #include <unordered_map>
+#include <utility>
 
-#include "memory/TStoreConnection.h"
+#include "memory/TDatabaseConnection.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace localizer {
 
-class TSqliteConnection final : public TStoreConnection {
+class TSqliteConnection final : public TDatabaseConnection {
 public:
     // Creates the file when it does not exist. Raises EDBEngineError
     // "Cannot open database "<file>": <reason>".
@@ -44,6 +45,9 @@ public:
     std::vector<TMemoryTranslation> SourceIdTranslations(const std::string& id) override;
     bool TranslationExists(const std::string& id, int32_t langId, const std::string& translation) override;
     std::vector<bool> AddMemoryPairs(const std::vector<TMemoryPair>& pairs) override;
+    void CheckFuzzyIndex() override;
+    bool HasFuzzyIndex() override;
+    std::vector<TFuzzyCandidate> FuzzyCandidates(const std::string& source, size_t limit) override;
 
     void BeginWork() override;
     void CommitWork() override;
@@ -65,10 +69,15 @@ private:
     void ChooseJournalMode(const std::string& fileName);
     bool AddMemoryPair(const TMemoryPair& pair);
     static std::vector<TMemoryTranslation> Translations(Statement& statement);
+    bool HasTrigramTable();
+    // Each trigram of the index text with the number of sources holding it, rarest first.
+    std::vector<std::pair<std::string, int64_t>> TrigramFrequencies(const std::string& indexText);
+    void AddCandidates(const std::string& match, size_t limit, std::vector<int64_t>& rows);
 
     sqlite3* db_ = nullptr;
     std::unordered_map<std::string, sqlite3_stmt*> statements_;
     int workDepth_ = 0;
+    bool vocabulary_ = false;  // the trigram index's vocabulary table is there
 };
 
 }  // namespace localizer

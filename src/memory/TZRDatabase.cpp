@@ -31,7 +31,7 @@ void TZRDatabase::Close() {
     store_.reset();
 }
 
-TStoreConnection& TZRDatabase::Store() {
+TDatabaseConnection& TZRDatabase::Store() {
     Open();
     return *store_;
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "memory/StoreTypes.h"
-#include "memory/TStoreConnection.h"
+#include "memory/TDatabaseConnection.h"
 
 namespace localizer {
 
@@ -31,8 +31,8 @@ public:
     // Closes the tables on this connection first; an open transaction is rolled back.
     void Close();
     bool Connected() const { return store_ != nullptr; }
-    // The store, connecting first when needed.
-    TStoreConnection& Store();
+    // The store with the memory's queries, connecting first when needed.
+    TDatabaseConnection& Store();
 
     // Raises EDatabaseError when one is open already.
     void StartTransaction();
@@ -61,7 +61,7 @@ private:
 
     std::string databaseName_;
     std::string location_;
-    std::unique_ptr<TStoreConnection> store_;
+    std::unique_ptr<TDatabaseConnection> store_;
     std::vector<TZRTable*> tables_;
     bool inTransaction_ = false;
     std::vector<UndoEntry> undo_;

@@ -7,6 +7,7 @@
 
 #include "env/SystemCodePages.h"
 #include "env/FileNames.h"
+#include "env/Format.h"
 #include "env/TextUtils.h"
 #include "env/UniqueId.h"
 #include "env/UserNotices.h"
@@ -69,6 +70,7 @@ void TdatCommon::CheckTable(const TTableDef& table, const std::function<void()>&
 void TdatCommon::CheckTables() {
     CheckStep([&] { CheckTable(LangListTable(), [&] { FillLangList(); }); });
     CheckStep([&] { CheckTable(StrIdxTable()); });
+    CheckFuzzyIndex();
     CheckStep([&] { CheckTable(TrnsHistTable()); });
     CheckStep([&] { CheckTable(HiLightTable(), [&] { AppendPatterns(HiLightTable(), DefaultHighlightPatterns()); }); });
     CheckStep([&] { CheckTable(ModGrpsTable()); });
@@ -76,6 +78,15 @@ void TdatCommon::CheckTables() {
     CheckStep([&] { CheckTable(tblIniTable()); });
     CheckStep([&] { CheckTable(HideTable(), [&] { AppendPatterns(HideTable(), DefaultHidePatterns()); }); });
     CreateDefaultModuleGroups();
+}
+
+// A store that cannot hold the trigram index works with exact matches only.
+void TdatCommon::CheckFuzzyIndex() {
+    try {
+        database_.Store().CheckFuzzyIndex();
+    } catch (const std::exception& e) {
+        ShowWarning(Format(SExactMatchesOnly, {e.what()}));
+    }
 }
 
 // One row per language of the locale table, as the language lists enumerate them.

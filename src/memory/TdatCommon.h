@@ -9,6 +9,9 @@
 
 namespace localizer {
 
+inline constexpr const char* SExactMatchesOnly =
+    "The translation memory offers exact matches only; it cannot hold the index of fuzzy matches: %s";
+
 class TdatCommon {
 public:
     // Receives the message of a failed step of the start-up check.
@@ -34,6 +37,9 @@ public:
     // rows), then its primary and secondary indexes added when missing. A failed step is
     // reported and the next one runs; CreateDefaultModuleGroups comes last and raises.
     void CheckTables();
+    // Creates the memory's trigram index where it is missing; a store that cannot hold it is
+    // reported with SExactMatchesOnly through ShowWarning (not an error: the memory works on).
+    void CheckFuzzyIndex();
     // Adds each default module group no group of that name (ignoring case) exists for.
     void CreateDefaultModuleGroups();
 

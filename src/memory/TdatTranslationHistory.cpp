@@ -113,14 +113,14 @@ std::string TdatTranslationHistory::FindStrID(const std::string& source) {
 // meanwhile is found instead of added twice.
 std::string TdatTranslationHistory::GetStrID(const std::string& source) {
     OpenTables();
-    TStoreConnection& store = database_.Store();
+    TDatabaseConnection& store = database_.Store();
     TStoreWork work(store);
     const std::string id = AddSource(store, EncodeDbLiteral(source));
     work.Commit();
     return id;
 }
 
-std::string TdatTranslationHistory::AddSource(TStoreConnection& store, const std::string& encodedSource) {
+std::string TdatTranslationHistory::AddSource(TDatabaseConnection& store, const std::string& encodedSource) {
     std::string id = store.FindSourceId(encodedSource);
     if (id.empty()) {
         id = NewUniqueID();
@@ -237,6 +237,11 @@ std::string TdatTranslationHistory::GetResStrTranslation(const std::string& name
     } catch (const std::exception&) {
         return {};
     }
+}
+
+std::vector<TFuzzyMatch> TdatTranslationHistory::FuzzyMatches(const std::string& text, LangID langId, size_t count,
+                                                               int minimum) {
+    return FindFuzzyMatches(database_.Store(), text, langId, count, minimum);
 }
 
 // Each pair is added in a unit of work of its own: those added before an error stay.

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "env/LangId.h"
+#include "memory/FuzzyMatches.h"
+#include "memory/TDatabaseConnection.h"
 #include "memory/TZRTable.h"
 
 namespace localizer {
@@ -59,6 +61,9 @@ public:
     // For the language, else its neutral form; false and empty on any error.
     bool HasResStrTranslation(const std::string& name, LangID langId);
     std::string GetResStrTranslation(const std::string& name, LangID langId);
+    // The fuzzy matches of a text (FindFuzzyMatches).
+    std::vector<TFuzzyMatch> FuzzyMatches(const std::string& text, LangID langId, size_t count = kDefaultFuzzyCount,
+                                          int minimum = kDefaultFuzzyMinimum);
     // Adds the translations of an ITE XML translation table.
     void ImportITEXMLFile(const std::string& fileName);
 
@@ -74,7 +79,7 @@ private:
     void OpenTables();
     void JoinBatch();
     // The source's identifier, the source added first when it is missing.
-    static std::string AddSource(TStoreConnection& store, const std::string& encodedSource);
+    static std::string AddSource(TDatabaseConnection& store, const std::string& encodedSource);
     std::optional<std::string> ResStrTranslation(const std::string& name, LangID langId);
 
     TZRDatabase& database_;

@@ -110,15 +110,66 @@ TEST_F(LocalizerTm, ExportAndImportMoveTheMemoryThroughAValidTmxFile) {
     EXPECT_TRUE(Contains(broken.output, "\n" + file + " is not a well-formed XML file: ")) << broken.output;
 }
 
+TEST_F(LocalizerTm, LookupPrintsTheFuzzyMatchesBestFirstAndEndsWithStatusOneWithoutAny) {
+    {
+        TdatCommon common;
+        TdatTranslationHistory memory(common);
+        memory.AddTranslation("Save the changes to %s?", "\xC4nderungen an %s speichern?", 0x0407);
+        memory.AddTranslation("Save the changes to %s?", "Enregistrer les modifications de %s ?", 0x040C);
+        memory.AddTranslation("Save all changes to %s?", "Alle \xC4nderungen an %s speichern?", 0x0407);
+    }
+    const ProgramRun text = Program("localizer-tm", "lookup 'Save changes to %s?' -LDEU");
+    EXPECT_EQ(text.status, 0) << text.output;
+    EXPECT_TRUE(Contains(text.output, "\n82%  Save all changes to %s?\n      Alle \xC3\x84nderungen an %s speichern?\n"
+                                      "82%  Save the changes to %s?\n      \xC3\x84nderungen an %s speichern?\n"))
+        << text.output;
+    ProgramRun one;
+    one.status = testing::RunCommand(std::string(LOCALIZER_BINARY_DIR) +
+                                         "/src/cli/localizer-tm lookup 'Save changes to %s?' -LFRA -n 1 -m 80 --format json "
+                                         "2>/dev/null",
+                                     &one.output);
+    EXPECT_EQ(one.status, 0) << one.output;
+    EXPECT_EQ(one.output, "{\n  \"text\": \"Save changes to %s?\",\n  \"language\": \"FRA\",\n  \"minimum\": 80,\n"
+                          "  \"matches\": [\n    {\n      \"score\": 82,\n      \"source\": \"Save the changes to %s?\",\n"
+                          "      \"translations\": [\n        \"Enregistrer les modifications de %s ?\"\n      ]\n    }\n  ]\n}\n");
+    const ProgramRun none = Program("localizer-tm", "lookup 'Save changes to %s?' -LDEU -m 90");
+    EXPECT_EQ(none.status, 1) << none.output;
+    EXPECT_TRUE(Contains(none.output, "\nNo matches of 90% or more\n")) << none.output;
+    for (const auto& [arguments, message] : std::vector<std::pair<std::string, std::string>>{
+             {"lookup -LDEU", "No text to look up specified"},
+             {"lookup text", "No language specified (-L<language>)"},
+             {"lookup text -LDEU -n 0", "Invalid number of matches 0 (1 to 100)"},
+             {"lookup text -LDEU -m 101", "Invalid minimum score 101 (0 to 100)"},
+             {"lookup text -LDEU --format xml", "Invalid output format xml (text or json)"},
+             {"lookup text -LDEU -m", "Invalid option"}}) {
+        const ProgramRun run = Program("localizer-tm", arguments);
+        EXPECT_EQ(run.status, 2) << arguments << run.output;
+        EXPECT_TRUE(Contains(run.output, "\n" + message + "\n")) << run.output;
+    }
+}
+
 class LocalizerXchgXliff : public testing::ExchangeProject {};
 
 TEST_F(LocalizerXchgXliff, TheXlfExtensionWritesAndReadsXliff) {
     const std::string project = ShellQuote(File("Trans.dpr"));
     const std::string xliff = File("DEU/Trans.xlf");
+    // An untranslated unit carries the memory's fuzzy matches as proposals.
+    {
+        TdatCommon common;
+        TdatTranslationHistory memory(common);
+        memory.AddTranslation("Hello!", "Hallo!", 0x0407);
+        memory.AddTranslation("Hello, world", "Hallo Welt", 0x0407);
+    }
     const ProgramRun written = Program("localizer-xchg", project + " -LDEU -X -W" + ShellQuote(xliff));
     ASSERT_EQ(written.status, 0) << written.output;
     std::string messages;
     EXPECT_EQ(testing::ValidateXliff(xliff, &messages), 0) << messages;
+    const std::string withProposals = ReadFile(xliff);
+    const size_t proposal = withProposals.find("<alt-trans match-quality=\"83\" origin=\"memory\">");
+    ASSERT_NE(proposal, std::string::npos) << withProposals;
+    EXPECT_LT(withProposals.find("<source>Hello!</source>", proposal), withProposals.find("<target>Hallo!</target>", proposal));
+    EXPECT_LT(withProposals.find("<target>Hallo!</target>", proposal), withProposals.find("</alt-trans>", proposal));
+    EXPECT_FALSE(Contains(withProposals, "Hallo Welt")) << "41 % alike";
 
     std::string text = ReadFile(xliff);
     const std::string source = "<source>Hello</source>";

@@ -102,7 +102,7 @@ TEST_P(TdatTranslationHistoryTest, QueuedPairsGoWithTheBatch) {
 
 // A pair the store refuses ends the whole call unsaved; the store goes on.
 TEST_P(TdatTranslationHistoryTest, APairTheStoreRefusesSavesNoneOfItsCall) {
-    TStoreConnection& store = common->Database().Store();
+    TMemoryQueries& store = common->Database().Store();
     const std::vector<TMemoryPair> pairs = {{"'a'", "id-a", kGermanGermany, kGerman, "'A'"},
                                             {"'b'", "id-b", kGermanGermany, kGerman, std::string(300, 'B')},
                                             {"'c'", "id-c", kGermanGermany, kGerman, "'C'"}};

@@ -1,0 +1,251 @@
+// Fuzzy matches of the translation memory.
+// Speed: on the 1,000,000-source memory of bench_translation_memory (GeneratedMemory.h), the best
+// 5 matches at 70 % or more (FindFuzzyMatches) for 2,000 probes: 1,000 sources of the memory with
+// one to three words changed and 1,000 unrelated texts; median and 99th percentile per probe. The
+// peer, in the same run on the same file: one bare FTS5 MATCH of all the probe's trigrams
+// (ORDER BY rank, as many candidates as the memory takes) followed by the same scoring.
+// Index: the time the start-up check takes to build the index of the 1,000,000 sources, and how
+// much the database grows.
+// Quality: on a memory of 100,000 generated sentences, whether the best match found scores what
+// the best of all sources scores (brute force over every source with the same measure).
+//
+// Run: build/bench/bench_fuzzy_matches [--recall-only]
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "GeneratedMemory.h"
+#include "IterationTimes.h"
+#include "env/Application.h"
+#include "env/Escapes.h"
+#include "env/SystemCodePages.h"
+#include "env/UserNotices.h"
+#include "memory/FuzzyMatches.h"
+#include "memory/TdatTranslationHistory.h"
+#include "memory/TextSimilarity.h"
+#include "tests/support/TestEnvironment.h"
+
+using namespace localizer;
+using namespace localizer::bench;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr size_t kCount = 5;
+constexpr int kMinimum = 70;
+constexpr size_t kCandidates = 80;  // as FindFuzzyMatches asks the store for 5 matches
+
+double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> words;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t end = std::min(text.find(' ', start), text.size());
+        words.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return words;
+}
+
+std::string Joined(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
+    return text;
+}
+
+// A pseudo-word of two to four syllables.
+std::string RandomWord(std::mt19937& random) {
+    static const char* const syllables[] = {"ka", "lo", "mi", "ne", "ru", "sa", "te", "vi", "do", "fe", "ga", "hu",
+                                            "pi", "qua", "ro", "si", "tu", "ve", "wo", "xe", "ya", "ze", "bri", "cla",
+                                            "dro", "fle", "gri", "pla", "sto", "tre", "ing", "ion", "er", "al"};
+    std::uniform_int_distribution<int> count(2, 4), pick(0, static_cast<int>(std::size(syllables)) - 1);
+    std::string word;
+    for (int i = count(random); i > 0; --i) word += syllables[pick(random)];
+    return word;
+}
+
+// The text with one to three of its words replaced by others.
+std::string ChangedWords(const std::string& text, std::mt19937& random, const std::vector<std::string>& vocabulary) {
+    std::vector<std::string> words = Words(text);
+    std::uniform_int_distribution<int> changes(1, 3);
+    std::uniform_int_distribution<size_t> position(0, words.size() - 1), word(0, vocabulary.size() - 1);
+    for (int i = changes(random); i > 0; --i) words[position(random)] = vocabulary[word(random)];
+    return Joined(words);
+}
+
+std::string UnrelatedText(std::mt19937& random, const std::vector<std::string>& vocabulary) {
+    std::uniform_int_distribution<int> length(3, 8);
+    std::uniform_int_distribution<size_t> word(0, vocabulary.size() - 1);
+    std::vector<std::string> words;
+    for (int i = length(random); i > 0; --i) words.push_back(vocabulary[word(random)]);
+    return Joined(words);
+}
+
+// The bare peer: every trigram of the probe in one MATCH, ranked by FTS5, then the same scoring.
+class BareFts {
+public:
+    explicit BareFts(sqlite3* db)
+        : match_(db, "SELECT s.SourceString, s.StrID FROM StrIdxTrigrams JOIN StrIdx s ON s.rowid = StrIdxTrigrams.rowid"
+                     " WHERE StrIdxTrigrams MATCH ? ORDER BY rank LIMIT ?"),
+          translations_(db, "SELECT LangId, Translation FROM TrnsHist WHERE SourceStrID = ? COLLATE NOCASE") {}
+
+    size_t Matches(const std::string& probe) {
+        std::string text;
+        for (char c : EncodeDbLiteral(probe))
+            if (c != '\'' && c != '&') text += static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+        std::string query;
+        for (size_t i = 0; i + 3 <= text.size(); ++i) {
+            std::string term = "\"";
+            for (char c : text.substr(i, 3)) term += c == '"' ? std::string("\"\"") : std::string(1, c);
+            query += (query.empty() ? "" : " OR ") + term + "\"";
+        }
+        if (query.empty()) return 0;
+        const std::u32string readable = ReadableText(1252, probe);
+        std::vector<std::pair<double, std::string>> scored;
+        match_.Text(1, query).Int(2, static_cast<int>(kCandidates));
+        while (match_.Step()) {
+            const double similarity =
+                TextSimilarityAtLeast(readable, ReadableText(1252, DecodeDbLiteral(match_.Column(0))), kMinimum / 100.0);
+            if (SimilarityPercent(similarity) >= kMinimum) scored.emplace_back(similarity, match_.Column(1));
+        }
+        match_.Reset();
+        std::sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        size_t found = 0;
+        for (const auto& [similarity, id] : scored) {
+            if (found == kCount) break;
+            bool any = false;
+            translations_.Text(1, id);
+            while (translations_.Step()) any = any || (translations_.Int64(0) & 1023) == 7;
+            translations_.Reset();
+            found += any;
+        }
+        return found;
+    }
+
+private:
+    Statement match_, translations_;
+};
+
+void SpeedOnTheMillion() {
+    testing::ScopedRegistry registry;
+    testing::TempDir dir;
+    CopyCachedMemory(dir.Path());
+    const std::string file = dir.File(kDatabaseFileName);
+    // The copy as a database made before the index: the start-up check builds it.
+    {
+        sqlite3* db = nullptr;
+        Check(sqlite3_open(file.c_str(), &db), db);
+        Check(sqlite3_exec(db,
+                           "DROP TRIGGER \"StrIdxTrigrams.insert\"; DROP TRIGGER \"StrIdxTrigrams.delete\";"
+                           " DROP TRIGGER \"StrIdxTrigrams.update\"; DROP TABLE StrIdxTrigrams; VACUUM",
+                           nullptr, nullptr, nullptr),
+              db);
+        sqlite3_close(db);
+    }
+    const auto before = std::filesystem::file_size(file);
+    const auto buildStart = Clock::now();
+    TdatCommon common(dir.Path().string());
+    const double buildSeconds = Since(buildStart);
+    sqlite3* bare = nullptr;
+    Check(sqlite3_open(file.c_str(), &bare), bare);
+    Check(sqlite3_exec(bare, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr), bare);
+    const auto after = std::filesystem::file_size(file);
+    std::printf("index of %d sources built in %.1f s; database %.0f MB -> %.0f MB (+%.0f %%)\n", kMemorySources,
+                buildSeconds, before / 1e6, after / 1e6, 100.0 * (static_cast<double>(after) / before - 1));
+
+    std::mt19937 random(7);
+    std::vector<std::string> vocabulary;
+    for (int i = 0; i < 500; ++i) vocabulary.push_back(RandomWord(random));
+    std::vector<std::string> probes;
+    std::uniform_int_distribution<int> source(kMemoryResourceStrings, kMemorySources - 1);
+    for (int i = 0; i < 1000; ++i) probes.push_back(ChangedWords(Source(source(random)), random, vocabulary));
+    for (int i = 0; i < 1000; ++i) probes.push_back(UnrelatedText(random, vocabulary));
+
+    BareFts peer(bare);
+    for (size_t i = 0; i < probes.size(); i += 20)  // warms the cache
+        FindFuzzyMatches(common.Database().Store(), probes[i], 0x0407, kCount, kMinimum);
+    std::vector<double> ours, oursSample, bareSample;
+    size_t oursFound = 0, bareFound = 0;
+    for (size_t i = 0; i < probes.size(); ++i) {
+        auto start = Clock::now();
+        const size_t found = FindFuzzyMatches(common.Database().Store(), probes[i], 0x0407, kCount, kMinimum).size();
+        ours.push_back(Since(start));
+        oursFound += found;
+        // The peer ranks every source holding a trigram of the probe: a sample of 100 probes of each kind.
+        if (i % 1000 >= 100) continue;
+        oursSample.push_back(ours.back());
+        start = Clock::now();
+        bareFound += peer.Matches(probes[i]);
+        bareSample.push_back(Since(start));
+    }
+    std::printf("2,000 probes, top %zu at >= %d %%: memory median %.2f ms, p99 %.2f ms (%zu matches)\n", kCount, kMinimum,
+                IterationTimes::At(ours, 0.5) * 1e3, IterationTimes::At(ours, 0.99) * 1e3, oursFound);
+    std::printf("sample of 200 probes: memory median %.2f ms, p99 %.2f ms; bare FTS5 MATCH + scoring median %.2f ms, "
+                "p99 %.2f ms (%zu matches); ratio of medians %.3f\n",
+                IterationTimes::At(oursSample, 0.5) * 1e3, IterationTimes::At(oursSample, 0.99) * 1e3,
+                IterationTimes::At(bareSample, 0.5) * 1e3, IterationTimes::At(bareSample, 0.99) * 1e3, bareFound,
+                IterationTimes::At(oursSample, 0.5) / IterationTimes::At(bareSample, 0.5));
+    sqlite3_close(bare);
+}
+
+void RecallOnAHundredThousand() {
+    testing::ScopedRegistry registry;
+    testing::TempDir dir;
+    std::mt19937 random(11);
+    std::vector<std::string> vocabulary;
+    for (int i = 0; i < 3000; ++i) vocabulary.push_back(RandomWord(random));
+    std::vector<std::string> sources;
+    {
+        TdatCommon common(dir.Path().string());
+        TdatTranslationHistory history(common);
+        std::vector<TTranslationPair> pairs;
+        while (sources.size() < 100000) {
+            std::string text = UnrelatedText(random, vocabulary);
+            if (!FitsTranslationMemory(text)) continue;
+            pairs.push_back({text, "T" + std::to_string(sources.size()), 0x0407});
+            sources.push_back(std::move(text));
+            if (pairs.size() == 5000) {
+                history.AddTranslations(pairs);
+                pairs.clear();
+            }
+        }
+    }
+    TdatCommon common(dir.Path().string());
+    std::vector<std::u32string> readable;
+    for (const std::string& source : sources) readable.push_back(ReadableText(1252, source));
+    std::uniform_int_distribution<size_t> pick(0, sources.size() - 1);
+    int probes = 0, agreeing = 0, withMatch = 0;
+    for (int i = 0; i < 400; ++i) {
+        const std::string probe = i % 4 == 3 ? UnrelatedText(random, vocabulary) : ChangedWords(sources[pick(random)], random, vocabulary);
+        const std::u32string text = ReadableText(1252, probe);
+        double best = 0;
+        for (const std::u32string& source : readable) best = std::max(best, TextSimilarityAtLeast(text, source, kMinimum / 100.0));
+        const int bestScore = SimilarityPercent(best) >= kMinimum ? SimilarityPercent(best) : -1;
+        const std::vector<TFuzzyMatch> found = FindFuzzyMatches(common.Database().Store(), probe, 0x0407, kCount, kMinimum);
+        const int foundScore = found.empty() ? -1 : found.front().Score;
+        ++probes;
+        withMatch += bestScore >= 0;
+        agreeing += foundScore == bestScore;
+    }
+    std::printf("recall on 100,000 sources: the best match found scores as the best of all sources for %d of %d probes "
+                "(%.1f %%; %d of them have a match of %d %% or more)\n",
+                agreeing, probes, 100.0 * agreeing / probes, withMatch, kMinimum);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    SetWarningHandler([](const std::string&) {});
+    TheApplication().OnHint = [](const std::string&) {};
+    RecallOnAHundredThousand();
+    if (argc > 1 && std::string(argv[1]) == "--recall-only") return 0;
+    SpeedOnTheMillion();
+    return 0;
+}
