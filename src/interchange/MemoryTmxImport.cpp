@@ -31,6 +31,7 @@ public:
         ReadTmxFile(fileName, {[this](const std::string& language) { sourceLanguage_ = language; },
                                [this](const TTmxUnit& unit) { Unit(unit); }});
         SendPairs();
+        batch.Commit();
         return result_;
     }
 
