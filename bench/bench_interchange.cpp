@@ -4,13 +4,14 @@
 //   join in source order) and writing the same units with fprintf;
 // - TMX import of a generated file of 1,000,000 units (one German translation each) into an empty
 //   memory, and of 100,000 units to show that memory does not grow with the file, against the four
-//   bare-SQLite statements of an addition for the same pairs in one transaction;
+//   bare-SQLite statements of an addition for the same pairs in one transaction, and the import's
+//   reading of the file alone;
 // - XLIFF export and import of the generated project of 1,000 forms and 20,000 resource strings
 //   (bench/GeneratedProject.h), against the tab-separated exchange file of the same project.
 // Elapsed and processor time of the child; memory: the peak resident set over the resident set
 // before the operation (bench/PeakMemory.h).
 //
-// Run: make bench && build-bench/bench/bench_interchange
+// Run: make bench && build-bench/bench/bench_interchange [xliff|tmx]
 #include <sqlite3.h>
 #include <sys/resource.h>
 
@@ -157,9 +158,7 @@ void MemoryBenchmarks(const testing::TempDir& dir) {
                 Measure("bare SQLite, the same pairs (peer)", [&] { BareImport((empty / kDatabaseFileName).string(), units); });
             }
         }
-        Measure("of which reading the file (both passes' parse, no memory)", [&] {
-            for (int pass = 0; pass < 2; ++pass) ReadTmxFile(file, {});
-        });
+        Measure("of which reading the file (the import's pass, no memory)", [&] { ReadTmxFile(file, {}); });
     }
 }
 
@@ -208,12 +207,18 @@ void ProjectBenchmarks() {
 }  // namespace
 }  // namespace localizer
 
-int main() {
+// With "xliff" or "tmx" only that half runs.
+int main(int argc, char** argv) {
     using namespace localizer;
+    const std::string only = argc > 1 ? argv[1] : "";
+    if (!only.empty() && only != "xliff" && only != "tmx") {
+        std::fprintf(stderr, "usage: %s [xliff|tmx]\n", argv[0]);
+        return 2;
+    }
     testing::ScopedRegistry registry;
     testing::TempDir dir;
     std::printf("| operation | elapsed | processor | peak RSS growth |\n|---|---:|---:|---:|\n");
-    ProjectBenchmarks();
-    MemoryBenchmarks(dir);
+    if (only != "tmx") ProjectBenchmarks();
+    if (only != "xliff") MemoryBenchmarks(dir);
     return 0;
 }

@@ -174,6 +174,7 @@ void SaveNewPairs(benchmark::State& state, TdatTranslationHistory& history) {
             TMemoryBatch batch(&history);
             for (int i = 0; i < kCalls; ++i)
                 history.QueueTranslation("Batch item " + std::to_string(i), "Gespeichert " + std::to_string(i), kGermany);
+            batch.Commit();
         }
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }

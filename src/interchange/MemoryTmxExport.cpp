@@ -2,17 +2,15 @@
 
 #include <map>
 
-#include "env/CodePage.h"
+#include "env/AnsiUtf8.h"
 #include "env/Escapes.h"
 #include "env/Format.h"
 #include "env/SystemCodePages.h"
-#include "env/Utf8Text.h"
 #include "interchange/InterchangeMessages.h"
 #include "interchange/LanguageTag.h"
 #include "interchange/TmxWriter.h"
 #include "memory/DatabaseTables.h"
 #include "memory/TZRDatabase.h"
-#include "memory/TZRTable.h"
 #include "memory/TdatTranslationHistory.h"
 #include "uilang/LanguageCodePage.h"
 
@@ -23,33 +21,28 @@ class MemoryExport {
 public:
     MemoryExport(TZRDatabase& database, const std::string& fileName, LangID sourceLanguage,
                  const std::vector<LangID>& languages)
-        : sources_(database, StrIdxTable()),
-          store_(database.Store()),
+        : store_(database.Store()),
           sourceTag_(RequiredLanguageTag(sourceLanguage)),
           languages_(languages),
           systemCodePage_(SystemAnsiCodePage()),
-          writer_(fileName, sourceTag_) {
-        sources_.ReadOnly = true;
-    }
+          writer_(fileName, sourceTag_) {}
 
+    // One statement streams the sources with their translations.
     TTmxExportResult Run() {
-        sources_.Open();
-        TField& source = sources_.FieldByName("SourceString");
-        TField& id = sources_.FieldByName("StrID");
-        for (sources_.First(); !sources_.Eof(); sources_.Next()) {
-            const std::string text = DecodeDbLiteral(source.AsString());
-            if (!text.starts_with(kResourceStringPrefix)) Source(text, id.AsString());
-        }
+        store_.ForEachTranslatedSource(
+            [this](const std::string& source, const std::vector<TMemoryTranslation>& translations) {
+                const std::string text = DecodeDbLiteral(source);
+                if (!text.starts_with(kResourceStringPrefix)) Source(text, translations);
+            });
         writer_.Finish();
         for (const auto& [language, count] : untagged_) result_.Untagged.emplace_back(language, count);
         return result_;
     }
 
 private:
-    void Source(const std::string& text, const std::string& id) {
-        TTmxUnit unit;
-        unit.Variants.push_back({sourceTag_, Utf8(systemCodePage_, text)});
-        for (const TMemoryTranslation& translation : store_.SourceIdTranslations(id)) {
+    void Source(const std::string& text, const std::vector<TMemoryTranslation>& translations) {
+        unit_.Variants.resize(1);
+        for (const TMemoryTranslation& translation : translations) {
             const auto languageId = static_cast<LangID>(translation.LangId);
             if (!LanguageSelected(languageId, languages_)) continue;
             const TargetLanguage& target = Target(languageId);
@@ -57,12 +50,13 @@ private:
                 ++untagged_[languageId];
                 continue;
             }
-            unit.Variants.push_back({target.Tag, Utf8(target.CodePage, DecodeDbLiteral(translation.Translation))});
+            unit_.Variants.push_back({target.Tag, AnsiToUtf8(target.CodePage, DecodeDbLiteral(translation.Translation))});
         }
-        if (unit.Variants.size() < 2) return;
-        writer_.Unit(unit);
+        if (unit_.Variants.size() < 2) return;
+        unit_.Variants.front() = {sourceTag_, AnsiToUtf8(systemCodePage_, text)};
+        writer_.Unit(unit_);
         ++result_.Units;
-        result_.Translations += static_cast<int64_t>(unit.Variants.size() - 1);
+        result_.Translations += static_cast<int64_t>(unit_.Variants.size() - 1);
     }
 
     // A language's tag and code page, looked up once.
@@ -76,10 +70,7 @@ private:
         return found->second;
     }
 
-    static std::string Utf8(unsigned codePage, std::string_view text) { return WideToUtf8(AnsiToWide(codePage, text)); }
-
-    TZRTable sources_;
-    TMemoryQueries& store_;
+    TStoreConnection& store_;
     std::string sourceTag_;
     const std::vector<LangID>& languages_;
     unsigned systemCodePage_;
@@ -87,6 +78,7 @@ private:
     std::map<LangID, TargetLanguage> targets_;
     std::map<LangID, int64_t> untagged_;
     TTmxExportResult result_;
+    TTmxUnit unit_;  // the source first
 };
 
 }  // namespace

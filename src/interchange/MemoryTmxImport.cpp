@@ -4,10 +4,9 @@
 #include <optional>
 
 #include "env/AnsiCase.h"
-#include "env/CodePage.h"
+#include "env/AnsiUtf8.h"
 #include "env/Format.h"
 #include "env/SystemCodePages.h"
-#include "env/Utf8Text.h"
 #include "interchange/InterchangeMessages.h"
 #include "interchange/LanguageTag.h"
 #include "interchange/TmxReader.h"
@@ -25,12 +24,13 @@ public:
     MemoryImport(TdatTranslationHistory& memory, const std::vector<LangID>& languages)
         : memory_(memory), languages_(languages), systemCodePage_(SystemAnsiCodePage()) {}
 
+    // One pass: a file that turns out to be broken ends the batch without its commit.
     TTmxImportResult Run(const std::string& fileName) {
-        ReadTmxFile(fileName, {});
         TMemoryBatch batch(&memory_);
         ReadTmxFile(fileName, {[this](const std::string& language) { sourceLanguage_ = language; },
                                [this](const TTmxUnit& unit) { Unit(unit); }});
         SendPairs();
+        batch.Commit();
         return result_;
     }
 
@@ -42,7 +42,7 @@ private:
             ++result_.NoSource;
             return;
         }
-        const std::optional<std::string> sourceText = WideToAnsiExact(systemCodePage_, Utf8ToWide(source->Text));
+        const std::optional<std::string> sourceText = Utf8ToAnsiExact(systemCodePage_, source->Text);
         for (const TTmxVariant& variant : unit.Variants)
             if (&variant != source && !SameText(variant.Language, source->Language)) Translation(sourceText, variant);
     }
@@ -67,7 +67,7 @@ private:
             return;
         }
         if (variant.Text.empty()) return;
-        const std::optional<std::string> translation = WideToAnsiExact(target.CodePage, Utf8ToWide(variant.Text));
+        const std::optional<std::string> translation = Utf8ToAnsiExact(target.CodePage, variant.Text);
         if (!source || !translation) {
             ++result_.OutsideCodePage;
         } else if (!FitsTranslationMemory(*source) || !FitsTranslationMemory(*translation)) {

@@ -1,9 +1,9 @@
 #pragma once
 // Adding the translations of a TMX document to the translation memory. The document is read
-// twice, unit by unit: first only checked (nothing is added from a file that turns out to be
-// broken), then added in one batch. The source of a unit is its first variant in the header's
-// source language (any first variant for "*all*"); every other variant is a translation into
-// the language its tag names. Texts go into the memory in its code pages (the sources in the
+// unit by unit and added in one batch, whole or not at all: nothing is added from a file that
+// turns out to be broken, nor when the memory fails on the way. The source of a unit is its
+// first variant in the header's source language (any first variant for "*all*"); every other
+// variant is a translation into the language its tag names. Texts go into the memory in its code pages (the sources in the
 // system's, the translations in their language's) and in its literal form: a pair that does not
 // fit is counted, never cut.
 #include <cstdint>

@@ -30,17 +30,10 @@ std::string Owned(xmlChar* text) {
     return copy;
 }
 
-// libxml2 writes text '&' as "&amp;"; any other reference but the predefined and numeric ones
-// in a serialised unit is an entity reference.
-bool HasEntityReference(std::string_view xml) {
-    for (size_t amp = xml.find('&'); amp != std::string_view::npos; amp = xml.find('&', amp + 1)) {
-        const std::string_view rest = xml.substr(amp + 1);
-        if (rest.starts_with('#')) continue;
-        bool predefined = false;
-        for (const char* name : {"lt;", "gt;", "amp;", "quot;", "apos;"}) predefined = predefined || rest.starts_with(name);
-        if (!predefined) return true;
-    }
-    return false;
+// A node's name with its namespace prefix ("xml:lang").
+std::string QualifiedName(const xmlNs* ns, const xmlChar* name) {
+    std::string qualified = ns && ns->prefix ? Text(ns->prefix) + ":" : std::string();
+    return qualified + Text(name);
 }
 
 // TMX 1.1 to 1.4 (OmegaT writes 1.1) share the structure read here.
@@ -137,16 +130,15 @@ private:
         if (handler_.Header) handler_.Header(sourceLanguage);
     }
 
+    // The unit's subtree, as libxml2 parsed it, copied into a pugixml document.
     void Unit() {
         const int line = Line();
-        const std::string xml = Owned(xmlTextReaderReadOuterXml(reader_));
-        if (!error_.empty()) Fail();
-        if (HasEntityReference(xml)) throw EInterchangeError(Format(SEntitiesRefused, {name_}));
-        pugi::xml_document unit;
-        if (!unit.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata, pugi::encoding_utf8))
-            Fail();
+        const xmlNode* tu = xmlTextReaderExpand(reader_);
+        if (!tu || !error_.empty()) Fail();
+        unit_.reset();
+        Copy(*tu, unit_);
         TTmxUnit content;
-        for (const pugi::xml_node& variant : unit.first_child().children("tuv")) {
+        for (const pugi::xml_node& variant : unit_.first_child().children("tuv")) {
             pugi::xml_attribute language = variant.attribute("xml:lang");
             if (!language) language = variant.attribute("lang");
             if (!language || !*language.value()) throw EInterchangeError(Format(STmxVariantWithoutLanguage, {name_, line}));
@@ -155,10 +147,39 @@ private:
         if (handler_.Unit) handler_.Unit(content);
     }
 
+    // Elements with their attributes, text and CDATA, white space included; comments and
+    // processing instructions are left out. Entity references are refused.
+    void Copy(const xmlNode& node, pugi::xml_node parent) const {
+        switch (node.type) {
+            case XML_ELEMENT_NODE: {
+                pugi::xml_node element = parent.append_child(QualifiedName(node.ns, node.name).c_str());
+                for (const xmlAttr* attribute = node.properties; attribute; attribute = attribute->next) {
+                    std::string value;
+                    for (const xmlNode* part = attribute->children; part; part = part->next) {
+                        if (part->type == XML_ENTITY_REF_NODE) throw EInterchangeError(Format(SEntitiesRefused, {name_}));
+                        value += Text(part->content);
+                    }
+                    element.append_attribute(QualifiedName(attribute->ns, attribute->name).c_str()) = value.c_str();
+                }
+                for (const xmlNode* child = node.children; child; child = child->next) Copy(*child, element);
+                break;
+            }
+            case XML_TEXT_NODE:
+                parent.append_child(pugi::node_pcdata).set_value(Text(node.content).c_str());
+                break;
+            case XML_CDATA_SECTION_NODE:
+                parent.append_child(pugi::node_cdata).set_value(Text(node.content).c_str());
+                break;
+            case XML_ENTITY_REF_NODE: throw EInterchangeError(Format(SEntitiesRefused, {name_}));
+            default: break;
+        }
+    }
+
     xmlTextReader* reader_;
     const std::string& name_;
     const TTmxHandler& handler_;
     std::string error_;
+    pugi::xml_document unit_;
     bool rootSeen_ = false;
     bool headerSeen_ = false;
     bool bodySeen_ = false;

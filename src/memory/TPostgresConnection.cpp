@@ -707,6 +707,79 @@ std::vector<TFuzzyCandidate> TPostgresConnection::FuzzyCandidates(const std::str
     return Candidates(Run(sql, {IndexText(source), static_cast<int32_t>(std::min<size_t>(limit, 1 << 20))}));
 }
 
+void TPostgresConnection::ForEachTranslatedSource(const TMemorySourceVisitor& visit) {
+    if (workLost_) throw EDBEngineError(Format(kLostWork, {server_}));
+    if (workDepth_ == 0 && PQstatus(conn_) != CONNECTION_OK) Reconnect();
+    bool visited = false;
+    for (bool again = false;; again = true) {
+        try {
+            StreamTranslatedSources(visit, visited);
+            return;
+        } catch (const ConnectionGone&) {
+        }
+        if (workDepth_ > 0) {
+            workLost_ = true;
+            throw EDBEngineError(Format(kLostWork, {server_}));
+        }
+        // Made again once, unless the visitor has seen rows already.
+        if (visited || again) throw EDBEngineError(Format(kLost, {server_, OneLine(PQerrorMessage(conn_))}));
+        Reconnect();
+    }
+}
+
+// One statement whose rows come one at a time (libpq's single-row mode): the client holds one
+// source's rows, never the whole memory.
+void TPostgresConnection::StreamTranslatedSources(const TMemorySourceVisitor& visit, bool& visited) {
+    static const std::string sql =
+        "SELECT s.\"SourceString\", s.\"StrID\", t.\"LangId\", t.\"Translation\" FROM \"StrIdx\" s JOIN \"TrnsHist\" t"
+        " ON " + Fold("t.\"SourceStrID\"") + " = " + Fold("s.\"StrID\"") +
+        " ORDER BY s.\"SourceString\", s.\"StrID\", s.rowid, t.rowid";
+    const std::string& name = PreparedName(sql);
+    if (PQsendQueryPrepared(conn_, name.c_str(), 0, nullptr, nullptr, nullptr, 0) != 1) throw ConnectionGone{};
+    // Every result is read, also after an error here or in the visitor: the connection is then
+    // ready for the next statement.
+    struct Drain {
+        pg_conn* conn;
+        ~Drain() {
+            while (pg_result* rest = PQgetResult(conn)) PQclear(rest);
+        }
+    } drain{conn_};
+    if (PQsetSingleRowMode(conn_) != 1) throw ConnectionGone{};
+    std::string source;
+    std::string id;
+    std::vector<TMemoryTranslation> translations;
+    const auto same = [](const std::string& text, const char* value, int length) {
+        return text.size() == static_cast<size_t>(length) && std::memcmp(text.data(), value, text.size()) == 0;
+    };
+    while (pg_result* row = PQgetResult(conn_)) {
+        const ExecStatusType status = PQresultStatus(row);
+        if (status == PGRES_TUPLES_OK) {
+            PQclear(row);
+            continue;
+        }
+        if (status != PGRES_SINGLE_TUPLE) Fail(row);
+        const Result result(row);
+        const char* sourceValue = PQgetvalue(row, 0, 0);
+        const char* idValue = PQgetvalue(row, 0, 1);
+        if (translations.empty() || !same(source, sourceValue, PQgetlength(row, 0, 0)) ||
+            !same(id, idValue, PQgetlength(row, 0, 1))) {
+            if (!translations.empty()) {
+                visited = true;
+                visit(source, translations);
+            }
+            source = result.Text(0, 0);
+            id = result.Text(0, 1);
+            translations.clear();
+        }
+        translations.push_back({static_cast<int32_t>(result.Int64(0, 2)), result.Text(0, 3)});
+    }
+    if (PQstatus(conn_) != CONNECTION_OK) throw ConnectionGone{};
+    if (!translations.empty()) {
+        visited = true;
+        visit(source, translations);
+    }
+}
+
 void TPostgresConnection::BeginWork() {
     if (workDepth_ > 0) {
         Execute("SAVEPOINT work" + std::to_string(workDepth_));

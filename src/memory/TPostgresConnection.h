@@ -62,6 +62,8 @@ public:
     void CommitWork() override;
     void RollbackWork() override;
 
+    void ForEachTranslatedSource(const TMemorySourceVisitor& visit) override;
+
     // The server as messages name it: host, port and database, never the password.
     const std::string& ServerName() const { return server_; }
     // The statements prepared so far.
@@ -82,6 +84,7 @@ private:
     const std::string& PreparedName(const std::string& sql);
     void SendPairs(const std::string& statement, const TMemoryPair* first, const TMemoryPair* last);
     void ReadPairResults(std::vector<bool>& added);
+    void StreamTranslatedSources(const TMemorySourceVisitor& visit, bool& visited);
     Result Run(const std::string& sql, const Parameters& parameters);
     Result RunOnce(const std::string& sql, const Parameters& parameters);
     void Execute(const std::string& sql);

@@ -4,6 +4,7 @@
 #include <sys/vfs.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 
 #include "env/Format.h"
@@ -109,6 +110,7 @@ public:
         Fail(rc);
     }
 
+    sqlite3_stmt* Handle() const { return stmt_; }
     int64_t Int64(int column) const { return sqlite3_column_int64(stmt_, column); }
     std::string Text(int column) const {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
@@ -446,16 +448,34 @@ std::vector<bool> TSqliteConnection::AddMemoryPairs(const std::vector<TMemoryPai
     return added;
 }
 
+// A source added here has no translations yet: its identifier is new.
 bool TSqliteConnection::AddMemoryPair(const TMemoryPair& pair) {
+    static const std::string addSource = "INSERT INTO \"StrIdx\" (\"SourceString\", \"StrID\") VALUES (?, ?)";
+    static const std::string known =
+        "SELECT 1 FROM \"TrnsHist\" WHERE \"SourceStrID\" = ?1 AND \"LangId\" IN (?2, ?3) AND \"Translation\" = ?4 "
+        "LIMIT 1";
+    static const std::string addTranslation =
+        "INSERT INTO \"TrnsHist\" (\"SourceStrID\", \"LangId\", \"Translation\") VALUES (?, ?, ?)";
     std::string id = FindSourceId(pair.Source);
     if (id.empty()) {
         id = pair.NewId;
-        Insert(StrIdxTable(), {pair.Source, id});
+        Statement statement(*this, addSource);
+        statement.Bind(pair.Source);
+        statement.Bind(id);
+        statement.Step();
+    } else {
+        Statement statement(*this, known);
+        statement.Bind(id);
+        statement.Bind(pair.LangId);
+        statement.Bind(pair.OtherLangId);
+        statement.Bind(pair.Translation);
+        if (statement.Step()) return false;
     }
-    if (TranslationExists(id, pair.LangId, pair.Translation) ||
-        (pair.OtherLangId != pair.LangId && TranslationExists(id, pair.OtherLangId, pair.Translation)))
-        return false;
-    Insert(TrnsHistTable(), {id, pair.LangId, pair.Translation});
+    Statement statement(*this, addTranslation);
+    statement.Bind(id);
+    statement.Bind(pair.LangId);
+    statement.Bind(pair.Translation);
+    statement.Step();
     return true;
 }
 
@@ -627,6 +647,35 @@ std::vector<TFuzzyCandidate> TSqliteConnection::FuzzyCandidates(const std::strin
         if (statement.Step()) candidates.push_back({statement.Text(0), statement.Text(1)});
     }
     return candidates;
+}
+
+// The join reads StrIdx in key order and each source's translations off the index "ByID", in
+// the order the query asks for: no sort.
+void TSqliteConnection::ForEachTranslatedSource(const TMemorySourceVisitor& visit) {
+    Statement statement(*this,
+                        "SELECT s.\"SourceString\", s.\"StrID\", t.\"LangId\", t.\"Translation\" FROM \"StrIdx\" s"
+                        " JOIN \"TrnsHist\" t ON t.\"SourceStrID\" = s.\"StrID\" COLLATE NOCASE"
+                        " ORDER BY s.\"SourceString\", s.\"StrID\", t.\"SourceStrID\" COLLATE NOCASE, t.rowid");
+    std::string source;
+    std::string id;
+    std::vector<TMemoryTranslation> translations;
+    const auto columnIs = [&](int column, const std::string& text) {
+        const auto* value = static_cast<const char*>(sqlite3_column_blob(statement.Handle(), column));
+        const auto size = static_cast<size_t>(sqlite3_column_bytes(statement.Handle(), column));
+        return size == text.size() && (size == 0 || std::memcmp(value, text.data(), size) == 0);
+    };
+    bool any = false;
+    while (statement.Step()) {
+        if (!any || !columnIs(0, source) || !columnIs(1, id)) {
+            if (any) visit(source, translations);
+            any = true;
+            source = statement.Text(0);
+            id = statement.Text(1);
+            translations.clear();
+        }
+        translations.push_back({static_cast<int32_t>(statement.Int64(2)), statement.Text(3)});
+    }
+    if (any) visit(source, translations);
 }
 
 void TSqliteConnection::BeginWork() {

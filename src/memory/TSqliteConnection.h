@@ -53,6 +53,8 @@ public:
     void CommitWork() override;
     void RollbackWork() override;
 
+    void ForEachTranslatedSource(const TMemorySourceVisitor& visit) override;
+
     // "wal" or "delete".
     std::string JournalMode();
     // The statements prepared so far, and the query plan SQLite chooses for one.

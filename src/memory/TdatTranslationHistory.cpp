@@ -1,8 +1,9 @@
 #include "memory/TdatTranslationHistory.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <exception>
+#include <iterator>
 
 #include "env/Application.h"
 #include "env/CodePage.h"
@@ -65,35 +66,37 @@ void TdatTranslationHistory::BeforeLanguageReload() {
     tblStrIdx_.Close();
 }
 
-void TdatTranslationHistory::BeginBatch() { ++batchDepth_; }
+void TdatTranslationHistory::BeginBatch() { batches_.push_back({queued_.size(), nullptr}); }
 
-// The unit of work starts with the first change, so a save that changes nothing waits for no
-// other writer.
+// A batch's unit of work starts with its first change, so a save that changes nothing waits for
+// no other writer. Pairs queued before an inner batch began belong to the outer ones: they go to
+// the store before the inner unit of work starts.
 void TdatTranslationHistory::JoinBatch() {
-    if (batchDepth_ > 0 && !batch_) batch_ = std::make_unique<TStoreWork>(database_.Store());
+    for (size_t level = 0; level < batches_.size(); ++level) {
+        if (batches_[level].Work) continue;
+        if (level > 0 && batches_[level].QueuedBefore > 0) SendQueued(batches_[level].QueuedBefore);
+        batches_[level].Work = std::make_unique<TStoreWork>(database_.Store());
+    }
 }
 
-void TdatTranslationHistory::EndBatch() {
-    if (batchDepth_ == 0) return;
-    // The queued pairs belong to the outermost batch's unit of work.
-    std::exception_ptr sendFailure;
-    if (batchDepth_ == 1 && !queued_.empty()) try {
-            SendQueuedTranslations();
-        } catch (...) {
-            sendFailure = std::current_exception();
-        }
-    if (--batchDepth_ > 0) return;
-    const std::unique_ptr<TStoreWork> batch = std::move(batch_);
-    if (!sendFailure) {
-        if (batch) batch->Commit();
-        return;
-    }
-    // What was sent before the failure stays, as it would without a batch.
+void TdatTranslationHistory::CommitBatch() {
+    if (batches_.empty()) return;
     try {
-        if (batch) batch->Commit();
+        // The queued pairs belong to the outermost batch's unit of work.
+        if (batches_.size() == 1 && !queued_.empty()) SendQueuedTranslations();
+        if (batches_.back().Work) batches_.back().Work->Commit();
     } catch (...) {
+        RollbackBatch();
+        throw;
     }
-    std::rethrow_exception(sendFailure);
+    batches_.pop_back();
+}
+
+void TdatTranslationHistory::RollbackBatch() noexcept {
+    if (batches_.empty()) return;
+    const size_t kept = std::min(queued_.size(), batches_.back().QueuedBefore);
+    queued_.erase(queued_.begin() + static_cast<std::ptrdiff_t>(kept), queued_.end());
+    batches_.pop_back();  // the unit of work rolls back
 }
 
 void TdatTranslationHistory::RefreshTables(bool force) {
@@ -135,25 +138,28 @@ bool TdatTranslationHistory::AddTranslation(const std::string& source, const std
     return AddTranslations({{source, translation, langId}}).front();
 }
 
+std::optional<TMemoryPair> TdatTranslationHistory::StoredPair(const TTranslationPair& pair) {
+    TMemoryPair stored{EncodeDbLiteral(pair.Source), {}, static_cast<int32_t>(pair.Language),
+                       // Known for the neutral form of the language is known for the language.
+                       static_cast<int32_t>(SubLangId(pair.Language) == 0 ? pair.Language
+                                                                          : PrimaryLangId(pair.Language)),
+                       EncodeDbLiteral(pair.Translation)};
+    if (stored.Source.size() >= kMaxEncodedLength || stored.Translation.size() >= kMaxEncodedLength) return std::nullopt;
+    stored.NewId = NewUniqueID();
+    return stored;
+}
+
 std::vector<bool> TdatTranslationHistory::AddTranslations(const std::vector<TTranslationPair>& pairs) {
     std::vector<bool> added(pairs.size(), false);
     if (pairs.empty()) return added;
     HintScope hint(Format("Adding to Dictionary: \"%s\"", {pairs.front().Source}));
     std::vector<TMemoryPair> stored;
     std::vector<size_t> storedIndex;
-    for (size_t i = 0; i < pairs.size(); ++i) {
-        const TTranslationPair& pair = pairs[i];
-        TMemoryPair memoryPair{EncodeDbLiteral(pair.Source), {}, static_cast<int32_t>(pair.Language),
-                               // Known for the neutral form of the language is known for the language.
-                               static_cast<int32_t>(SubLangId(pair.Language) == 0 ? pair.Language
-                                                                                  : PrimaryLangId(pair.Language)),
-                               EncodeDbLiteral(pair.Translation)};
-        if (memoryPair.Source.size() >= kMaxEncodedLength || memoryPair.Translation.size() >= kMaxEncodedLength)
-            continue;
-        memoryPair.NewId = NewUniqueID();
-        stored.push_back(std::move(memoryPair));
-        storedIndex.push_back(i);
-    }
+    for (size_t i = 0; i < pairs.size(); ++i)
+        if (std::optional<TMemoryPair> pair = StoredPair(pairs[i])) {
+            stored.push_back(std::move(*pair));
+            storedIndex.push_back(i);
+        }
     if (stored.empty()) return added;
     OpenTables();
     JoinBatch();
@@ -162,17 +168,31 @@ std::vector<bool> TdatTranslationHistory::AddTranslations(const std::vector<TTra
     return added;
 }
 
+// Queued in the store's form: a pair that does not fit is left out at once.
 void TdatTranslationHistory::QueueTranslation(const std::string& source, const std::string& translation,
                                               LangID langId) {
     constexpr size_t kQueuedPairs = 1024;
-    queued_.push_back({source, translation, langId});
-    if (batchDepth_ == 0 || queued_.size() >= kQueuedPairs) SendQueuedTranslations();
+    std::optional<TMemoryPair> pair = StoredPair({source, translation, langId});
+    if (!pair) return;
+    queued_.push_back(std::move(*pair));
+    if (batches_.empty() || queued_.size() >= kQueuedPairs) SendQueuedTranslations();
 }
 
 void TdatTranslationHistory::SendQueuedTranslations() {
-    const std::vector<TTranslationPair> pairs = std::move(queued_);
-    queued_.clear();
-    AddTranslations(pairs);
+    if (queued_.empty()) return;
+    OpenTables();
+    JoinBatch();
+    SendQueued(queued_.size());
+}
+
+void TdatTranslationHistory::SendQueued(size_t count) {
+    if (count == 0) return;
+    HintScope hint(Format("Adding to Dictionary: \"%s\"", {DecodeDbLiteral(queued_.front().Source)}));
+    const auto end = queued_.begin() + static_cast<std::ptrdiff_t>(count);
+    const std::vector<TMemoryPair> pairs(std::make_move_iterator(queued_.begin()), std::make_move_iterator(end));
+    queued_.erase(queued_.begin(), end);
+    for (BatchLevel& batch : batches_) batch.QueuedBefore = batch.QueuedBefore > count ? batch.QueuedBefore - count : 0;
+    database_.Store().AddMemoryPairs(pairs);
 }
 
 // One statement reads the rows of the primary language; they are passed over twice.
@@ -244,11 +264,29 @@ std::vector<TFuzzyMatch> TdatTranslationHistory::FuzzyMatches(const std::string&
     return FindFuzzyMatches(database_.Store(), text, langId, count, minimum);
 }
 
-// Each pair is added in a unit of work of its own: those added before an error stay.
+// The pairs go to the store a thousand at a time, each group in a unit of work of its own: the
+// groups added before a failure of the store stay, and so do the pairs read before an error in
+// the file.
 void TdatTranslationHistory::ImportITEXMLFile(const std::string& fileName) {
-    ReadITEXMLFile(fileName, [this](const std::string& original, const std::string& translation, LangID language) {
-        AddTranslation(original, translation, language);
-    });
+    constexpr size_t kPairsSentTogether = 1024;
+    std::vector<TTranslationPair> pairs;
+    bool storeFailed = false;
+    const auto send = [&] {
+        storeFailed = true;
+        AddTranslations(pairs);
+        storeFailed = false;
+        pairs.clear();
+    };
+    try {
+        ReadITEXMLFile(fileName, [&](const std::string& original, const std::string& translation, LangID language) {
+            pairs.push_back({original, translation, language});
+            if (pairs.size() >= kPairsSentTogether) send();
+        });
+    } catch (...) {
+        if (!storeFailed) send();
+        throw;
+    }
+    send();
 }
 
 }  // namespace localizer

@@ -3,7 +3,6 @@
 // (TrnsHist), both held in the translation-memory literal form. Resource strings shared by
 // name are entries whose source is ".ResourceString." followed by the name.
 #include <cstdint>
-#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,7 +48,7 @@ public:
     // each was stored.
     std::vector<bool> AddTranslations(const std::vector<TTranslationPair>& pairs);
     // Stores the pair as AddTranslation does: in a batch together with the batch's next pairs
-    // (at the latest when the batch ends), outside one at once.
+    // (at the latest when the batch commits), outside one at once.
     void QueueTranslation(const std::string& source, const std::string& translation, LangID langId);
     // The known translations: the exact language's first, then the other variants of the same
     // primary language, each text once (ignoring case).
@@ -64,20 +63,36 @@ public:
     // The fuzzy matches of a text (FindFuzzyMatches).
     std::vector<TFuzzyMatch> FuzzyMatches(const std::string& text, LangID langId, size_t count = kDefaultFuzzyCount,
                                           int minimum = kDefaultFuzzyMinimum);
-    // Adds the translations of an ITE XML translation table.
+    // Adds the translations of an ITE XML translation table, as AddTranslations does, in
+    // groups: what was read before an error in the file, and the groups stored before a failure
+    // of the store, stay added.
     void ImportITEXMLFile(const std::string& fileName);
 
     // Before a user-interface language reload; the next operation opens the tables again.
     void BeforeLanguageReload();
 
-    // Between them, the additions form one unit of work (a language save sends thousands);
-    // batches nest. Ending sends the queued pairs and commits.
+    // Between BeginBatch and CommitBatch the additions form one unit of work (a language save
+    // sends thousands). Batches nest: committing the outermost sends the queued pairs and commits
+    // (a failure raises the store's error and discards the batch); committing an inner one hands
+    // its additions to the outer. Rolling back discards what was added since the batch began.
     void BeginBatch();
-    void EndBatch();
+    void CommitBatch();
+    void RollbackBatch() noexcept;
 
 private:
+    // A batch: the pairs queued before it began, and its unit of work from its first change.
+    struct BatchLevel {
+        size_t QueuedBefore = 0;
+        std::unique_ptr<TStoreWork> Work;
+    };
+
     void OpenTables();
     void JoinBatch();
+    // The pair in the store's form with a new identifier for its source; nothing when a text
+    // does not fit.
+    static std::optional<TMemoryPair> StoredPair(const TTranslationPair& pair);
+    // Sends the first count queued pairs into the unit of work open now.
+    void SendQueued(size_t count);
     // The source's identifier, the source added first when it is missing.
     static std::string AddSource(TDatabaseConnection& store, const std::string& encodedSource);
     std::optional<std::string> ResStrTranslation(const std::string& name, LangID langId);
@@ -90,37 +105,32 @@ private:
     int64_t lastRefresh_ = 0;
     void SendQueuedTranslations();
 
-    std::unique_ptr<TStoreWork> batch_;
-    std::vector<TTranslationPair> queued_;
-    int batchDepth_ = 0;
+    std::vector<BatchLevel> batches_;  // the outermost first
+    std::vector<TMemoryPair> queued_;
 };
 
-// A batch of the memory for the lifetime of the object; nothing without a memory. The
-// additions made before an error stay, as they would without a batch. When the batch ends
-// without an error, a failed commit (a lost server connection) reaches the caller.
+// A batch of the memory for the lifetime of the object; nothing without a memory. Commit sends
+// and commits its additions; a failed commit (a lost server connection) raises the store's error
+// and adds nothing. A batch that ends without Commit (an error on the way) adds nothing.
 class TMemoryBatch {
 public:
-    explicit TMemoryBatch(TdatTranslationHistory* memory)
-        : memory_(memory), exceptions_(std::uncaught_exceptions()) {
+    explicit TMemoryBatch(TdatTranslationHistory* memory) : memory_(memory) {
         if (memory_) memory_->BeginBatch();
     }
-    ~TMemoryBatch() noexcept(false) {
-        if (!memory_) return;
-        if (std::uncaught_exceptions() == exceptions_) {
-            memory_->EndBatch();
-            return;
-        }
-        try {
-            memory_->EndBatch();
-        } catch (...) {
-        }
+    ~TMemoryBatch() {
+        if (memory_) memory_->RollbackBatch();
     }
     TMemoryBatch(const TMemoryBatch&) = delete;
     TMemoryBatch& operator=(const TMemoryBatch&) = delete;
 
+    void Commit() {
+        TdatTranslationHistory* memory = memory_;
+        memory_ = nullptr;
+        if (memory) memory->CommitBatch();
+    }
+
 private:
     TdatTranslationHistory* memory_;
-    int exceptions_;
 };
 
 }  // namespace localizer

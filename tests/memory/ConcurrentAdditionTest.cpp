@@ -38,6 +38,7 @@ std::string Translation(int i) { return "Quelltext " + std::to_string(i); }
         if (::read(startSignal, &go, 1) != 1) ::_exit(3);
         TMemoryBatch batch(batched ? &history : nullptr);
         for (int i = first; i < first + count; ++i) history.AddTranslation(Source(i), Translation(i), 0x0407);
+        batch.Commit();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "child: %s\n", e.what());
         status = 1;

@@ -97,6 +97,21 @@ TEST_P(ITEImportTest, StopsAtAnUnknownLanguageKeepingWhatCameBefore) {
     EXPECT_EQ(Translations("No", 0x0407), Strings{});
 }
 
+// The pairs go to the store in groups; an error keeps every pair read before it, those of the
+// group not yet sent included.
+TEST_P(ITEImportTest, KeepsEveryPairBeforeAnErrorAcrossItsGroups) {
+    std::string xml = "<TTABLE><HEAD><TARGET-LOCALE>1031 DEU</TARGET-LOCALE></HEAD>";
+    for (int i = 0; i < 2500; ++i)
+        xml += "<PACKAGE><STRING><ORIGINAL>\"Line " + std::to_string(i) + "\"</ORIGINAL><TRANSLATION>\"Zeile " +
+               std::to_string(i) + "\"</TRANSLATION></STRING></PACKAGE>";
+    EXPECT_THROW(history.ImportITEXMLFile(Write(xml + "<HEAD><TARGET-LOCALE>1 QQXY</TARGET-LOCALE></HEAD></TTABLE>")),
+                 EITEXMLError);
+    EXPECT_EQ(RowCount(TrnsHistTable()), 2500);
+    EXPECT_EQ(Translations("Line 2499", 0x0407), Strings{"Zeile 2499"});
+    history.ImportITEXMLFile(Write(xml + "</TTABLE>"));
+    EXPECT_EQ(RowCount(TrnsHistTable()), 2500) << "known pairs are not added again";
+}
+
 TEST_P(ITEImportTest, ReportsFilesItCannotReadOrParse) {
     EXPECT_THROW(history.ImportITEXMLFile(Write("<TTABLE><HEAD></TTABLE>")), EITEXMLError);
     const std::string missing = dir.File("missing.xml");

@@ -140,13 +140,14 @@ TEST_F(ServerRestart, ASaveThatLostItsConnectionFailsClearlyAndStoresNothing) {
     EXPECT_EQ(Translations("Open"), std::vector<std::string>{"\xD6" "ffnen"}) << "the next operation goes on";
 }
 
-// A language save sends its pairs in groups: the loss shows when the batch sends the last group.
+// A language save sends its pairs in groups: the loss shows when the commit sends the last group.
 TEST_F(ServerRestart, QueuedPairsThatLostTheirConnectionFailClearlyWhenTheBatchEnds) {
     std::string error;
     try {
         TMemoryBatch batch(history.get());
         for (int i = 0; i < 1500; ++i) history->QueueTranslation("Line " + std::to_string(i), "Zeile", kGermany);
         EXPECT_TRUE(server.Run("restart"));
+        batch.Commit();
     } catch (const EDBEngineError& e) {
         error = e.Message();
     }

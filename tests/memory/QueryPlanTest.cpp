@@ -1,4 +1,5 @@
-// The memory's lookups read index ranges; none scans or sorts a whole table.
+// The memory's lookups read index ranges; none scans or sorts a whole table, and the read of the
+// whole memory walks indexes without a sort.
 #include <gtest/gtest.h>
 
 #include "env/Application.h"
@@ -28,6 +29,9 @@ TEST(QueryPlan, TranslationMemoryLookupsUseIndexes) {
     TheApplication().OnHint = nullptr;
 
     auto& store = dynamic_cast<TSqliteConnection&>(database.common->Database().Store());
+    int sources = 0;
+    store.ForEachTranslatedSource([&](const std::string&, const std::vector<TMemoryTranslation>&) { ++sources; });
+    EXPECT_EQ(sources, 400);
     int checked = 0;
     for (const std::string& sql : store.StatementTexts()) {
         if (sql.find("SELECT ") != 0 ||

@@ -1,10 +1,13 @@
 #include "memory/TdatTranslationHistory.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <stdexcept>
 
 #include "env/Application.h"
+#include "env/Escapes.h"
+#include "memory/DatabaseLocation.h"
 #include "memory/EDatabaseError.h"
 #include "MemoryTestSupport.h"
 
@@ -34,11 +37,31 @@ protected:
         return list;
     }
 
+    // The store raises "refused by the test" when the translation is added.
+    void RefuseTranslation(const std::string& translation) {
+        std::string stored;  // as an SQL string's content
+        for (char c : EncodeDbLiteral(translation)) stored += c == '\'' ? std::string("''") : std::string(1, c);
+        if (store.IsServer()) {
+            testing::RunOnServer(location,
+                                 "CREATE FUNCTION refuse() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                                 "RAISE EXCEPTION 'refused by the test'; END $$; "
+                                 "CREATE TRIGGER refuse BEFORE INSERT ON \"TrnsHist\" FOR EACH ROW WHEN "
+                                 "(NEW.\"Translation\" = '" + stored + "') EXECUTE FUNCTION refuse()");
+            return;
+        }
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(dir.File(kDatabaseFileName).c_str(), &db), SQLITE_OK);
+        const std::string sql = "CREATE TRIGGER refuse BEFORE INSERT ON TrnsHist WHEN NEW.Translation = '" + stored +
+                                "' BEGIN SELECT RAISE(ABORT, 'refused by the test'); END";
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
+
     TdatTranslationHistory history{*common};
     Strings hints;
 };
 
-TEST_P(TdatTranslationHistoryTest, ABatchsAdditionsReachOtherConnectionsTogetherWhenItEnds) {
+TEST_P(TdatTranslationHistoryTest, ABatchsAdditionsReachOtherConnectionsTogetherWhenCommitted) {
     TdatCommon other(location);
     const auto seenByOther = [&] {
         TZRTable rows(other.Database(), TrnsHistTable());
@@ -50,18 +73,24 @@ TEST_P(TdatTranslationHistoryTest, ABatchsAdditionsReachOtherConnectionsTogether
         {
             TMemoryBatch nested(&history);
             history.AddTranslation("File", "Datei", kGermanGermany);
+            nested.Commit();
         }
         history.StoreResStrTranslation("SOpen", kGermanGermany, "\xD6" "ffnen");
         history.AddTranslation("Edit", "Bearbeiten", kGermanGermany);
+        history.QueueTranslation("Yes", "Ja", kGermanGermany);
         EXPECT_EQ(Translations("File", kGermanGermany), Strings{"Datei"}) << "its own connection sees them";
         EXPECT_EQ(seenByOther(), 0);
+        batch.Commit();
+        EXPECT_EQ(seenByOther(), 4);
     }
-    EXPECT_EQ(seenByOther(), 3);
+    EXPECT_EQ(seenByOther(), 4);
     {
         TMemoryBatch unchanged(&history);
         TMemoryBatch none(nullptr);
+        none.Commit();
+        unchanged.Commit();
     }
-    EXPECT_EQ(RowCount(TrnsHistTable()), 3);
+    EXPECT_EQ(RowCount(TrnsHistTable()), 4);
 }
 
 // Each pair sees the ones before it, also across the groups a server receives together.
@@ -84,20 +113,78 @@ TEST_P(TdatTranslationHistoryTest, PairsAddedTogetherAreJudgedInOrder) {
     EXPECT_EQ(Translations("text 299", kGermanGermany), Strings{"Wort"});
 }
 
-// The pairs of a language save wait for the batch; an error ending the batch does not lose them.
-TEST_P(TdatTranslationHistoryTest, QueuedPairsGoWithTheBatch) {
+// The pairs of a language save wait for the batch; an error ending the batch adds none of its
+// additions, those sent to the store on the way included.
+TEST_P(TdatTranslationHistoryTest, ABatchEndedByAnErrorAddsNothing) {
     history.QueueTranslation("Yes", "Ja", kGermanGermany);
     EXPECT_EQ(RowCount(TrnsHistTable()), 1) << "outside a batch at once";
     try {
         TMemoryBatch batch(&history);
         for (int i = 0; i < 1500; ++i) history.QueueTranslation("Line " + std::to_string(i), "Zeile", kGermanGermany);
-        history.QueueTranslation("Yes", "Ja", kGermanGermany);
-        EXPECT_LT(RowCount(TrnsHistTable()), 1501) << "the last pairs are still waiting";
+        history.AddTranslation("File", "Datei", kGermanGermany);
+        history.StoreResStrTranslation("SOpen", kGermanGermany, "\xD6" "ffnen");
+        EXPECT_EQ(Translations("Line 0", kGermanGermany), Strings{"Zeile"}) << "the first group went to the store";
         throw std::runtime_error("the save failed");
     } catch (const std::runtime_error&) {
     }
+    EXPECT_EQ(RowCount(TrnsHistTable()), 1);
+    EXPECT_EQ(RowCount(StrIdxTable()), 1);
+    EXPECT_EQ(Translations("Line 0", kGermanGermany), Strings{});
+    EXPECT_FALSE(history.HasResStrTranslation("SOpen", kGermanGermany));
+
+    // The memory goes on: the next batch adds all it is given.
+    TMemoryBatch batch(&history);
+    for (int i = 0; i < 1500; ++i) history.QueueTranslation("Line " + std::to_string(i), "Zeile", kGermanGermany);
+    batch.Commit();
     EXPECT_EQ(RowCount(TrnsHistTable()), 1501);
     EXPECT_EQ(Translations("Line 1499", kGermanGermany), Strings{"Zeile"});
+}
+
+// An inner batch rolled back takes only its own additions with it, also when the pairs the outer
+// batch queued before it began reach the store while it runs.
+TEST_P(TdatTranslationHistoryTest, AnInnerBatchRolledBackDiscardsOnlyItsOwnAdditions) {
+    for (const bool innerSends : {false, true}) {
+        SCOPED_TRACE(innerSends ? "the inner batch sends" : "the inner batch only queues");
+        const std::string round = innerSends ? "2" : "1";
+        TMemoryBatch outer(&history);
+        history.QueueTranslation("Queued before " + round, "Vorher", kGermanGermany);
+        {
+            TMemoryBatch inner(&history);
+            history.QueueTranslation("Inner " + round, "Innen", kGermanGermany);
+            if (innerSends) {
+                history.AddTranslation("Inner added " + round, "Innen", kGermanGermany);
+                for (int i = 0; i < 1100; ++i) history.QueueTranslation("Inner line " + std::to_string(i), "Zeile", kGermanGermany);
+            }
+        }
+        history.QueueTranslation("Queued after " + round, "Nachher", kGermanGermany);
+        outer.Commit();
+        EXPECT_EQ(Translations("Queued before " + round, kGermanGermany), Strings{"Vorher"});
+        EXPECT_EQ(Translations("Queued after " + round, kGermanGermany), Strings{"Nachher"});
+        EXPECT_EQ(Translations("Inner " + round, kGermanGermany), Strings{});
+        EXPECT_EQ(Translations("Inner added " + round, kGermanGermany), Strings{});
+        EXPECT_EQ(Translations("Inner line 0", kGermanGermany), Strings{});
+    }
+    EXPECT_EQ(RowCount(TrnsHistTable()), 4);
+}
+
+// The store refuses one pair of those the commit sends: the commit raises the store's error and
+// the whole batch is discarded.
+TEST_P(TdatTranslationHistoryTest, ACommitThatFailsRaisesTheStoresErrorAndAddsNothing) {
+    RefuseTranslation("Boom");
+    try {
+        TMemoryBatch batch(&history);
+        history.AddTranslation("File", "Datei", kGermanGermany);
+        history.QueueTranslation("Yes", "Ja", kGermanGermany);
+        history.QueueTranslation("Bang", "Boom", kGermanGermany);
+        batch.Commit();
+        ADD_FAILURE() << "the commit succeeded";
+    } catch (const EDBEngineError& e) {
+        EXPECT_EQ(e.Message(), "refused by the test");
+    }
+    EXPECT_EQ(RowCount(TrnsHistTable()), 0);
+    EXPECT_EQ(RowCount(StrIdxTable()), 0);
+    history.AddTranslation("File", "Datei", kGermanGermany);
+    EXPECT_EQ(Translations("File", kGermanGermany), Strings{"Datei"}) << "the memory goes on";
 }
 
 // A pair the store refuses ends the whole call unsaved; the store goes on.

@@ -122,6 +122,7 @@ void TProjectData::SaveModuleTranslations(TComponentHelper& root, const std::str
 
     if (root.Module) SaveModuleExclusions(*root.Module, GlobalExclusion);
     if (settingsFile_) settingsFile_->UpdateFile();
+    batch.Commit();
     for (TCHValue* value : values)
         if (value) value->Modified = 0;
 }

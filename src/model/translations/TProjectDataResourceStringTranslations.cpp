@@ -153,6 +153,7 @@ void TProjectData::SaveResourceStringTranslations(TResourceStringsHelper& string
 
     SaveResourceStringExclusions(strings, GlobalExclusion);
     if (settingsFile_) settingsFile_->UpdateFile();
+    batch.Commit();
     for (size_t i = 0; i < strings.Count(); ++i) strings.Item(i).SetModified(false);
 }
 

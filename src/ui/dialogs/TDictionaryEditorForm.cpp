@@ -326,12 +326,9 @@ void TDictionaryEditorForm::ImportTmx() {
     if (files.isEmpty()) return;
     const std::string file = Utf8(files.front());
     TTmxImportResult result;
-    try {
+    {
         BusyScope busy(Utf8(ResFormat(TDictionaryEditorForm_SImportingTmx, {file})));
         result = ImportTmxIntoMemory(history_, file, {});
-    } catch (...) {
-        OpenDictionary();  // what was added before a failure of the second pass stays
-        throw;
     }
     OpenDictionary();
     ShowSummary(ResFormat(TDictionaryEditorForm_STmxImported, {file}), result.SummaryLines(ImportSummaryTexts()));

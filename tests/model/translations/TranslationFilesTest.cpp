@@ -435,5 +435,35 @@ TEST_F(ResourceStringFilesTest, LoadLanguageReadsEveryFileOfTheLanguage) {
     EXPECT_EQ(String("Main_SHello").State(), tsUntranslated);
 }
 
+// The memory gets a save's pairs only with the save: a save that fails adds none, and the next
+// one, which finds the items still modified, adds them.
+TEST_F(ResourceStringFilesTest, ASaveThatFailsAddsNothingToTheMemory) {
+    OpenLoaded();
+    Value("MainForm.Caption").SetTranslation("Fenster");
+    String("Main_SHello").SetTranslation("Hallo");
+    String("Main_SBye").SetTranslation("Tschau");
+    String("Main_SBye").SetDictionary(true);
+    fs::create_directories(FormFile(kGerman, ".t5f"));  // the record files cannot be written
+    fs::create_directories(ProjectFile(kGerman, ".t5s"));
+    EXPECT_THROW(SaveForm(kGerman), Exception);
+    EXPECT_THROW(SaveStrings(kGerman), Exception);
+    std::vector<std::string> found;
+    memory_.GetTranslations("Main window", kGerman, found);
+    EXPECT_TRUE(found.empty());
+    memory_.GetTranslations("Hello", kGerman, found);
+    EXPECT_TRUE(found.empty());
+    EXPECT_FALSE(memory_.HasResStrTranslation("Main_SBye", kGerman));
+
+    fs::remove(FormFile(kGerman, ".t5f"));
+    fs::remove(ProjectFile(kGerman, ".t5s"));
+    SaveForm(kGerman);
+    SaveStrings(kGerman);
+    memory_.GetTranslations("Main window", kGerman, found);
+    EXPECT_EQ(found, std::vector<std::string>{"Fenster"});
+    memory_.GetTranslations("Hello", kGerman, found);
+    EXPECT_EQ(found, std::vector<std::string>{"Hallo"});
+    EXPECT_EQ(memory_.GetResStrTranslation("Main_SBye", kGerman), "Tschau");
+}
+
 }  // namespace
 }  // namespace localizer
