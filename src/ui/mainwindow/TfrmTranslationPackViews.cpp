@@ -38,14 +38,6 @@
 namespace localizer {
 namespace {
 
-std::string TrsFileName(TProjectData& project, LangID language) {
-    return ChangeFileExt(project.LanguageFileName(project.FileName(), language), ".TRS");
-}
-
-std::string TrdFileName(TProjectData& project, const std::string& module, LangID language) {
-    return ChangeFileExt(project.LanguageFileName(module, language), ".TRD");
-}
-
 std::string StateText(int32_t state) { return std::to_string(state); }
 
 int StateStyle(int32_t state, bool highlighted) {
@@ -86,37 +78,24 @@ private:
 
 void TfrmTranslationPack::SwitchLanguage(int language) {
     BusyScope busy("");
-    if (currentLanguage_ > 0) {
-        project_->SaveResourceStringTranslations(project_->ResourceStrings, TrsFileName(*project_, currentLanguage_),
-                                                 currentLanguage_);
-        project_->SaveCustomResourceTranslations(project_->CustomResources, currentLanguage_);
-        project_->SaveVersionTranslations(project_->VersionInfo, currentLanguage_);
-    }
-    const std::string remembered = currentModule_;
-    SelectModule("");
+    SaveTranslations();
+    const std::string remembered = CurrentModule();
     // Another process with the language open would save over this window's translations: the
-    // window stays without a language and says who has it.
+    // window stays without a language and says who has it. So it does after any failed open.
     std::exception_ptr refused;
     try {
-        project_->LockLanguage(language > 0 ? static_cast<LangID>(language) : 0);
+        session_->Open(language > 0 ? static_cast<LangID>(language) : 0);
     } catch (const std::exception&) {
         refused = std::current_exception();
-        language = -1;
     }
-    currentLanguage_ = language;
     UpdateGridCodePages();
-    if (language <= 0) {
+    if (!session_->IsOpen()) {
+        SelectModule("");
         Action("miInternationalize")->setChecked(true);
         Tabs_->setCurrentIndex(0);
     } else {
-        for (const TModuleListEntry& entry : project_->Modules())
-            if (entry.Module->Root)
-                project_->LoadModuleTranslations(*entry.Module->Root, TrdFileName(*project_, entry.Path, language));
-        project_->LoadResourceStringTranslations(project_->ResourceStrings, TrsFileName(*project_, language), language);
         RefreshResourceStringGrid();
-        project_->LoadCustomResourceTranslations(project_->CustomResources, language);
         RefreshCustomResourceGrid();
-        project_->LoadVersionTranslations(project_->VersionInfo, language);
         RefreshVersionPage();
         unsaved_.Remember(*project_);
         SelectModule(remembered);
@@ -129,15 +108,9 @@ void TfrmTranslationPack::SwitchLanguage(int language) {
 void TfrmTranslationPack::SelectModule(const std::string& module) {
     BusyScope busy("");
     formsModel_->ResetRows(1);
-    if (currentLanguage_ > 0 && !currentModule_.empty())
-        if (TModuleHelper* current = project_->FindModule(currentModule_); current && current->Root)
-            project_->SaveModuleTranslations(*current->Root, TrdFileName(*project_, currentModule_, currentLanguage_),
-                                             currentLanguage_);
-    currentModule_ = module;
-    TModuleHelper* selected = module.empty() ? nullptr : project_->FindModule(module);
+    session_->SelectModule(module);
+    TModuleHelper* selected = session_->Module();
     if (selected && selected->Root) {
-        const std::string trd = TrdFileName(*project_, module, currentLanguage_);
-        if (currentLanguage_ > 0) project_->LoadModuleTranslations(*selected->Root, trd);
         std::vector<std::string> paths;
         selected->Root->ItemPaths(paths);
         std::vector<std::string> kept;
@@ -175,7 +148,7 @@ bool TfrmTranslationPack::PassesFilters(const TCHValue& value, const std::string
 }
 
 TCHValue* TfrmTranslationPack::FormValueOfRow(size_t row) {
-    TModuleHelper* module = currentModule_.empty() ? nullptr : project_->FindModule(currentModule_);
+    TModuleHelper* module = session_->Module();
     return module && module->Root ? module->Root->FindValue(formsModel_->Row(row).Cells[0]) : nullptr;
 }
 
@@ -270,7 +243,7 @@ void TfrmTranslationPack::RefreshVersionPage() {
     versionFields_["ctlMinorVer"]->setText(QString::number(info.MinorVer));
     versionFields_["ctlRelease"]->setText(QString::number(info.Release));
     versionFields_["ctlBuild"]->setText(QString::number(info.Build));
-    versionFields_["ctlLanguage"]->setText(QString::number(std::max(currentLanguage_, 0)));
+    versionFields_["ctlLanguage"]->setText(QString::number(std::max(CurrentLanguage(), 0)));
     versionFlags_["ctlDebug"]->setChecked(info.Debug);
     versionFlags_["ctlPreRelease"]->setChecked(info.PreRelease);
     versionFlags_["ctlDLL"]->setChecked(false);
@@ -300,7 +273,7 @@ void TfrmTranslationPack::RefreshModuleTree() {
     const QSignalBlocker block(ctlSelectedForm_);
     ctlSelectedForm_->clear();
     ctlSelectedForm_->addItems(paths);
-    ctlSelectedForm_->setCurrentIndex(ctlSelectedForm_->findText(SystemAnsiToQString(currentModule_), Qt::MatchFixedString));
+    ctlSelectedForm_->setCurrentIndex(ctlSelectedForm_->findText(SystemAnsiToQString(CurrentModule()), Qt::MatchFixedString));
 }
 
 void TfrmTranslationPack::RefreshCustomResourceTree() {
@@ -347,7 +320,7 @@ void TfrmTranslationPack::SetDisplayCharSet(int index) {
 
 unsigned TfrmTranslationPack::TranslationCodePage() const {
     if (const unsigned codePage = CharSetCodePage(charSet_)) return codePage;
-    return currentLanguage_ > 0 ? LanguageAnsiCodePage(currentLanguage_) : SystemAnsiCodePage();
+    return CurrentLanguage() > 0 ? LanguageAnsiCodePage(CurrentLanguage()) : SystemAnsiCodePage();
 }
 
 void TfrmTranslationPack::UpdateGridCodePages() {
@@ -384,11 +357,11 @@ void TfrmTranslationPack::LayoutColumns() {
 
 void TfrmTranslationPack::UpdateStatusPanel() {
     if (project_->FileName().empty()) return statusPanel0_->clear();
-    if (currentLanguage_ <= 0) return statusPanel0_->setText(ResStr(TfrmTranslationPack_SInternationalization));
+    if (CurrentLanguage() <= 0) return statusPanel0_->setText(ResStr(TfrmTranslationPack_SInternationalization));
     QString text =
-        SystemAnsiToQString(LanguageDisplayName(currentLanguage_, TZRLCLangDisplayStyle::lsldsLangName)).trimmed() + ' ';
-    if (currentLanguage_ >= 256)
-        text += '(' + SystemAnsiToQString(LocaleText(currentLanguage_, LocaleInfo::CountryName, LocaleTextCopy::General)) + ')';
+        SystemAnsiToQString(LanguageDisplayName(CurrentLanguage(), TZRLCLangDisplayStyle::lsldsLangName)).trimmed() + ' ';
+    if (CurrentLanguage() >= 256)
+        text += '(' + SystemAnsiToQString(LocaleText(CurrentLanguage(), LocaleInfo::CountryName, LocaleTextCopy::General)) + ')';
     statusPanel0_->setText(text);
 }
 
@@ -399,7 +372,7 @@ void TfrmTranslationPack::RebuildLanguageMenu() {
     for (const TLanguageListItem& language : project_->Languages()) {
         auto* item = new QAction(SystemAnsiToQString(language.DisplayName), mnuProject_);
         item->setCheckable(true);
-        item->setChecked(static_cast<int>(language.LanguageID) == currentLanguage_);
+        item->setChecked(static_cast<int>(language.LanguageID) == CurrentLanguage());
         item->setActionGroup(group);
         const int id = static_cast<int>(language.LanguageID);
         connect(item, &QAction::triggered, this, [this, id] {
@@ -459,10 +432,10 @@ TOverviewSelection TfrmTranslationPack::OverviewSelection() const {
 void TfrmTranslationPack::UpdateCommands() {
     TWindowState state;
     state.ProjectOpen = !project_->FileName().empty();
-    state.LanguageCurrent = currentLanguage_ > 0;
+    state.LanguageCurrent = CurrentLanguage() > 0;
     state.InternationalizeChecked = Action("miInternationalize")->isChecked();
     state.Page = ShownPage();
-    state.ModuleCurrent = !currentModule_.empty();
+    state.ModuleCurrent = !CurrentModule().empty();
     state.HasSearchText = Hooks.HasSearchText && Hooks.HasSearchText();
     state.OverviewSelection = OverviewSelection();
     const TCommandState commands = ComputeCommandState(state);
