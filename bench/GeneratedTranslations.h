@@ -10,6 +10,7 @@
 #include "model/forms/TCHValue.h"
 #include "model/forms/TModuleHelper.h"
 #include "model/project/TProjectData.h"
+#include "model/translations/TLanguageSession.h"
 
 namespace localizer::bench {
 
@@ -34,14 +35,11 @@ inline void TranslateResourceStrings(TResourceStringsHelper& strings, const std:
 inline void WriteTranslationFiles(const std::string& projectFile, LangID id, const std::string& prefix) {
     TProjectData project;
     project.Open(projectFile, true);
-    project.LoadLanguage(id);
-    for (TModuleListEntry& entry : project.Modules()) {
-        TranslateForm(*entry.Module->Root, prefix);
-        project.SaveModuleTranslations(*entry.Module->Root, ChangeFileExt(project.LanguageFileName(entry.Path, id), ".TRD"), id);
-    }
+    TLanguageSession session(project);
+    session.Open(id, TLanguageAccess::laEdit, TModuleLoading::mlAll);
+    for (TModuleListEntry& entry : project.Modules()) TranslateForm(*entry.Module->Root, prefix);
     TranslateResourceStrings(project.ResourceStrings, prefix);
-    project.SaveResourceStringTranslations(project.ResourceStrings,
-                                           ChangeFileExt(project.LanguageFileName(projectFile, id), ".TRS"), id);
+    session.Save();
 }
 
 }  // namespace localizer::bench

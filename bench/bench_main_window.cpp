@@ -3,8 +3,8 @@
 // translation files (bench/GeneratedTranslations.h): opening the project, switching to German,
 // selecting one form after another on the forms page, and sorting the resource-string grid by each
 // of its six columns through the grid's header click. Beside them, the engine alone in the same run:
-// TProjectData::Open and LoadLanguage on the same project, with the translation memory attached as
-// the window attaches it.
+// TProjectData::Open and a language session's Open on the same project (every module read, and
+// modules read when needed), with the translation memory attached as the window attaches it.
 //
 // Time: wall time from a steady clock per interaction (manual time), the call and the events it
 // leaves, repaints included, as the user waits for them; max_ms is the slowest single interaction.
@@ -35,6 +35,7 @@
 #include "QuietBenchmarkMain.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/ui/ScriptedQuestions.h"
+#include "model/translations/TLanguageSession.h"
 #include "ui/shared/TDataModules.h"
 #include "ui/grids/TZRStringGrid.h"
 #include "ui/mainwindow/TfrmTranslationPack.h"
@@ -231,15 +232,23 @@ void BM_EngineOpen(benchmark::State& state) {
     ReportMemory(state, sessionMemory[forms].engine);
 }
 
-void BM_EngineLoadLanguage(benchmark::State& state) {
+// Opening German in a language session: every module's translations read first, as the console
+// programs open it (LoadLanguage), or only when a module is needed, as the window opens it.
+void EngineOpenLanguage(benchmark::State& state, TModuleLoading loading) {
     const int forms = static_cast<int>(state.range(0));
     const auto data = DataModules("db-engine");
     TProjectData project;
     project.TranslationMemory = &data->TranslationHistory;
     project.Open(Project(forms).generated.dpr, false);
+    TLanguageSession language(project);
     InteractionTimer timer(state);
-    for (auto _ : state) timer.Time([&] { project.LoadLanguage(kGerman); });
+    for (auto _ : state) {
+        timer.Time([&] { language.Open(kGerman, TLanguageAccess::laRead, loading); });
+        timer.Untimed("leave_ms", [&] { language.Close(); });
+    }
 }
+void BM_EngineLoadLanguage(benchmark::State& state) { EngineOpenLanguage(state, TModuleLoading::mlAll); }
+void BM_EngineOpenLanguage(benchmark::State& state) { EngineOpenLanguage(state, TModuleLoading::mlLazy); }
 
 void BM_OpenProject(benchmark::State& state) {
     WindowSession* session = OpenSession(state);
@@ -301,6 +310,7 @@ void Sizes(benchmark::internal::Benchmark* benchmark) {
 }
 BENCHMARK(BM_EngineOpen)->Apply(Sizes<3>);
 BENCHMARK(BM_EngineLoadLanguage)->Apply(Sizes<3>);
+BENCHMARK(BM_EngineOpenLanguage)->Apply(Sizes<3>);
 BENCHMARK(BM_OpenProject)->Apply(Sizes<3>);
 BENCHMARK(BM_SwitchLanguage)->Apply(Sizes<3>);
 BENCHMARK(BM_SelectModule)->Apply(Sizes<kSelectedModules>);

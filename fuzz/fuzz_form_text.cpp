@@ -11,7 +11,6 @@
 #include "FuzzSupport.h"
 #include "env/Exception.h"
 #include "env/UserNotices.h"
-#include "model/project/ApplicationHandleException.h"
 #include "model/forms/ObjectResourceToText.h"
 #include "model/forms/TModuleHelper.h"
 #include "model/generation/WriteTranslatedForm.h"
@@ -20,7 +19,7 @@ using namespace localizer;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::IsolateSettings();
-    SetApplicationExceptionHandler([](const std::exception&) {});
+    SetWarningHandler([](const std::string&) {});
     return 0;
 }
 

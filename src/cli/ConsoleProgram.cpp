@@ -4,6 +4,7 @@
 #include "env/Application.h"
 #include "env/Format.h"
 #include "env/ProgramPath.h"
+#include "env/TranslatorRegistry.h"
 #include "memory/TdatCommon.h"
 #include "memory/TdatTranslationHistory.h"
 #include "model/project/OutsideProject.h"
@@ -11,7 +12,8 @@
 namespace localizer {
 
 TConsoleProgram::TConsoleProgram(std::ostream& out, std::string programFileName)
-    : out_(out), programFileName_(std::move(programFileName)), project_(std::make_unique<TProjectData>()) {
+    : out_(out), programFileName_(std::move(programFileName)), project_(std::make_unique<TProjectData>()),
+      session_(std::make_unique<TLanguageSession>(*project_)) {
     project_->OnMessage = [this](TProjectData&, const std::string& text) { out_.Line(text); };
     TheApplication().OnHint = [this](const std::string& hint) {
         if (!hint.empty()) out_.Line(hint);
@@ -22,6 +24,7 @@ TConsoleProgram::~TConsoleProgram() {
     TheApplication().OnHint = nullptr;
     project_->OnMessage = nullptr;
     project_->TranslationMemory = nullptr;
+    session_.reset();
     project_.reset();
     translationHistory_.reset();
     common_.reset();
@@ -29,22 +32,22 @@ TConsoleProgram::~TConsoleProgram() {
 
 namespace {
 
-// A language a run locked is given back when the run ends, however it ends.
-class TLanguageUnlock {
+// A language a run opened (and locked) is given back when the run ends, however it ends.
+class TLanguageClose {
 public:
-    explicit TLanguageUnlock(TProjectData& project) : project_(project) {}
-    ~TLanguageUnlock() { project_.LockLanguage(0); }
-    TLanguageUnlock(const TLanguageUnlock&) = delete;
-    TLanguageUnlock& operator=(const TLanguageUnlock&) = delete;
+    explicit TLanguageClose(TLanguageSession& session) : session_(session) {}
+    ~TLanguageClose() { session_.Close(); }
+    TLanguageClose(const TLanguageClose&) = delete;
+    TLanguageClose& operator=(const TLanguageClose&) = delete;
 
 private:
-    TProjectData& project_;
+    TLanguageSession& session_;
 };
 
 }  // namespace
 
 int TConsoleProgram::Main(const std::vector<std::string>& arguments) {
-    const TLanguageUnlock unlock(*project_);
+    const TLanguageClose close(*session_);
     try {
         ShowBanner(ProgramVersionResource());
         OpenDatabase();
@@ -68,6 +71,12 @@ void TConsoleProgram::OpenDatabase() {
     common_ = std::make_unique<TdatCommon>([this](const std::string& message) { out_.Line(message); });
     translationHistory_ = std::make_unique<TdatTranslationHistory>(*common_);
     project_->TranslationMemory = translationHistory_.get();
+}
+
+void TConsoleProgram::OpenLanguage(const std::string& projectFileName, LangID id, TLanguageAccess access) {
+    project_->Open(projectFileName, true);
+    session_->QuickSave = TranslatorRegistry().QuickSave();
+    session_->Open(id, access, TModuleLoading::mlAll);
 }
 
 void TConsoleProgram::ShowOutsideFiles(LangID id) {

@@ -9,6 +9,7 @@
 #include "cli/ConsoleOutput.h"
 #include "env/Exception.h"
 #include "model/project/TProjectData.h"
+#include "model/translations/TLanguageSession.h"
 
 namespace localizer {
 
@@ -46,10 +47,15 @@ protected:
     // A line "outside the project: <path>" for each file or directory the open project names
     // outside its folder (OutsideProjectFiles).
     void ShowOutsideFiles(LangID id);
+    // Opens the project strictly and the language in the session, every module's translations
+    // read; the "QuickSave" setting applies to saving.
+    void OpenLanguage(const std::string& projectFileName, LangID id, TLanguageAccess access);
 
     ConsoleOutput out_;
     std::string programFileName_;
     std::unique_ptr<TProjectData> project_;
+    // The run's language; closed when the run ends, however it ends.
+    std::unique_ptr<TLanguageSession> session_;
     std::unique_ptr<TdatCommon> common_;
     std::unique_ptr<TdatTranslationHistory> translationHistory_;
 };

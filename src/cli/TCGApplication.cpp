@@ -48,9 +48,7 @@ void TCGApplication::Run(const std::vector<std::string>& arguments) {
     compile_ = false;
     libraryFailed_ = false;
     ParseArguments(arguments);
-    project_->Open(projectFileName_, true);
-    project_->LockLanguage(language_);
-    project_->LoadLanguage(language_);
+    OpenLanguage(projectFileName_, language_, TLanguageAccess::laEdit);
     ShowOutsideFiles(language_);
     if (generate_) project_->GenerateLanguage(language_);
     if (compile_ && !project_->BuildLibrary(language_, kInternalCompiler)) libraryFailed_ = true;

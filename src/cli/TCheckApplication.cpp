@@ -24,8 +24,7 @@ void TCheckApplication::Run(const std::vector<std::string>& arguments) {
     arguments_ = {};
     result_ = {};
     arguments_ = ParseCheckArguments(arguments);
-    project_->Open(arguments_.ProjectFileName, true);
-    project_->LoadLanguage(arguments_.Language);
+    OpenLanguage(arguments_.ProjectFileName, arguments_.Language, TLanguageAccess::laRead);
     ShowOutsideFiles(arguments_.Language);
     TdatHighLighting highlighting(*common_);
     TCheckOptions options;

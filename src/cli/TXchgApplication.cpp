@@ -138,10 +138,8 @@ void TXchgApplication::CheckCombination() const {
 void TXchgApplication::Run(const std::vector<std::string>& arguments) {
     Reset();
     ParseArguments(arguments);
-    project_->Open(projectFileName_, true);
     // Reading saves the language's translations: no other process may save them in between.
-    if (operation_ == TOperation::opRead) project_->LockLanguage(language_);
-    project_->LoadLanguage(language_);
+    OpenLanguage(projectFileName_, language_, operation_ == TOperation::opRead ? TLanguageAccess::laEdit : TLanguageAccess::laRead);
     ShowOutsideFiles(language_);
     const std::string fileName =
         exchangeFileName_.empty() ? DefaultExchangeFileName(*project_, language_) : exchangeFileName_;
@@ -161,20 +159,15 @@ void TXchgApplication::WriteExchange(const std::string& fileName) {
         highlighting = std::make_unique<TdatHighLighting>(*common_);
         options.IsHidden = HiddenPropertyFilter(*highlighting);
     }
-    WriteTranslatorFile(*project_, fileName, language_, options);
+    WriteTranslatorFile(*session_, fileName, options);
 }
 
-// The merged resource strings are saved here: this program has no later language change that
-// would save them.
 void TXchgApplication::ReadExchange(const std::string& fileName) {
     TPolicyQuestions questions(out_, policy_);
-    if (const std::optional<TXliffReadResult> result = ReadTranslatorFile(*project_, fileName, language_, questions)) {
+    if (const std::optional<TXliffReadResult> result = ReadTranslatorFile(*session_, fileName, questions)) {
         for (const std::string& line : result->SummaryLines()) out_.Line(line);
         changesSkipped_ = result->ChangesSkipped > 0;
     }
-    project_->SaveResourceStringTranslations(
-        project_->ResourceStrings, ChangeFileExt(project_->LanguageFileName(project_->FileName(), language_), ".TRS"),
-        language_);
 }
 
 void TXchgApplication::ShowUsage() {

@@ -48,6 +48,9 @@ public:
     std::unique_ptr<TTranslatorDirectoriesRegistry> DirectoriesKey;
     std::unique_ptr<TTranslatorCompilerRegistry> CompilerKey;
     std::unique_ptr<TTranslatorPackagesRegistry> PackagesKey;
+
+    // "QuickSave": saving sends only the changed items to the translation memory.
+    bool QuickSave() { return ReadBoolDef("QuickSave", true); }
 };
 
 // The one settings object of the process, created on first use.

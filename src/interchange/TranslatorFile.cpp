@@ -2,6 +2,7 @@
 
 #include "interchange/XliffWriter.h"
 #include "model/exchange/ExchangeFileReader.h"
+#include "model/translations/TLanguageSession.h"
 
 namespace localizer {
 
@@ -9,16 +10,17 @@ TTranslatorFileFormat TranslatorFileFormat(const std::string& fileName) {
     return IsXliffFileName(fileName) ? TTranslatorFileFormat::Xliff : TTranslatorFileFormat::ExchangeFile;
 }
 
-void WriteTranslatorFile(TProjectData& project, const std::string& fileName, LangID id,
-                         const TExchangeWriteOptions& options) {
-    if (TranslatorFileFormat(fileName) == TTranslatorFileFormat::Xliff) return WriteXliffFile(project, fileName, id, options);
-    WriteExchangeFile(project, fileName, id, options);
+void WriteTranslatorFile(TLanguageSession& session, const std::string& fileName, const TExchangeWriteOptions& options) {
+    session.LoadAllModules();
+    if (TranslatorFileFormat(fileName) == TTranslatorFileFormat::Xliff)
+        return WriteXliffFile(session.Project(), fileName, session.Language(), options);
+    WriteExchangeFile(session.Project(), fileName, session.Language(), options);
 }
 
-std::optional<TXliffReadResult> ReadTranslatorFile(TProjectData& project, const std::string& fileName, LangID id,
+std::optional<TXliffReadResult> ReadTranslatorFile(TLanguageSession& session, const std::string& fileName,
                                                    TExchangeQuestions& questions) {
-    if (TranslatorFileFormat(fileName) == TTranslatorFileFormat::Xliff) return ReadXliffFile(project, fileName, id, questions);
-    ReadExchangeFile(project, fileName, id, questions);
+    if (TranslatorFileFormat(fileName) == TTranslatorFileFormat::Xliff) return ReadXliffFile(session, fileName, questions);
+    ReadExchangeFile(session, fileName, questions);
     return std::nullopt;
 }
 

@@ -12,7 +12,7 @@
 
 namespace localizer {
 
-class TProjectData;
+class TLanguageSession;
 
 enum class TTranslatorFileFormat { ExchangeFile, Xliff };
 
@@ -20,13 +20,12 @@ enum class TTranslatorFileFormat { ExchangeFile, Xliff };
 inline constexpr const char* kXliffFileType = "XLIFF 1.2 (*.xlf;*.xliff)|*.xlf;*.xliff";
 
 TTranslatorFileFormat TranslatorFileFormat(const std::string& fileName);
-// The options of the exchange file's encoding are not used for XLIFF, nor XLIFF's for the
-// exchange file.
-void WriteTranslatorFile(TProjectData& project, const std::string& fileName, LangID id,
-                         const TExchangeWriteOptions& options);
-// Reads the file into the language's translation files (the resource strings are left for the
-// caller to save with the language). An XLIFF file gives what it did with its units.
-std::optional<TXliffReadResult> ReadTranslatorFile(TProjectData& project, const std::string& fileName, LangID id,
+// Writes the session's language, every module read first. The options of the exchange file's
+// encoding are not used for XLIFF, nor XLIFF's for the exchange file.
+void WriteTranslatorFile(TLanguageSession& session, const std::string& fileName, const TExchangeWriteOptions& options);
+// Reads the file into the session's language and saves it. An XLIFF file gives what it did with
+// its units.
+std::optional<TXliffReadResult> ReadTranslatorFile(TLanguageSession& session, const std::string& fileName,
                                                    TExchangeQuestions& questions);
 
 }  // namespace localizer

@@ -23,6 +23,7 @@
 #include "model/forms/TCHValue.h"
 #include "model/forms/TModuleHelper.h"
 #include "model/project/TProjectData.h"
+#include "model/translations/TLanguageSession.h"
 #include "uilang/LanguageCodePage.h"
 
 namespace localizer {
@@ -304,11 +305,11 @@ TXliffReadResult MergeXliffText(TProjectData& project, std::string_view bytes, c
     return XliffMerge(project, id, questions).Run(files);
 }
 
-TXliffReadResult ReadXliffFile(TProjectData& project, const std::string& fileName, LangID id,
-                               TExchangeQuestions& questions) {
-    const TXliffReadResult result = MergeXliffText(project, ReadWholeFile(fileName), fileName, id, questions);
-    SaveFormTranslations(project, id);
-    if (project.VersionInfo.Count() > 0) project.SaveVersionTranslations(project.VersionInfo, id);
+TXliffReadResult ReadXliffFile(TLanguageSession& session, const std::string& fileName, TExchangeQuestions& questions) {
+    const std::string bytes = ReadWholeFile(fileName);
+    session.LoadAllModules();
+    const TXliffReadResult result = MergeXliffText(session.Project(), bytes, fileName, session.Language(), questions);
+    session.Save();
     return result;
 }
 

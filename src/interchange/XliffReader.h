@@ -20,6 +20,7 @@
 
 namespace localizer {
 
+class TLanguageSession;
 class TProjectData;
 
 // Larger files are refused before they are read.
@@ -40,10 +41,8 @@ struct TXliffReadResult {
 // The merge alone; nothing is saved. The name is the file's, for messages.
 TXliffReadResult MergeXliffText(TProjectData& project, std::string_view bytes, const std::string& name, LangID id,
                                 TExchangeQuestions& questions);
-// Reads and merges the file, then saves the translation files of every form and the version
-// strings for the language. Resource-string translations are left for the caller to save with
+// Reads the file and merges it into the session's language (every module read first), then saves
 // the language.
-TXliffReadResult ReadXliffFile(TProjectData& project, const std::string& fileName, LangID id,
-                               TExchangeQuestions& questions);
+TXliffReadResult ReadXliffFile(TLanguageSession& session, const std::string& fileName, TExchangeQuestions& questions);
 
 }  // namespace localizer

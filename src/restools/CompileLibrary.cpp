@@ -40,18 +40,17 @@ std::string TemplateFileName() {
     return AppendToPath(std::filesystem::path(ProgramFileName()).parent_path().string(), "QX00LTPL.DLL");
 }
 
-bool CompileLibrary(const std::string& SourceFile, const std::string& OutputDir, const TCompilerMessageEvent& OnMessage,
-                    void* Sender) {
+void CompileLibrary(const std::string& SourceFile, const std::string& OutputDir, const TCompilerMessageEvent& OnMessage) {
     const auto report = [&](const std::string& text) {
-        if (OnMessage) OnMessage(Sender, text);
+        if (OnMessage) OnMessage(text);
     };
+    bool missing = false;
     try {
         report("Parsing " + SourceFile + "...");
         TMemoryStream sourceText;
         sourceText.LoadFromFile(ExpandFileName(SourceFile));
         LibrarySource source = ReadLibrarySource(sourceText.Bytes());
 
-        bool missing = false;
         for (std::string& file : source.ResourceFiles) {
             file = ExpandFileName(file);
             std::error_code error;
@@ -87,12 +86,11 @@ bool CompileLibrary(const std::string& SourceFile, const std::string& OutputDir,
                 throw Exception(failure);
             }
         }
-        report(missing ? "Errors found" : "Done");
-        return !missing;
     } catch (const Exception& error) {
-        report("Error: " + error.Message());
-        return false;
+        throw ECompilerError("Error: " + error.Message());
     }
+    if (missing) throw ECompilerError("Errors found");
+    report("Done");
 }
 
 }  // namespace localizer

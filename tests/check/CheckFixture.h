@@ -8,6 +8,7 @@
 #include "model/forms/TComponentHelper.h"
 #include "model/forms/TModuleHelper.h"
 #include "model/project/TProjectData.h"
+#include "model/translations/TLanguageSession.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace localizer::testing {
@@ -70,7 +71,8 @@ inline std::vector<TranslationRow> FaultyTranslations() {
 inline void WriteTranslations(const std::string& projectFile, const std::vector<TranslationRow>& rows) {
     TProjectData project;
     project.Open(projectFile, true);
-    project.LoadLanguage(kGerman);
+    TLanguageSession session(project);
+    session.Open(kGerman, TLanguageAccess::laEdit, TModuleLoading::mlAll);
     for (const TranslationRow& row : rows) {
         if (*row.Module) {
             TCHValue* value = project.FindModule(row.Module)->Root->FindValue(row.Path);
@@ -82,11 +84,7 @@ inline void WriteTranslations(const std::string& projectFile, const std::vector<
             item->SetState(row.State);
         }
     }
-    for (TModuleListEntry& entry : project.Modules())
-        project.SaveModuleTranslations(*entry.Module->Root,
-                                       ChangeFileExt(project.LanguageFileName(entry.Path, kGerman), ".TRD"), kGerman);
-    project.SaveResourceStringTranslations(
-        project.ResourceStrings, ChangeFileExt(project.LanguageFileName(project.FileName(), kGerman), ".TRS"), kGerman);
+    session.Save();
 }
 
 // A copy of the clean fixture (with the faulty one's files over it when asked) and its

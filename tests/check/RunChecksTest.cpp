@@ -9,6 +9,7 @@
 #include "check/RunChecks.h"
 #include "memory/TdatCommon.h"
 #include "memory/TdatHighLighting.h"
+#include "tests/support/ReadLanguage.h"
 
 namespace localizer {
 namespace {
@@ -19,7 +20,7 @@ class RunChecksTest : public ::testing::Test {
 protected:
     TCheckReport Check(const std::string& projectFile, std::optional<size_t> maxUntranslated = std::nullopt) {
         project_.Open(projectFile, true);
-        project_.LoadLanguage(testing::kGerman);
+        testing::ReadLanguage(project_, testing::kGerman);
         TCheckOptions options;
         options.Language = testing::kGerman;
         options.MaxUntranslated = maxUntranslated;

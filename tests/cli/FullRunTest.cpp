@@ -11,6 +11,7 @@
 #include "model/forms/TCHValue.h"
 #include "model/forms/TModuleHelper.h"
 #include "model/project/TProjectData.h"
+#include "model/translations/TLanguageSession.h"
 #include "tests/restools/PeerTools.h"
 #include "tests/support/RunCommand.h"
 #include "tests/support/TestEnvironment.h"
@@ -102,7 +103,7 @@ TEST_F(DemoProjectRun, GeneratesBeforeCompilingAndPrintsEveryStep) {
         expected.push_back(std::string("Reading Translation File ") + form + ".t5f...");
     }
     expected.insert(expected.end(), {"Reading Translation File DemoApp.TRS...", "Reading Translation File DemoApp.t5s...",
-                                     "Reading Translation File ...", "Reading Translation File ...",
+                                     "Reading Translation File Help.TRR...", "Reading Translation File DemoApp.TRD...",
                                      "Generating Translation...", "Writing Translation File DemoApp.StringRes.RES...",
                                      "Generating Translation..."});
     for (const char* form : {"Main", "BaseDlg", "OrderDlg", "AboutDlg"}) {
@@ -225,13 +226,12 @@ TEST(CompiledModuleRun, TranslatesTheModulesFormsAndStrings) {
     {
         TProjectData project;
         project.Open(dir.File("App.dll"), true);
-        project.LoadLanguage(0x0407);
+        TLanguageSession session(project);
+        session.Open(0x0407, TLanguageAccess::laEdit, TModuleLoading::mlAll);
         TComponentHelper& root = *project.Modules().at(0).Module->Root;
         root.FindValue("Form1.Caption")->SetTranslation("Hallo");
         project.ResourceStrings.FindItem(17, "")->SetTranslation("Auf Wiedersehen");
-        project.SaveModuleTranslations(root, ChangeFileExt(project.LanguageFileName(project.Modules()[0].Path, 0x0407), ".TRD"), 0x0407);
-        project.SaveResourceStringTranslations(project.ResourceStrings,
-                                               ChangeFileExt(project.LanguageFileName(dir.File("App.dll"), 0x0407), ".TRS"), 0x0407);
+        session.Save();
     }
     const CliRun run = RunCli(dir.File("App.dll") + " -LDEU -G -C");
     ASSERT_EQ(run.status, 0) << ::testing::PrintToString(run.lines);

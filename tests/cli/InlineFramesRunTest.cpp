@@ -16,6 +16,7 @@
 #include "interchange/XliffWriter.h"
 #include "model/exchange/ExchangeFileReader.h"
 #include "model/exchange/ExchangeFileWriter.h"
+#include "model/translations/TLanguageSession.h"
 #include "model/translations/TranslationFileAccess.h"
 #include "model/translations/TranslationFileFormat.h"
 #include "tests/interchange/XmlLint.h"
@@ -56,9 +57,10 @@ protected:
     ~InlineFramesRun() override { fs::current_path(previousDirectory_); }
 
     std::string File(const std::string& name) const { return dir_.File(name); }
-    void Open(TProjectData& project) {
-        project.Open(File("Frames.dpr"), true);
-        project.LoadLanguage(kGerman);
+    // The project with German open for editing, every module read.
+    void Open(TLanguageSession& session) {
+        session.Project().Open(File("Frames.dpr"), true);
+        session.Open(kGerman, TLanguageAccess::laEdit, TModuleLoading::mlAll);
     }
     static TComponentHelper& Main(TProjectData& project) { return *project.FindModule("Main.dfm")->Root; }
     static TCHValue& Value(TProjectData& project, const std::string& path) {
@@ -66,17 +68,13 @@ protected:
         if (!value) throw std::runtime_error("no item " + path);
         return *value;
     }
-    void SaveMain(TProjectData& project) {
-        TModuleHelper& module = *project.FindModule("Main.dfm");
-        project.SaveModuleTranslations(*module.Root, ChangeFileExt(project.LanguageFileName(module.FileName, kGerman), ".TRD"),
-                                       kGerman);
-    }
     // Translates the captions and saves the translation files.
     void Translate() {
         TProjectData project;
-        Open(project);
+        TLanguageSession session(project);
+        Open(session);
         for (const auto& [path, text] : kGermanCaptions) Value(project, path).SetTranslation(text);
-        SaveMain(project);
+        session.Save();
     }
 
     fs::path previousDirectory_;
@@ -86,7 +84,8 @@ protected:
 
 TEST_F(InlineFramesRun, EachFramesItemsHaveTheirOwnPathsAndOriginals) {
     TProjectData project;
-    Open(project);
+    TLanguageSession session(project);
+    Open(session);
     const std::vector<std::string> paths = PathsOf(Main(project));
     EXPECT_EQ(std::set<std::string>(paths.begin(), paths.end()).size(), paths.size()) << "paths unique in the form";
     const std::pair<const char*, const char*> expected[] = {
@@ -109,7 +108,8 @@ TEST_F(InlineFramesRun, EachFramesItemsHaveTheirOwnPathsAndOriginals) {
 TEST_F(InlineFramesRun, TranslationFilesKeepBothFrames) {
     Translate();
     TProjectData project;
-    Open(project);
+    TLanguageSession session(project);
+    Open(session);
     for (const auto& [path, text] : kGermanCaptions) {
         EXPECT_EQ(Value(project, path).State, tsTranslated) << path;
         EXPECT_EQ(Value(project, path).Translation(), text) << path;
@@ -128,7 +128,8 @@ TEST_F(InlineFramesRun, OldPathsLoadWhereTheyAreUnambiguous) {
     WriteTranslationFile(File("DEU/Main.t5f"), old.Finish());
     {
         TProjectData project;
-        Open(project);
+        TLanguageSession session(project);
+        Open(session);
         EXPECT_EQ(Value(project, "btnOK.Caption").Translation(), "OK!");
         for (const char* path : {"FrameA.grp.Caption", "FrameB.grp.Caption", "FrameA.chkEnabled.Caption",
                                  "FrameB.chkEnabled.Caption"})
@@ -139,12 +140,13 @@ TEST_F(InlineFramesRun, OldPathsLoadWhereTheyAreUnambiguous) {
     main.erase(frameB, main.find("  object btnOK") - frameB);
     WriteFile(File("Main.dfm"), main);
     TProjectData project;
-    Open(project);
+    TLanguageSession session(project);
+    Open(session);
     EXPECT_EQ(Value(project, "FrameA.grp.Caption").Translation(), "Ziehen und Ablegen");
     EXPECT_EQ(Value(project, "FrameA.grp.Caption").State, tsTranslated);
     EXPECT_EQ(Value(project, "FrameA.chkEnabled.Caption").Translation(), "Ziehen erlauben");
     // Saved again, the file has the new paths.
-    SaveMain(project);
+    session.Save();
     TRecordFileReader saved(*ReadTranslationFile(File("DEU/Main.t5f")));
     std::vector<std::string> identifiers;
     for (TTranslationRecord record; saved.Next(record);) identifiers.push_back(record.Identifier);
@@ -154,7 +156,8 @@ TEST_F(InlineFramesRun, OldPathsLoadWhereTheyAreUnambiguous) {
 TEST_F(InlineFramesRun, ExchangeFilesCarryEachFrameAndReadBackIntoIt) {
     Translate();
     TProjectData project;
-    Open(project);
+    TLanguageSession session(project);
+    Open(session);
     std::string text = ExchangeFileText(project, kGerman, TExchangeWriteOptions{});
     const std::string frameA = "\nFrameA.grp.Caption\t\"Drag and drop\"\t\"Ziehen und Ablegen\"\t";
     const std::string frameB = "\nFrameB.grp.Caption\t\"Internet scripting\"\t\"Internet-Skripte:\"\t";
@@ -171,7 +174,8 @@ TEST_F(InlineFramesRun, ExchangeFilesCarryEachFrameAndReadBackIntoIt) {
 TEST_F(InlineFramesRun, XliffIdsAreUniqueAndTheFileValidates) {
     Translate();
     TProjectData project;
-    Open(project);
+    TLanguageSession session(project);
+    Open(session);
     TExchangeWriteOptions options;
     options.PropertyClasses = kStringProperties | kNumericProperties | kSymbolProperties;
     std::string text = XliffFileText(project, kGerman, options);
@@ -223,7 +227,8 @@ TEST_F(InlineFramesRun, TheLibraryHoldsBothTranslatedCaptionsAndTheCheckNamesThe
     EXPECT_TRUE(has("FrameA.chkEnabled.Caption", "Allow dragging"));
 
     TProjectData project;
-    Open(project);
+    TLanguageSession session(project);
+    Open(session);
     TCheckOptions options;
     options.Language = kGerman;
     const TCheckReport report = RunChecks(project, options);

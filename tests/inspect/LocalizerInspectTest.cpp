@@ -105,9 +105,8 @@ protected:
         testing::WriteFile(File("Test.dpr"), source + "end.\r\n");
         fs::create_directories(File("out"));
         std::string report;
-        const bool built = CompileLibrary(File("Test.dpr"), File("out"),
-                                          [&](void*, const std::string& line) { report += line + "\n"; }, nullptr);
-        EXPECT_TRUE(built) << report;
+        EXPECT_NO_THROW(CompileLibrary(File("Test.dpr"), File("out"), [&](const std::string& line) { report += line + "\n"; }))
+            << report;
         return File("out/Test." + extension);
     }
 

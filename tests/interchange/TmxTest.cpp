@@ -99,15 +99,17 @@ TEST_F(Tmx, AMemoryOfTwoLanguagesSurvivesExportAndImport) {
 
 // A project's resource strings reach the memory, and through it the TMX file, as the text a user
 // reads: real tab, carriage return and line feed, which a TMX with the same strings matches.
-class TmxOfAProject : public testing::ExchangeProject {};
+class TmxOfAProject : public testing::ExchangeProject {
+protected:
+    TmxOfAProject() { access_ = TLanguageAccess::laEdit; }
+};
 
 TEST_F(TmxOfAProject, ResourceStringsTravelWithRealControlCharacters) {
     Memory memory(File("db"));
     project_.TranslationMemory = &memory.history;
     Open();
     String("Main_SBye").SetTranslation("Tsch\xFC\\x09ss\\r\\n");  // storage form
-    project_.SaveResourceStringTranslations(
-        project_.ResourceStrings, ChangeFileExt(project_.LanguageFileName(project_.FileName(), kGerman), ".TRS"), kGerman);
+    session_.Save();
     EXPECT_EQ(memory.Translations("Bye\r\n", kGerman), std::vector<std::string>{"Tsch\xFC\tss\r\n"});
 
     ExportMemoryToTmx(memory.common.Database(), File("memory.tmx"), kEnglish, {});

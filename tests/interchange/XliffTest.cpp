@@ -46,6 +46,7 @@ std::vector<std::string> Items(TProjectData& project) {
 
 class Xliff : public testing::ExchangeProject {
 protected:
+    Xliff() { access_ = TLanguageAccess::laEdit; }
     // Caption translated (with the form's characters the XML needs to escape), Hint unclear,
     // Main_SBye protected, everything else untranslated.
     void Translate() {
@@ -184,10 +185,7 @@ TEST_F(Xliff, ATranslatedTargetComesBackWithItsStateIntoTheTranslationFiles) {
     Replace(text, "<source>Main | \"window\"</source>", "<source>Main | \"window\"</source><target>Hauptfenster</target>");
     WriteFile(File("de.xlf"), text);
     ScriptedQuestions none;
-    ReadXliffFile(project_, File("de.xlf"), kGerman, none);
-    project_.SaveResourceStringTranslations(project_.ResourceStrings,
-                                            ChangeFileExt(project_.LanguageFileName(project_.FileName(), kGerman), ".TRS"),
-                                            kGerman);
+    ReadXliffFile(session_, File("de.xlf"), none);
 
     TProjectData reopened;
     Open(reopened);
@@ -511,7 +509,7 @@ TEST_F(Xliff, AFileLargerThanTheLimitIsRefusedUnread) {
     std::filesystem::resize_file(name, uintmax_t{2} << 30);
     ScriptedQuestions none;
     try {
-        ReadXliffFile(project_, name, kGerman, none);
+        ReadXliffFile(session_, name, none);
         FAIL() << "no error";
     } catch (const EInterchangeError& e) {
         EXPECT_EQ(e.Message(), name + " is too large: 2048 MB (at most 512 MB can be read)");

@@ -37,14 +37,16 @@ protected:
                            "//TRN <Marker, please do not modify this line!\r\n" +
                                directives + "end.\r\n");
     }
+    // The report's lines, the error's message the last of them after a failure.
     bool Compile(const std::string& source, const std::string& outputDir) {
         lines_.clear();
-        return CompileLibrary(source, outputDir,
-                              [this](void* sender, const std::string& text) {
-                                  EXPECT_EQ(sender, this);
-                                  lines_.push_back(text);
-                              },
-                              this);
+        try {
+            CompileLibrary(source, outputDir, [this](const std::string& text) { lines_.push_back(text); });
+            return true;
+        } catch (const ECompilerError& error) {
+            lines_.push_back(error.Message());
+            return false;
+        }
     }
 
     testing::ScopedRegistry registry_;
@@ -186,6 +188,31 @@ TEST_F(CompileLibraryTest, ReportsEveryMissingFileBeforeGivingUp) {
     EXPECT_FALSE(std::filesystem::exists(File("Main.DLL")));
 }
 
+// A library not built is a compiler error whose message is the report's last line; the lines
+// before it went to the report.
+TEST_F(CompileLibraryTest, AFailureIsACompilerErrorCarryingItsMessage) {
+    struct Case {
+        std::string source;
+        std::string message;
+        size_t reported;
+    };
+    const Case cases[] = {
+        {Source("{$R '" + File("gone.res") + "'}\r\n"), "Errors found", 2},
+        {File("missing.dpr"), "Error: Cannot open file " + File("missing.dpr"), 1},
+    };
+    for (const Case& test : cases) {
+        Lines reported;
+        try {
+            CompileLibrary(test.source, registry_.Dir().Path().string(),
+                           [&](const std::string& text) { reported.push_back(text); });
+            ADD_FAILURE() << "built from " << test.source;
+        } catch (const ECompilerError& error) {
+            EXPECT_EQ(error.Message(), test.message);
+            EXPECT_EQ(reported.size(), test.reported) << ::testing::PrintToString(reported);
+        }
+    }
+}
+
 TEST_F(CompileLibraryTest, ReportsErrorsOfTheFilesOnce) {
     Write("bad.res", std::string(32, '\x01'));
     EXPECT_FALSE(Compile(Source("{$R '" + File("bad.res") + "'}\r\n"), registry_.Dir().Path().string()));
@@ -198,7 +225,7 @@ TEST_F(CompileLibraryTest, ReportsErrorsOfTheFilesOnce) {
     Write("a.res", ResFileBuilder().Bytes());
     EXPECT_FALSE(Compile(Source("{$R '" + File("a.res") + "'}\r\n"), File("no/such/dir")));
     EXPECT_EQ(lines_.back(), "Error: Cannot create file " + File("no/such/dir/Main.DLL"));
-    EXPECT_TRUE(CompileLibrary(Source("{$R '" + File("a.res") + "'}\r\n"), registry_.Dir().Path().string(), nullptr, nullptr))
+    EXPECT_NO_THROW(CompileLibrary(Source("{$R '" + File("a.res") + "'}\r\n"), registry_.Dir().Path().string(), nullptr))
         << "no message callback";
 }
 
@@ -245,8 +272,14 @@ protected:
 TEST(CompileLibraryChild, DISABLED_Run) {
     const char* source = std::getenv("LOCALIZER_CHILD_SOURCE");
     ASSERT_TRUE(source);
-    const bool result = CompileLibrary(source, std::getenv("LOCALIZER_CHILD_OUTPUT"),
-                                       [](void*, const std::string& text) { std::cout << "LINE " << text << "\n"; }, nullptr);
+    bool result = true;
+    try {
+        CompileLibrary(source, std::getenv("LOCALIZER_CHILD_OUTPUT"),
+                       [](const std::string& text) { std::cout << "LINE " << text << "\n"; });
+    } catch (const ECompilerError& error) {
+        std::cout << "LINE " << error.Message() << "\n";
+        result = false;
+    }
     std::cout << "RESULT " << result << std::endl;
 }
 

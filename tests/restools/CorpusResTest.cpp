@@ -40,8 +40,8 @@ TEST(CorpusRes, LinksLikeBinutils) {
         std::filesystem::copy_file(files[i], res);
         testing::WriteFile(file("L" + std::to_string(i) + ".dpr"), "library L;\r\n{$R '" + res + "'}\r\nend.\r\n");
         std::vector<std::string> lines;
-        ASSERT_TRUE(CompileLibrary(file("L" + std::to_string(i) + ".dpr"), registry.Dir().Path().string(),
-                                   [&](void*, const std::string& text) { lines.push_back(text); }, nullptr))
+        ASSERT_NO_THROW(CompileLibrary(file("L" + std::to_string(i) + ".dpr"), registry.Dir().Path().string(),
+                                       [&](const std::string& text) { lines.push_back(text); }))
             << files[i] << "\n" << ::testing::PrintToString(lines);
         const std::string binutils = file("B" + std::to_string(i) + ".dll");
         ASSERT_EQ(testing::RunCommand("i686-w64-mingw32-windres -J res -O coff " + testing::ShellQuote(res) + " -o " +

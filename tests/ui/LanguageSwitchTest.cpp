@@ -23,6 +23,7 @@
 #include "ui/resources/ResourceModuleSwitching.h"
 #include "ui/text/UiText.h"
 #include "uilang/VersionLanguage.h"
+#include "tests/support/ReadLanguage.h"
 
 namespace localizer::testing {
 namespace {
@@ -207,7 +208,7 @@ TEST(ProgramTranslationsTest, EveryItemOfTheProgramIsTranslatedIntoGermanAndFren
     for (LangID language : {kGerman, kFrench}) {
         TProjectData project;
         project.Open(registry.Dir().File("forms/localizer.dpr"), true);
-        project.LoadLanguage(language);
+        testing::ReadLanguage(project, language);
         std::vector<std::string> untranslated;
         const auto done = [](int32_t state) { return state == tsTranslated || state == tsProtected; };
         for (size_t i = 0; i < project.ResourceStrings.Count(); ++i)

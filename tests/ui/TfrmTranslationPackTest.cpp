@@ -25,6 +25,7 @@
 #include "memory/DisplaySettings.h"
 #include "model/forms/TComponentHelper.h"
 #include "model/forms/TModuleHelper.h"
+#include "tests/support/ReadLanguage.h"
 #include "ui/dialogs/TfrmNewLanguage.h"
 #include "ui/mainwindow/TProjectHistory.h"
 #include "ui/resources/TResourceModule.h"
@@ -52,13 +53,13 @@ protected:
     std::string SavedTranslation(int language, const std::string& module, const std::string& path) {
         TProjectData project;
         project.Open(ProjectFile(), false);
-        project.LoadLanguage(language);
+        testing::ReadLanguage(project, language);
         return project.FindModule(module)->Root->FindValue(path)->Translation();
     }
     std::string SavedResourceString(int language, const std::string& name) {
         TProjectData project;
         project.Open(ProjectFile(), false);
-        project.LoadLanguage(language);
+        testing::ReadLanguage(project, language);
         return project.ResourceStrings.FindItem(-1, name)->Translation();
     }
 };
@@ -150,7 +151,7 @@ TEST_F(TfrmTranslationPackTest, EachInlineFrameHasItsOwnRows) {
     window->SaveAll();
     TProjectData project;
     project.Open(frames + "/Frames.dpr", false);
-    project.LoadLanguage(kGerman);
+    testing::ReadLanguage(project, kGerman);
     TComponentHelper& root = *project.FindModule("Main.dfm")->Root;
     EXPECT_EQ(root.FindValue("FrameB.grp.Caption")->Translation(), "Internet-Skripte");
     EXPECT_EQ(root.FindValue("FrameA.grp.Caption")->State, tsUntranslated);
@@ -295,7 +296,8 @@ TEST_F(TfrmTranslationPackTest, RemovingTheCurrentLanguageSwitchesToInternationa
     window->Action("RemoveAction")->trigger();
     EXPECT_TRUE(questions.Messages.front().Text.startsWith("Are you sure that you want to remove the language \"German"));
     EXPECT_TRUE(questions.Messages.front().Text.endsWith("(Germany)\"?"));
-    EXPECT_EQ(window->CurrentLanguage(), 0);
+    EXPECT_LE(window->CurrentLanguage(), 0) << "internationalization: no language open";
+    EXPECT_FALSE(window->Session().IsOpen());
     EXPECT_FALSE(window->Project().HasLanguage(kGerman));
     EXPECT_EQ(LanguageList().topLevelItemCount(), 1);
 }

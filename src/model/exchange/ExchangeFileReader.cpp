@@ -1,5 +1,6 @@
 #include "model/exchange/ExchangeFileReader.h"
 
+#include "model/translations/TLanguageSession.h"
 #include <optional>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "model/forms/TCHValue.h"
 #include "model/forms/TModuleHelper.h"
 #include "model/project/TProjectData.h"
+#include "model/translations/TLanguageSession.h"
 #include "env/TSymbolFileStream.h"
 #include "uilang/LanguageCodePage.h"
 
@@ -156,13 +158,6 @@ TRepeatsOriginal OriginalRepeated(TProjectData& project, bool cesc) {
 
 }  // namespace
 
-void SaveFormTranslations(TProjectData& project, LangID id) {
-    for (const TModuleListEntry& entry : project.Modules())
-        if (entry.Module && entry.Module->Root)
-            project.SaveModuleTranslations(*entry.Module->Root,
-                                           ChangeFileExt(project.LanguageFileName(entry.Path, id), ".TRD"), id);
-}
-
 void MergeExchangeText(TProjectData& project, std::string_view text, LangID id, TExchangeQuestions& questions) {
     std::string ansiText;
     if (IsUtf8ExchangeText(text)) {
@@ -174,10 +169,11 @@ void MergeExchangeText(TProjectData& project, std::string_view text, LangID id, 
     ExchangeMerge(project, questions, ReadHeader(lines)).Run(lines);
 }
 
-void ReadExchangeFile(TProjectData& project, const std::string& fileName, LangID id, TExchangeQuestions& questions) {
+void ReadExchangeFile(TLanguageSession& session, const std::string& fileName, TExchangeQuestions& questions) {
     TSymbolFileStream stream(fileName, fmOpenRead);
-    MergeExchangeText(project, stream.ReadAll(), id, questions);
-    SaveFormTranslations(project, id);
+    session.LoadAllModules();
+    MergeExchangeText(session.Project(), stream.ReadAll(), session.Language(), questions);
+    session.Save();
 }
 
 }  // namespace localizer

@@ -10,18 +10,16 @@
 
 namespace localizer {
 
+class TLanguageSession;
 class TProjectData;
 
 // "Invalid Exchange File. Missing Missing header and/or version marker!", or translations that
 // the language's code page cannot hold.
 LOCALIZER_DECLARE_ERROR(EExchangeFileError, Exception);
 
-// Merges the file, then saves the translation files of every form for the language (also after
-// a cancelled question, not after an error). Resource-string translations are left for the
-// caller to save with the language.
-void ReadExchangeFile(TProjectData& project, const std::string& fileName, LangID id, TExchangeQuestions& questions);
-// Saves the translation files of every form of the project for the language.
-void SaveFormTranslations(TProjectData& project, LangID id);
+// Merges the file into the session's language (every module read first), then saves the
+// language (also after a cancelled question, not after an error).
+void ReadExchangeFile(TLanguageSession& session, const std::string& fileName, TExchangeQuestions& questions);
 // The merge alone, from the file's bytes; nothing is saved. A UTF-8 file's translations are
 // converted to the language's ANSI code page, and refused before any change when it cannot hold them.
 void MergeExchangeText(TProjectData& project, std::string_view text, LangID id, TExchangeQuestions& questions);

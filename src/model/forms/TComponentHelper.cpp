@@ -4,7 +4,8 @@
 
 #include "env/StrToInt.h"
 #include "model/forms/ComponentPath.h"
-#include "model/project/ApplicationHandleException.h"
+#include "env/UserNotices.h"
+#include "model/forms/TModuleHelper.h"
 
 namespace localizer {
 namespace {
@@ -70,7 +71,8 @@ void TComponentHelper::AddItemPaths(std::vector<std::string>& paths) const {
         try {
             AddValuePaths(paths, path + "." + property->Name, *property);
         } catch (const std::exception& error) {
-            ApplicationHandleException(error);
+            if (Module) Module->Warning(error.what());
+            else ShowWarning(error.what());
         }
     }
     for (const auto& child : Children) child->AddItemPaths(paths);

@@ -11,12 +11,9 @@
 #include "env/TranslatorRegistry.h"
 #include "env/UniqueId.h"
 #include "env/UserNotices.h"
-#include "model/project/ApplicationHandleException.h"
 #include "model/forms/ComponentPath.h"
 #include "model/forms/ObjectResourceToText.h"
 #include "model/forms/TFormReader.h"
-#include "model/project/OutsideProject.h"
-#include "model/project/TProjectData.h"
 #include "env/TSymbolFileStream.h"
 
 namespace localizer {
@@ -76,8 +73,7 @@ namespace {
 // The form text is left beside the forms in the project's folder only: outside it the tool writes
 // nothing but its translation files, generated forms and library.
 bool LeavesFormText(const std::string& fileName, const TModuleHelper* module) {
-    const TProjectData* project = module ? module->Project : nullptr;
-    return !project || project->FileName().empty() || !IsOutsideProject(project->FileName(), fileName);
+    return !module || !module->Owner || module->Owner->LeavesFormText(fileName);
 }
 
 // The form text stays in the temporary file beside the form for the user. The text is parsed from
@@ -140,14 +136,22 @@ std::unique_ptr<TComponentHelper> ReadFormFile(const std::string& fileName, TMod
     }
 }
 
-TModuleHelper::TModuleHelper(const std::string& fileName, TProjectData* project, bool listed)
-    : Listed(listed ? 1 : 0), FileName(fileName), Project(project) {
+TModuleHelper::TModuleHelper(const std::string& fileName, TModuleOwner* owner, bool listed)
+    : Listed(listed ? 1 : 0), FileName(fileName), Owner(owner) {
     ReadForm();
 }
 
 TModuleHelper::~TModuleHelper() = default;
 
-void TModuleHelper::ReadForm() { Root = ReadFormFile(FileName, this, &FileDate); }
+void TModuleHelper::Warning(const std::string& text) const {
+    if (Owner) Owner->ModuleWarning(text);
+    else ShowWarning(text);
+}
+
+void TModuleHelper::ReadForm() {
+    TranslationsLanguage = 0;
+    Root = ReadFormFile(FileName, this, &FileDate);
+}
 
 void TModuleHelper::Reload() {
     Root.reset();
@@ -156,7 +160,7 @@ void TModuleHelper::Reload() {
 
 void TModuleHelper::ImportTranslations(const std::string& otherFileName) {
     if (!SameText(ExtractFileExt(otherFileName), ".dfm")) throw Exception(SInvalidFile);
-    TModuleHelper other(otherFileName, Project, false);
+    TModuleHelper other(otherFileName, Owner, false);
     std::vector<std::string> paths;
     other.Root->ItemPaths(paths);
     for (const std::string& path : paths) {
@@ -186,7 +190,7 @@ void TModuleHelper::LoadUserDefined(const TIniFile& settings) {
             AddUserDefined(*Root, fields[1], fields[2], PropertyTypeFromName(fields[3]));
         }
     } catch (const std::exception& error) {
-        ApplicationHandleException(error);
+        Warning(error.what());
     }
 }
 
@@ -225,7 +229,8 @@ void AddUserDefined(TComponentHelper& root, const std::string& path, const std::
             component->FindOrAddProperty(name, static_cast<TPropertyType>(type), true);
         }
     } catch (const std::exception& error) {
-        ApplicationHandleException(error);
+        if (root.Module) root.Module->Warning(error.what());
+        else ShowWarning(error.what());
     }
 }
 

@@ -4,17 +4,18 @@
 #include <memory>
 #include <string>
 
+#include "env/LangId.h"
 #include "model/forms/TComponentHelper.h"
+#include "model/forms/TModuleOwner.h"
 
 namespace localizer {
 
-class TProjectData;
 class TIniFile;
 
 class TModuleHelper {
 public:
     // Stores the arguments and reads the form file (ReadForm).
-    TModuleHelper(const std::string& fileName, TProjectData* project, bool listed);
+    TModuleHelper(const std::string& fileName, TModuleOwner* owner, bool listed);
     ~TModuleHelper();
     TModuleHelper(const TModuleHelper&) = delete;
     TModuleHelper& operator=(const TModuleHelper&) = delete;
@@ -25,12 +26,17 @@ public:
     std::string FileName;          // as given; may contain path macros
     double FileDate = 0;           // TDateTime of the form file when it was read
     std::string AncestorFileName;
-    TProjectData* Project = nullptr;
+    TModuleOwner* Owner = nullptr;
+    // The language whose translation files the tree holds (TLanguageSession); 0 for none, as a
+    // tree just read is.
+    LangID TranslationsLanguage = 0;
 
     // Frees the tree and reads the file again.
     void Reload();
     // Copies the translations of another form file (".dfm") into this module's values.
     void ImportTranslations(const std::string& otherFileName);
+    // Passes an error on to the owner (ModuleWarning), without one to ShowWarning.
+    void Warning(const std::string& text) const;
     // Writes the user-defined properties into the section "vorlane.Translator.UserDefinedProperties"
     // (the caller erases it first); LoadUserDefined applies this module's entries of that section.
     void SaveUserDefined(TIniFile& settings) const;
@@ -40,8 +46,8 @@ private:
     void ReadForm();
 };
 
-// Adds a user-defined property, element or collection item; errors go to the
-// application's exception handler.
+// Adds a user-defined property, element or collection item; errors go to the module's owner
+// (ModuleWarning), without one to ShowWarning.
 void AddUserDefined(TComponentHelper& root, const std::string& path, const std::string& name, int type);
 
 // Reads a form file (text, or binary in resource format) into a component tree, leaving the form

@@ -54,10 +54,14 @@ bool TProjectData::BuildLibrary(LangID id, int compilerChoice) {
     const std::string source = ChangeFileExt(LanguageFileName(FileName(), id), ".DPR");
     const auto registryCompiler = [] { return CompilerSettings().ReadIntegerDef("Compiler", 1); };
     if (UseInternalCompilerFor(compilerChoice, UseInternalCompiler(), registryCompiler)) {
-        const auto report = [this](void*, const std::string& text) { DoMessage(text); };
-        if (CompileLibrary(source, OutputDirectory(id, false), report, this)) return true;
-        DoMessage(SErrorCreatingLibrary);
-        return false;
+        try {
+            CompileLibrary(source, OutputDirectory(id, false), [this](const std::string& text) { DoMessage(text); });
+            return true;
+        } catch (const ECompilerError& error) {
+            DoMessage(error.Message());
+            DoMessage(SErrorCreatingLibrary);
+            return false;
+        }
     }
     BusyScope busy(SCompiling);
     ForceFileDirectory(source);

@@ -6,11 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "env/Exception.h"
+#include "restools/CompileLibrary.h"
 
 namespace localizer {
-
-LOCALIZER_DECLARE_ERROR(ECompilerError, Exception);
 
 // Starts the program of the first argument (a Windows path is looked up as a host path) with the
 // arguments, each passed as it is, its standard output and standard error on one pipe, its

@@ -9,6 +9,7 @@
 #include "env/Exception.h"
 #include "env/FileNames.h"
 #include "env/LockFile.h"
+#include "env/FailureGuard.h"
 #include "env/Format.h"
 #include "env/StrToInt.h"
 #include "env/SystemCodePages.h"
@@ -19,6 +20,7 @@
 #include "env/WindowsPath.h"
 #include "model/forms/FormModelTypes.h"
 #include "model/project/ModelMessages.h"
+#include "model/project/OutsideProject.h"
 #include "model/project/ProjectScanning.h"
 #include "model/project/ScanModule.h"
 #include "model/forms/TCHValue.h"
@@ -90,27 +92,23 @@ void TProjectData::Open(const std::string& givenName, bool strict) {
     Clear();
     // Scanning changes into the project's directory: a relative name would no longer name the file.
     const std::string fileName = ExpandFileName(givenName);
-    try {
-        if (!FileExistsNoCase(fileName)) throw Exception(Format(SFileNotFound, {fileName}));
-        // Known while scanning: the forms' folders are told from the project's.
-        fileName_ = fileName;
-        settingsFile_ = std::make_unique<TIniFile>(ChangeFileExt(fileName, ".TRI"));
-        optionsFile_ = std::make_unique<TIniFile>(ChangeFileExt(fileName, ".DOF"));
-        useInternalCompiler_ = settingsFile_->ReadBool("Compiler", "UseInternalCompiler", false);
-        ProjectOutputDir = optionsFile_->ReadString("Directories", "OutputDir", "");
-        const std::string extension = UpperExtension(fileName);
-        if (IsProjectSource(extension)) {
-            ScanProjectSource(*this, fileName, strict);
-        } else if (IsCompiledModule(extension)) {
-            ScanModule(*this, fileName, strict);
-        } else {
-            throw Exception(SUnknownProjectType);
-        }
-        ReadSettings(strict);
-    } catch (...) {
-        Clear();
-        throw;
+    const TFailureGuard clearAfterFailure([this] { Clear(); });
+    if (!FileExistsNoCase(fileName)) throw Exception(Format(SFileNotFound, {fileName}));
+    // Known while scanning: the forms' folders are told from the project's.
+    fileName_ = fileName;
+    settingsFile_ = std::make_unique<TIniFile>(ChangeFileExt(fileName, ".TRI"));
+    optionsFile_ = std::make_unique<TIniFile>(ChangeFileExt(fileName, ".DOF"));
+    useInternalCompiler_ = settingsFile_->ReadBool("Compiler", "UseInternalCompiler", false);
+    ProjectOutputDir = optionsFile_->ReadString("Directories", "OutputDir", "");
+    const std::string extension = UpperExtension(fileName);
+    if (IsProjectSource(extension)) {
+        ScanProjectSource(*this, fileName, strict);
+    } else if (IsCompiledModule(extension)) {
+        ScanModule(*this, fileName, strict);
+    } else {
+        throw Exception(SUnknownProjectType);
     }
+    ReadSettings(strict);
 }
 
 void TProjectData::ReadSettings(bool strict) {
@@ -166,8 +164,11 @@ void TProjectData::Save() {
     settings.EraseSection(kCustomResourcesSection);
     for (size_t i = 0; i < CustomResources.Count(); ++i)
         settings.WriteString(kCustomResourcesSection, Format("Res%d", {i}), CustomResources.Item(i).FileName);
-    for (const auto& entry : modules_) SaveModuleExclusions(*entry.Module, GlobalExclusion);
-    SaveResourceStringExclusions(ResourceStrings, GlobalExclusion);
+    // Only items holding a language's translations know which are protected; the sections of
+    // the others stay as they are, unless there are to be none.
+    for (const auto& entry : modules_)
+        if (!GlobalExclusion || entry.Module->TranslationsLanguage != 0) SaveModuleExclusions(*entry.Module, GlobalExclusion);
+    if (!GlobalExclusion || StringsLanguage != 0) SaveResourceStringExclusions(ResourceStrings, GlobalExclusion);
     settings.UpdateFile();
 }
 
@@ -260,6 +261,10 @@ void TProjectData::ForceFileDirectory(const std::string& path) const {
     } catch (const std::filesystem::filesystem_error& error) {
         throw EFileError(error.what());
     }
+}
+
+bool TProjectData::LeavesFormText(const std::string& formFile) const {
+    return fileName_.empty() || !IsOutsideProject(fileName_, formFile);
 }
 
 void TProjectData::DoMessage(const std::string& text) {

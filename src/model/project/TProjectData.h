@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "env/LangId.h"
+#include "model/forms/TModuleOwner.h"
 #include "model/project/TCustomResources.h"
 #include "model/project/TResourceStringsHelper.h"
 #include "model/project/TVersionInfo.h"
@@ -32,7 +33,7 @@ struct TModuleListEntry {
 inline constexpr const char* kTranslationDirectory = "<TranslationDirectory>";
 inline constexpr const char* kProjectOutputDirectory = "<ProjectOutputDirectory>";
 
-class TProjectData {
+class TProjectData : public TModuleOwner {
 public:
     using MessageEvent = std::function<void(TProjectData& sender, const std::string& text)>;
 
@@ -69,22 +70,13 @@ public:
     std::string LanguageFileName(const std::string& file, LangID id) const;
     void ForceFileDirectory(const std::string& path) const;
 
-    // Per-language translation files. The legacy file names (".TRD", ".TRS") are given; the
-    // record files (".t5f", ".t5s") lie beside them.
-    void LoadModuleTranslations(TComponentHelper& root, const std::string& legacyFile);
-    void SaveModuleTranslations(TComponentHelper& root, const std::string& legacyFile, LangID id);
-    // Rewrites the settings-file section of the module's protected items (kept only when keep is set).
+    // The protected items of the settings file (global exclusion), the same for every language:
+    // Apply marks the module's as protected; Save rewrites the module's section from its values
+    // (only erases it unless keep is set).
+    void ApplyModuleExclusions(TComponentHelper& root) const;
     void SaveModuleExclusions(const TModuleHelper& module, bool keep);
-    void LoadResourceStringTranslations(TResourceStringsHelper& strings, const std::string& legacyFile, LangID id);
-    void SaveResourceStringTranslations(TResourceStringsHelper& strings, const std::string& legacyFile, LangID id);
+    std::vector<std::string> ExcludedResourceStrings() const;
     void SaveResourceStringExclusions(const TResourceStringsHelper& strings, bool keep);
-    void LoadCustomResourceTranslations(TCustomResources& resources, LangID id);
-    void SaveCustomResourceTranslations(const TCustomResources& resources, LangID id);
-    void LoadVersionTranslations(TVersionInfo& info, LangID id);
-    void SaveVersionTranslations(const TVersionInfo& info, LangID id);
-    // Loads every translation file of the language: modules, resource strings, custom resources,
-    // version information.
-    void LoadLanguage(LangID id);
     // Holds the lock of the language's translations, "<project>.lock" in the project's language
     // directory, so that no other process saves them over this one's; the lock of another
     // language is given back first, and 0 gives it back. A lock another process holds is waited
@@ -107,6 +99,10 @@ public:
     std::string CompilerCommandLine(LangID id) const;
 
     void DoMessage(const std::string& text);
+    // A module's form text stays beside it inside the project's folder; a module's warnings are
+    // the project's messages.
+    bool LeavesFormText(const std::string& formFile) const override;
+    void ModuleWarning(const std::string& text) override { DoMessage(text); }
     // Converts OEM text (console output of other programs) to ANSI first.
     void DoOemMessage(const std::string& text);
 
@@ -123,6 +119,8 @@ public:
     double DrcFileTime = 0;
     TCustomResources CustomResources;
     MessageEvent OnMessage;
+    // The language whose translations the resource strings hold (TLanguageSession); 0 for none.
+    LangID StringsLanguage = 0;
     // The translation memory that saving feeds and loading consults; none when null.
     TdatTranslationHistory* TranslationMemory = nullptr;
     bool GlobalExclusion = false;

@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "env/AtomicFile.h"
-#include "env/TranslatorRegistry.h"
 #include "env/WindowsPath.h"
 #include "memory/TdatTranslationHistory.h"
 #include "env/TSymbolFileStream.h"
@@ -28,8 +27,6 @@ void DeleteTranslationFile(const std::string& fileName) {
     const std::string path = ModelFilePath(fileName);
     if (FileExistsNoCase(path)) std::remove(path.c_str());
 }
-
-bool QuickSave() { return TranslatorRegistry().ReadBoolDef("QuickSave", true); }
 
 void RememberTranslation(TdatTranslationHistory* memory, const std::string& original, const std::string& translation,
                          LangID langId) {

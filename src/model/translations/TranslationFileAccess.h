@@ -16,8 +16,6 @@ std::optional<std::string> ReadTranslationFile(const std::string& fileName);
 // Creates missing directories and replaces the file as a whole.
 void WriteTranslationFile(const std::string& fileName, std::string_view bytes);
 void DeleteTranslationFile(const std::string& fileName);
-// The "QuickSave" setting: send only modified items to the translation memory.
-bool QuickSave();
 // Sends a pair to the translation memory, when there is one; texts as a user reads them (a
 // resource string's decoded from its storage form).
 void RememberTranslation(TdatTranslationHistory* memory, const std::string& original, const std::string& translation,

@@ -8,7 +8,6 @@
 #include "env/TranslatorRegistry.h"
 #include "env/UserNotices.h"
 #include "memory/DatabaseLocation.h"
-#include "model/project/ApplicationHandleException.h"
 #include "ui/UiStrings.h"
 #include "env/ProgramPath.h"
 #include "ui/app/InstallDatabaseWindows.h"
@@ -31,7 +30,6 @@ void ConnectApplication() {
     SetWarningHandler([](const std::string& message) {
         Questions().MessageDlg(MessageText(message), TMsgDlgType::mtWarning, mbOK);
     });
-    SetApplicationExceptionHandler([](const std::exception& error) { ShowException(error); });
     TheApplication().OnCursorChange = [](TCursor cursor) {
         if (cursor == crHourGlass)
             QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -65,7 +65,8 @@ constexpr int kReopenEntries = 5;
 }  // namespace
 
 TfrmTranslationPack::TfrmTranslationPack(TDataModules& data, QWidget* parent)
-    : QMainWindow(parent), data_(data), project_(std::make_unique<TProjectData>()) {
+    : QMainWindow(parent), data_(data), project_(std::make_unique<TProjectData>()),
+      session_(std::make_unique<TLanguageSession>(*project_)) {
     setObjectName("frmTranslationPack");
     CreateActions();
     CreateMenus();
@@ -369,8 +370,8 @@ void TfrmTranslationPack::CreateGrids() {
 void TfrmTranslationPack::CreateReloader() {
     auto* reloader = new TZRLCFormReloader(this, {"TfrmTranslationPack"}, 210);
     reloader->BeforeFormReload = [this] {
-        reloadLanguage_ = currentLanguage_;
-        reloadModule_ = currentModule_;
+        reloadLanguage_ = CurrentLanguage();
+        reloadModule_ = CurrentModule();
         reloadPage_ = ShownPage();
     };
     reloader->AfterFormReload = [this] { Run([this] { RestoreAfterReload(); }); };

@@ -12,6 +12,7 @@
 #include "env/LangId.h"
 #include "model/exchange/ExchangeQuestions.h"
 #include "model/project/TProjectData.h"
+#include "model/translations/TLanguageSession.h"
 #include "ui/grids/TDisplayStyles.h"
 #include "ui/mainwindow/TCommandState.h"
 #include "ui/mainwindow/TUnsavedTranslations.h"
@@ -58,12 +59,14 @@ public:
     ~TfrmTranslationPack() override;
 
     TProjectData& Project() { return *project_; }
+    // The language being translated and its current module.
+    TLanguageSession& Session() { return *session_; }
     TMainWindowHooks Hooks;
 
     // State and views.
     // The language being translated; 0 or less in internationalization mode.
-    int CurrentLanguage() const override { return currentLanguage_; }
-    const std::string& CurrentModule() const { return currentModule_; }
+    int CurrentLanguage() const override { return session_->IsOpen() ? static_cast<int>(session_->Language()) : -1; }
+    const std::string& CurrentModule() const { return session_->ModuleName(); }
     void SwitchLanguage(int language);
     void SelectModule(const std::string& module);
     void RefreshModuleTree();
@@ -149,7 +152,8 @@ private:
     void UpdateGridCodePages();
     std::optional<std::string> TranslationBytes(const QString& text);
     void ToggleDictionary(int row);
-    // Writes the translation files of the current language.
+    // Writes the translation files of the current language, if one is open (with the "QuickSave"
+    // setting of now).
     void SaveTranslations();
     TOverviewSelection OverviewSelection() const;
     QString OverviewText(const std::string& path) const;
@@ -177,8 +181,7 @@ private:
 
     TDataModules& data_;
     std::unique_ptr<TProjectData> project_;
-    int currentLanguage_ = -1;
-    std::string currentModule_;
+    std::unique_ptr<TLanguageSession> session_;
     TDisplayStyles styles_;
     int charSet_ = 1;
     TUnsavedTranslations unsaved_;

@@ -172,7 +172,7 @@ void TfrmTranslationPack::ConnectCommands() {
 
 void TfrmTranslationPack::ToggleFilter(QAction* changed, QAction* twin) {
     twin->setChecked(changed->isChecked());
-    SelectModule(currentModule_);
+    SelectModule(CurrentModule());
 }
 
 void TfrmTranslationPack::ChangeEnvironmentLanguage(const std::string& programFile) {
@@ -219,8 +219,7 @@ void TfrmTranslationPack::OpenProject(const std::string& fileName) {
 
 void TfrmTranslationPack::CloseProject() {
     // AskSave has saved what the user wanted saved: leaving the language writes nothing more.
-    currentModule_.clear();
-    currentLanguage_ = -1;
+    session_->Close();
     SelectModule("");
     SwitchLanguage(-1);
     project_->Clear();
@@ -234,8 +233,10 @@ void TfrmTranslationPack::CloseProject() {
 }
 
 void TfrmTranslationPack::SaveTranslations() {
-    SelectModule(currentModule_);
-    SwitchLanguage(currentLanguage_);
+    if (!session_->IsOpen()) return;
+    session_->QuickSave = TranslatorRegistry().QuickSave();
+    session_->Save();
+    unsaved_.Remember(*project_);
 }
 
 void TfrmTranslationPack::SaveAll() {
@@ -245,9 +246,9 @@ void TfrmTranslationPack::SaveAll() {
 
 TModalResult TfrmTranslationPack::AskSave() {
     if (project_->FileName().empty()) return TModalResult::mrNo;
-    if (currentLanguage_ > 0 && unsaved_.Any(*project_)) {
+    if (CurrentLanguage() > 0 && unsaved_.Any(*project_)) {
         const std::string language = Utf8(SystemAnsiToQString(LanguageDisplayName(
-            static_cast<LangID>(currentLanguage_), TZRLCLangDisplayStyle::lsldsLangName)).trimmed());
+            static_cast<LangID>(CurrentLanguage()), TZRLCLangDisplayStyle::lsldsLangName)).trimmed());
         const TModalResult answer =
             Ask(ResFormat(TfrmTranslationPack_SAskSaveTranslations, {language}), mbYes | mbNo | mbCancel);
         if (answer == TModalResult::mrCancel) return answer;
@@ -259,23 +260,23 @@ TModalResult TfrmTranslationPack::AskSave() {
 }
 
 void TfrmTranslationPack::ImportModuleCommand() {
-    if (currentLanguage_ <= 0) return;
+    if (CurrentLanguage() <= 0) return;
     const QStringList files = ChooseFiles(*fileDialogs_.at("dlgImportModule"));
     if (files.isEmpty()) return;
     const std::string file = Utf8(files.front());
     if (files.front().endsWith(".drc", Qt::CaseInsensitive)) {
         project_->ResourceStrings.ImportTranslations(file);
         RefreshResourceStringGrid();
-    } else if (TModuleHelper* module = project_->FindModule(currentModule_); module && !currentModule_.empty()) {
+    } else if (TModuleHelper* module = project_->FindModule(CurrentModule()); module && !CurrentModule().empty()) {
         module->ImportTranslations(file);
-        SelectModule(currentModule_);
+        SelectModule(CurrentModule());
     }
 }
 
 // Project menu.
 
 bool TfrmTranslationPack::EnsureInternationalization() {
-    if (currentLanguage_ <= 0) return true;
+    if (CurrentLanguage() <= 0) return true;
     if (Ask(ResStr(TfrmTranslationPack_SEnsureInternationalization), mbYes | mbNo) != TModalResult::mrYes) return false;
     SwitchLanguage(-1);
     return true;
@@ -323,7 +324,7 @@ void TfrmTranslationPack::RemoveSelected() {
             const LangID language = LanguageList_->currentItem()->data(0, Qt::UserRole).toInt();
             const std::string name = Utf8(LanguageList_->currentItem()->text(0));
             if (Ask(ResFormat(TfrmTranslationPack_SConfirmRemoveLanguage, {name}), mbYes | mbNo) == TModalResult::mrYes) {
-                if (static_cast<int>(language) == currentLanguage_) SwitchLanguage(0);
+                if (static_cast<int>(language) == CurrentLanguage()) SwitchLanguage(0);
                 project_->RemoveLanguage(language);
             }
             RefreshLanguageList();
@@ -336,7 +337,7 @@ void TfrmTranslationPack::RemoveSelected() {
                 Questions().MessageDlg(ResStr(TfrmTranslationPack_SNotManuallyAddedForm), TMsgDlgType::mtWarning, mbOK);
             if (Ask(ResFormat(TfrmTranslationPack_SConfirmRemoveForm, {module}), mbYes | mbNo) != TModalResult::mrYes)
                 return;
-            if (SameText(module, currentModule_)) SelectModule("");
+            if (SameText(module, CurrentModule())) SelectModule("");
             project_->RemoveModule(module);
             RefreshModuleTree();
             break;
@@ -358,7 +359,8 @@ void TfrmTranslationPack::RemoveSelected() {
 void TfrmTranslationPack::GenerateCurrent() {
     BusyScope busy("");
     SaveAll();
-    project_->GenerateLanguage(currentLanguage_);
+    session_->LoadAllModules();
+    project_->GenerateLanguage(session_->Language());
 }
 
 void TfrmTranslationPack::CompileCurrent() {
@@ -369,34 +371,41 @@ void TfrmTranslationPack::CompileCurrent() {
                           locale.toString(now.time(), QLocale::LongFormat);
     AppendLogLine(ResFormat(TfrmTranslationPack_SCompileLogHeader, {Utf8(stamp)}));
     GenerateCurrent();
-    project_->BuildLibrary(currentLanguage_, 0);
+    project_->BuildLibrary(CurrentLanguage(), 0);
 }
 
+// Each language is opened in the session alone, the views untouched until the remembered
+// language is back.
 void TfrmTranslationPack::CompileAllLanguages() {
-    const int remembered = currentLanguage_;
+    const int remembered = CurrentLanguage();
+    const std::string module = CurrentModule();
+    SaveAll();
+    const auto restore = [&] {
+        session_->Close();
+        SwitchLanguage(remembered);
+        if (remembered > 0) SelectModule(module);
+    };
     try {
         for (const TLanguageListItem& language : std::vector<TLanguageListItem>(project_->Languages())) {
-            SwitchLanguage(static_cast<int>(language.LanguageID));
+            session_->Open(language.LanguageID, TLanguageAccess::laEdit, TModuleLoading::mlAll);
             CompileCurrent();
-            UpdateCommands();
         }
     } catch (...) {
-        SwitchLanguage(remembered);
+        restore();
         throw;
     }
-    SwitchLanguage(remembered);
+    restore();
 }
 
 void TfrmTranslationPack::WriteExchangeFileCommand() {
     TfrmWriteExchangeFile dialog(this);
-    dialog.SetFileName(DefaultExchangeFileName(*project_, currentLanguage_));
+    dialog.SetFileName(DefaultExchangeFileName(*project_, CurrentLanguage()));
     dialog.SetPropertyTypes(kStringProperties);
     dialog.SetIncludeOriginal(true);
     if (!Questions().Execute(dialog)) return;
-    SelectModule(currentModule_);
     TExchangeWriteOptions options = dialog.GetOptions();
     options.IsHidden = HiddenPropertyFilter(data_.HighLighting);
-    WriteTranslatorFile(*project_, dialog.GetFileName(), currentLanguage_, options);
+    WriteTranslatorFile(*session_, dialog.GetFileName(), options);
 }
 
 // The form's file types of exchange files, and XLIFF.
@@ -406,13 +415,16 @@ void TfrmTranslationPack::ReadExchangeFileCommand() {
     dialog.Title = form.Title;
     dialog.Filter = form.Filter + '|' + kXliffFileType;
     dialog.DefaultExt = form.DefaultExt;
-    const QStringList files = ChooseFiles(dialog, FromUtf8(DefaultExchangeFileName(*project_, currentLanguage_)));
+    const QStringList files = ChooseFiles(dialog, FromUtf8(DefaultExchangeFileName(*project_, CurrentLanguage())));
     if (files.isEmpty()) return;
-    SelectModule(currentModule_);
     TExchangeQuestionBoxes questions;
-    const std::optional<TXliffReadResult> result = ReadTranslatorFile(*project_, Utf8(files.front()), currentLanguage_, questions);
+    session_->QuickSave = TranslatorRegistry().QuickSave();
+    const std::optional<TXliffReadResult> result = ReadTranslatorFile(*session_, Utf8(files.front()), questions);
+    unsaved_.Remember(*project_);
     RefreshResourceStringGrid();
-    SelectModule(currentModule_);
+    RefreshCustomResourceGrid();
+    RefreshVersionPage();
+    SelectModule(CurrentModule());
     if (result) {
         QStringList lines;
         for (const std::string& line : result->SummaryLines()) lines << FromUtf8(line);
@@ -422,7 +434,7 @@ void TfrmTranslationPack::ReadExchangeFileCommand() {
 
 void TfrmTranslationPack::ProjectOptionsCommand() {
     TfrmProjectOptions dialog(this);
-    dialog.SetOutputDir(project_->OutputDirectory(currentLanguage_, true));
+    dialog.SetOutputDir(project_->OutputDirectory(CurrentLanguage(), true));
     dialog.SetGlobalExclusion(project_->GlobalExclusion);
     dialog.SetWriteTRDFiles(project_->WriteTRDFiles);
     dialog.SetWriteTRSFiles(project_->WriteTRSFiles);
@@ -463,7 +475,7 @@ std::optional<std::string> TfrmTranslationPack::TranslationBytes(const QString& 
 }
 
 void TfrmTranslationPack::ToggleDictionary(int row) {
-    if (row < 0 || currentLanguage_ <= 0) return;
+    if (row < 0 || CurrentLanguage() <= 0) return;
     stringsPage_->ToggleDictionary(static_cast<size_t>(row));
 }
 
@@ -499,8 +511,8 @@ bool TfrmTranslationPack::DrcChangedOutside() {
 void TfrmTranslationPack::CheckForChanges() {
     if (checkBusy_ || project_->FileName().empty()) return;
     checkBusy_ = true;
-    const std::string module = currentModule_;
-    const int language = currentLanguage_;
+    const std::string module = CurrentModule();
+    const int language = CurrentLanguage();
     const TMainPage page = ShownPage();
     bool reread = false;
     try {

@@ -39,49 +39,29 @@
 namespace localizer {
 namespace {
 
-std::string TrsFileName(TProjectData& project, LangID language) {
-    return ChangeFileExt(project.LanguageFileName(project.FileName(), language), ".TRS");
-}
-
-std::string TrdFileName(TProjectData& project, const std::string& module, LangID language) {
-    return ChangeFileExt(project.LanguageFileName(module, language), ".TRD");
-}
 
 }  // namespace
 
 void TfrmTranslationPack::SwitchLanguage(int language) {
     BusyScope busy("");
-    if (currentLanguage_ > 0) {
-        project_->SaveResourceStringTranslations(project_->ResourceStrings, TrsFileName(*project_, currentLanguage_),
-                                                 currentLanguage_);
-        project_->SaveCustomResourceTranslations(project_->CustomResources, currentLanguage_);
-        project_->SaveVersionTranslations(project_->VersionInfo, currentLanguage_);
-    }
-    const std::string remembered = currentModule_;
-    SelectModule("");
+    SaveTranslations();
+    const std::string remembered = CurrentModule();
     // Another process with the language open would save over this window's translations: the
-    // window stays without a language and says who has it.
+    // window stays without a language and says who has it. So it does after any failed open.
     std::exception_ptr refused;
     try {
-        project_->LockLanguage(language > 0 ? static_cast<LangID>(language) : 0);
+        session_->Open(language > 0 ? static_cast<LangID>(language) : 0);
     } catch (const std::exception&) {
         refused = std::current_exception();
-        language = -1;
     }
-    currentLanguage_ = language;
     UpdateGridCodePages();
-    if (language <= 0) {
+    if (!session_->IsOpen()) {
+        SelectModule("");
         Action("miInternationalize")->setChecked(true);
         Tabs_->setCurrentIndex(0);
     } else {
-        for (const TModuleListEntry& entry : project_->Modules())
-            if (entry.Module->Root)
-                project_->LoadModuleTranslations(*entry.Module->Root, TrdFileName(*project_, entry.Path, language));
-        project_->LoadResourceStringTranslations(project_->ResourceStrings, TrsFileName(*project_, language), language);
         RefreshResourceStringGrid();
-        project_->LoadCustomResourceTranslations(project_->CustomResources, language);
         RefreshCustomResourceGrid();
-        project_->LoadVersionTranslations(project_->VersionInfo, language);
         RefreshVersionPage();
         unsaved_.Remember(*project_);
         SelectModule(remembered);
@@ -94,15 +74,9 @@ void TfrmTranslationPack::SwitchLanguage(int language) {
 void TfrmTranslationPack::SelectModule(const std::string& module) {
     BusyScope busy("");
     formsPage_->Clear();
-    if (currentLanguage_ > 0 && !currentModule_.empty())
-        if (TModuleHelper* current = project_->FindModule(currentModule_); current && current->Root)
-            project_->SaveModuleTranslations(*current->Root, TrdFileName(*project_, currentModule_, currentLanguage_),
-                                             currentLanguage_);
-    currentModule_ = module;
-    TModuleHelper* selected = module.empty() ? nullptr : project_->FindModule(module);
+    session_->SelectModule(module);
+    TModuleHelper* selected = session_->Module();
     if (selected && selected->Root) {
-        const std::string trd = TrdFileName(*project_, module, currentLanguage_);
-        if (currentLanguage_ > 0) project_->LoadModuleTranslations(*selected->Root, trd);
         FillFormsGrid(module, *selected->Root);
     }
     const QSignalBlocker block(ctlSelectedForm_);
@@ -156,7 +130,7 @@ void TfrmTranslationPack::RefreshVersionPage() {
     versionFields_["ctlMinorVer"]->setText(QString::number(info.MinorVer));
     versionFields_["ctlRelease"]->setText(QString::number(info.Release));
     versionFields_["ctlBuild"]->setText(QString::number(info.Build));
-    versionFields_["ctlLanguage"]->setText(QString::number(std::max(currentLanguage_, 0)));
+    versionFields_["ctlLanguage"]->setText(QString::number(std::max(CurrentLanguage(), 0)));
     versionFlags_["ctlDebug"]->setChecked(info.Debug);
     versionFlags_["ctlPreRelease"]->setChecked(info.PreRelease);
     versionFlags_["ctlDLL"]->setChecked(false);
@@ -186,7 +160,7 @@ void TfrmTranslationPack::RefreshModuleTree() {
     const QSignalBlocker block(ctlSelectedForm_);
     ctlSelectedForm_->clear();
     ctlSelectedForm_->addItems(paths);
-    ctlSelectedForm_->setCurrentIndex(ctlSelectedForm_->findText(SystemAnsiToQString(currentModule_), Qt::MatchFixedString));
+    ctlSelectedForm_->setCurrentIndex(ctlSelectedForm_->findText(SystemAnsiToQString(CurrentModule()), Qt::MatchFixedString));
 }
 
 void TfrmTranslationPack::RefreshCustomResourceTree() {
@@ -233,7 +207,7 @@ void TfrmTranslationPack::SetDisplayCharSet(int index) {
 
 unsigned TfrmTranslationPack::TranslationCodePage() const {
     if (const unsigned codePage = CharSetCodePage(charSet_)) return codePage;
-    return currentLanguage_ > 0 ? LanguageAnsiCodePage(currentLanguage_) : SystemAnsiCodePage();
+    return CurrentLanguage() > 0 ? LanguageAnsiCodePage(CurrentLanguage()) : SystemAnsiCodePage();
 }
 
 void TfrmTranslationPack::UpdateGridCodePages() {
@@ -269,11 +243,11 @@ void TfrmTranslationPack::LayoutColumns() {
 
 void TfrmTranslationPack::UpdateStatusPanel() {
     if (project_->FileName().empty()) return statusPanel0_->clear();
-    if (currentLanguage_ <= 0) return statusPanel0_->setText(ResStr(TfrmTranslationPack_SInternationalization));
+    if (CurrentLanguage() <= 0) return statusPanel0_->setText(ResStr(TfrmTranslationPack_SInternationalization));
     QString text =
-        SystemAnsiToQString(LanguageDisplayName(currentLanguage_, TZRLCLangDisplayStyle::lsldsLangName)).trimmed() + ' ';
-    if (currentLanguage_ >= 256)
-        text += '(' + SystemAnsiToQString(LocaleText(currentLanguage_, LocaleInfo::CountryName, LocaleTextCopy::General)) + ')';
+        SystemAnsiToQString(LanguageDisplayName(CurrentLanguage(), TZRLCLangDisplayStyle::lsldsLangName)).trimmed() + ' ';
+    if (CurrentLanguage() >= 256)
+        text += '(' + SystemAnsiToQString(LocaleText(CurrentLanguage(), LocaleInfo::CountryName, LocaleTextCopy::General)) + ')';
     statusPanel0_->setText(text);
 }
 
@@ -284,7 +258,7 @@ void TfrmTranslationPack::RebuildLanguageMenu() {
     for (const TLanguageListItem& language : project_->Languages()) {
         auto* item = new QAction(SystemAnsiToQString(language.DisplayName), mnuProject_);
         item->setCheckable(true);
-        item->setChecked(static_cast<int>(language.LanguageID) == currentLanguage_);
+        item->setChecked(static_cast<int>(language.LanguageID) == CurrentLanguage());
         item->setActionGroup(group);
         const int id = static_cast<int>(language.LanguageID);
         connect(item, &QAction::triggered, this, [this, id] {
@@ -332,11 +306,9 @@ TItemPage* TfrmTranslationPack::ShownItemPage() {
 
 TItemPage& TfrmTranslationPack::ItemPage(TMainPage page) { return *itemPages_.at(page); }
 
-TModuleHelper* TfrmTranslationPack::ShownModule() {
-    return currentModule_.empty() ? nullptr : project_->FindModule(currentModule_);
-}
+TModuleHelper* TfrmTranslationPack::ShownModule() { return session_->Module(); }
 
-void TfrmTranslationPack::RefillModule() { SelectModule(currentModule_); }
+void TfrmTranslationPack::RefillModule() { SelectModule(CurrentModule()); }
 
 TOverviewSelection TfrmTranslationPack::OverviewSelection() const {
     if (lastOverviewFocus_ == LanguageList_)
@@ -352,10 +324,10 @@ TOverviewSelection TfrmTranslationPack::OverviewSelection() const {
 void TfrmTranslationPack::UpdateCommands() {
     TWindowState state;
     state.ProjectOpen = !project_->FileName().empty();
-    state.LanguageCurrent = currentLanguage_ > 0;
+    state.LanguageCurrent = CurrentLanguage() > 0;
     state.InternationalizeChecked = Action("miInternationalize")->isChecked();
     state.Page = ShownPage();
-    state.ModuleCurrent = !currentModule_.empty();
+    state.ModuleCurrent = !CurrentModule().empty();
     state.HasSearchText = Hooks.HasSearchText && Hooks.HasSearchText();
     state.OverviewSelection = OverviewSelection();
     const TCommandState commands = ComputeCommandState(state);

@@ -23,6 +23,7 @@ std::string ExchangeText(const std::string& encoding, std::initializer_list<std:
 
 class ExchangeFileReaderTest : public ExchangeProject {
 protected:
+    ExchangeFileReaderTest() { access_ = TLanguageAccess::laEdit; }
     // Every form item's path, state and translation, and every string's name and effective value.
     std::vector<std::string> Snapshot() {
         std::vector<std::string> snapshot, paths;
@@ -42,7 +43,7 @@ protected:
     }
     void Read(const std::string& text, ScriptedQuestions& questions) {
         testing::WriteFile(File("exchange_trx.txt"), text);
-        ReadExchangeFile(project_, File("exchange_trx.txt"), kGerman, questions);
+        ReadExchangeFile(session_, File("exchange_trx.txt"), questions);
     }
 };
 
@@ -64,7 +65,7 @@ TEST_F(ExchangeFileReaderTest, ARoundTripRestoresEveryTranslationAndAsksNothing)
         Value("MainForm.Hint").SetTranslation("changed");
         String("Main_SHello").SetTranslation("changed");
         ScriptedQuestions none;
-        ReadExchangeFile(project_, File("round_trx.txt"), kGerman, none);
+        ReadExchangeFile(session_, File("round_trx.txt"), none);
         EXPECT_EQ(Snapshot(), written) << options.UseCEsc;
         EXPECT_EQ(Value("Box.Items.Strings[0]").State, tsUnclear) << "an unchanged translation keeps its state";
         EXPECT_EQ(String("Main_SBye").State(), tsUntranslated) << "an unchanged resource string keeps its state too";
@@ -97,7 +98,7 @@ TEST_F(ExchangeFileReaderTest, ControlCharactersOfResourceStringsTravelAsTheText
         WriteExchangeFile(project_, File("controls_trx.txt"), kGerman, options);
         const std::vector<std::string> written = Snapshot();
         ScriptedQuestions none;
-        ReadExchangeFile(project_, File("controls_trx.txt"), kGerman, none);
+        ReadExchangeFile(session_, File("controls_trx.txt"), none);
         EXPECT_EQ(Snapshot(), written) << options.UseCEsc << options.IncludeOriginal;
         EXPECT_EQ(String("Main_STab").State(), tsUntranslated);
         EXPECT_EQ(String("Main_SBell").State(), tsUntranslated);
@@ -237,7 +238,7 @@ TEST_F(ExchangeFileReaderTest, AQuotedFieldThatCannotBeDecodedEndsTheReadWithout
     EXPECT_FALSE(std::filesystem::exists(File("DEU/Main.t5f")));
 }
 
-TEST_F(ExchangeFileReaderTest, TheFormTranslationsAreSavedForTheLanguageButTheResourceStringsAreNot) {
+TEST_F(ExchangeFileReaderTest, ReadingSavesTheWholeLanguage) {
     Open();
     ScriptedQuestions none;
     Read(ExchangeText("CESC", {"[RESOURCE-STRINGS]", "Main_SHello\t\"Hello\"\t\"Hallo\"", "[Main.dfm]",
@@ -247,13 +248,14 @@ TEST_F(ExchangeFileReaderTest, TheFormTranslationsAreSavedForTheLanguageButTheRe
     Open(reopened);
     EXPECT_EQ(Value(reopened, "MainForm.Caption").State, tsTranslated);
     EXPECT_EQ(Value(reopened, "MainForm.Caption").Translation(), "Haupt");
-    EXPECT_EQ(String(reopened, "Main_SHello").State(), tsUntranslated);
+    EXPECT_EQ(String(reopened, "Main_SHello").State(), tsTranslated);
+    EXPECT_EQ(String(reopened, "Main_SHello").Translation(), "Hallo");
 }
 
 TEST_F(ExchangeFileReaderTest, AMissingFileIsTheStreamError) {
     Open();
     ScriptedQuestions none;
-    EXPECT_THROW(ReadExchangeFile(project_, File("missing_trx.txt"), kGerman, none), Exception);
+    EXPECT_THROW(ReadExchangeFile(session_, File("missing_trx.txt"), none), Exception);
 }
 
 // "Größe" in code page 1252 and in UTF-8.
@@ -313,7 +315,7 @@ TEST_F(ExchangeFileReaderTest, AUtf8FileWrittenReadsBackUnchanged) {
         Value("MainForm.Caption").SetTranslation("changed");
         String("Main_SHello").SetTranslation("changed");
         ScriptedQuestions none;
-        ReadExchangeFile(project_, File("utf8_trx.txt"), kGerman, none);
+        ReadExchangeFile(session_, File("utf8_trx.txt"), none);
         EXPECT_EQ(Snapshot(), written) << options.UseCEsc;
     }
 }
@@ -337,7 +339,7 @@ TEST_F(ExchangeFileReaderTest, UntranslatedItemsOfANonWesternProjectShowTheirOri
         EXPECT_NE(file.find("MainForm.Caption\t" + original + "\t\"" + songti + "\""), std::string::npos) << file;
         const std::vector<std::string> written = Snapshot();
         ScriptedQuestions none;
-        ReadExchangeFile(project_, File("zh_trx.txt"), kGerman, none);
+        ReadExchangeFile(session_, File("zh_trx.txt"), none);
         EXPECT_EQ(Snapshot(), written);
         EXPECT_EQ(Value("MainForm.Caption").State, tsUntranslated);
     }

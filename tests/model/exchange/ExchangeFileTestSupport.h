@@ -13,6 +13,7 @@
 #include "model/forms/TCHValue.h"
 #include "model/forms/TModuleHelper.h"
 #include "model/project/TProjectData.h"
+#include "model/translations/TLanguageSession.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace localizer::testing {
@@ -80,12 +81,16 @@ protected:
     ~ExchangeProject() override { std::filesystem::current_path(previousDirectory_); }
 
     std::string File(const std::string& name) const { return dir_.File(name); }
-    // Opens the project and loads the German translations, as the programs do before an exchange.
+    // Opens the project and reads the German translations, as the programs do before an exchange;
+    // this fixture's project in its session, to be saved.
     void Open(TProjectData& project) {
         project.Open(File("Trans.dpr"), true);
-        project.LoadLanguage(kGerman);
+        TLanguageSession(project).Open(kGerman, TLanguageAccess::laRead, TModuleLoading::mlAll);
     }
-    void Open() { Open(project_); }
+    void Open() {
+        project_.Open(File("Trans.dpr"), true);
+        session_.Open(kGerman, access_, TModuleLoading::mlAll);
+    }
 
     TCHValue& Value(const std::string& path) { return Value(project_, path); }
     static TCHValue& Value(TProjectData& project, const std::string& path) {
@@ -104,6 +109,9 @@ protected:
     ScopedRegistry registry_;
     TempDir dir_;
     TProjectData project_;
+    TLanguageSession session_{project_};
+    // Editing (to save through the session) holds the language's lock against the programs run.
+    TLanguageAccess access_ = TLanguageAccess::laRead;
 };
 
 }  // namespace localizer::testing

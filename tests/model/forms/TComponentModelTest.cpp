@@ -6,7 +6,7 @@
 #include "env/TRegistry.h"
 #include "model/forms/ObjectResourceToText.h"
 #include "model/forms/ObjectTextToResource.h"
-#include "model/project/ApplicationHandleException.h"
+#include "env/UserNotices.h"
 #include "model/forms/TModuleHelper.h"
 #include "model/forms/TParser.h"
 #include "tests/support/TestEnvironment.h"
@@ -45,13 +45,13 @@ const char* const kForm =
 class ComponentModelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        previous_ = SetApplicationExceptionHandler([this](const std::exception& e) { shown_.push_back(e.what()); });
+        previous_ = SetWarningHandler([this](const std::string& text) { shown_.push_back(text); });
         root_ = ReadFormText(kForm, nullptr);
     }
-    void TearDown() override { SetApplicationExceptionHandler(previous_); }
+    void TearDown() override { SetWarningHandler(previous_); }
 
     ScopedRegistry registry_;
-    ExceptionHandler previous_;
+    WarningHandler previous_;
     std::vector<std::string> shown_;
     std::unique_ptr<TComponentHelper> root_;
 };

@@ -11,6 +11,7 @@
 #include "model/forms/TCHValue.h"
 #include "model/forms/TModuleHelper.h"
 #include "model/project/TProjectData.h"
+#include "model/translations/TLanguageSession.h"
 #include "restools/TZRResResourceImage.h"
 #include "restools/TZRResourceImageItem.h"
 #include "tests/support/TestEnvironment.h"
@@ -177,14 +178,28 @@ TEST_F(DemoProjectTest, OpeningAndSavingNeverWriteThroughALink) {
     const std::string translations = ReadFile(elsewhere);
     fs::create_symlink(elsewhere, File("DEU/AboutDlg.t5f"));
     Open();
-    project_.LoadLanguage(0x0407);
+    TLanguageSession session(project_);
+    session.Open(0x0407, TLanguageAccess::laEdit, TModuleLoading::mlAll);
     EXPECT_EQ(warnings_, (std::vector<std::string>{File("Main.TMP") + " is a symbolic link and is not written through",
                                                    File("OrderDlg.TMP") + " is a symbolic link and is not written through"}));
-    TModuleHelper& about = Module("AboutDlg.DFM");
-    EXPECT_THROW(project_.SaveModuleTranslations(*about.Root, File("DEU/AboutDlg.TRD"), 0x0407), EFileRefused);
+    EXPECT_THROW(session.Save(), EFileRefused);
     for (const char* link : {"Main.TMP", "OrderDlg.TMP", "DEU/AboutDlg.t5f"}) EXPECT_TRUE(fs::is_symlink(File(link)));
     EXPECT_EQ(ReadFile(victim), "the user's own file\n");
     EXPECT_EQ(ReadFile(elsewhere), translations);
+}
+
+// A module's errors that reading goes on after are the project's messages, not warnings of the
+// whole program.
+TEST_F(DemoProjectTest, AModulesErrorsReachTheProjectsMessages) {
+    Open();
+    std::vector<std::string> messages;
+    project_.OnMessage = [&](TProjectData& sender, const std::string& text) {
+        EXPECT_EQ(&sender, &project_);
+        messages.push_back(text);
+    };
+    AddUserDefined(*Module("Main.dfm").Root, "MainForm", "Lines", ptList);
+    EXPECT_EQ(messages, std::vector<std::string>{SUnsupportedUserDefinedType});
+    EXPECT_TRUE(warnings_.empty());
 }
 
 TEST_F(DemoProjectTest, ResourceStringsComeFromTheDrc) {

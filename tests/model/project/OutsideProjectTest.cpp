@@ -7,6 +7,7 @@
 #include "env/FileNames.h"
 #include "model/forms/TModuleHelper.h"
 #include "model/project/TProjectData.h"
+#include "model/translations/TLanguageSession.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace localizer {
@@ -67,7 +68,7 @@ TEST_F(OutsideProjectTest, OneFunctionTellsThePathsThatLeaveTheProjectsFolder) {
 TEST_F(OutsideProjectTest, TheProjectListsItsFormsResourcesAndOutputOutsideItsFolder) {
     TProjectData project;
     project.Open(File("work/App/App.dpr"), true);
-    project.LoadLanguage(kGerman);
+    TLanguageSession(project).Open(kGerman, TLanguageAccess::laRead, TModuleLoading::mlAll);
     EXPECT_EQ(OutsideProjectFiles(project, kGerman),
               (std::vector<std::string>{File("work/Shared/Shared.DFM"), File("x/Evil.DFM"), "..\\Listed\\Listed.DFM",
                                         "..\\..\\secret\\secret.res", File("work/App/../bin")}));
@@ -80,11 +81,10 @@ TEST_F(OutsideProjectTest, OutsideItsFolderOnlyTheToolsOwnFilesAreWritten) {
     const std::vector<std::string> shared = FilesBelow("work/Shared");
     TProjectData project;
     project.Open(File("work/App/App.dpr"), true);
-    project.LoadLanguage(kGerman);
+    TLanguageSession session(project);
+    session.Open(kGerman, TLanguageAccess::laEdit, TModuleLoading::mlAll);
     project.GenerateLanguage(kGerman);
-    for (auto& entry : project.Modules())
-        project.SaveModuleTranslations(*entry.Module->Root,
-                                       ChangeFileExt(project.LanguageFileName(entry.Path, kGerman), ".TRD"), kGerman);
+    session.Save();
     EXPECT_EQ(FilesBelow("work/Shared"), (std::vector<std::string>{"DEU/Shared.DFM", "DEU/Shared.TRD", "DEU/Shared.t5f", "Shared.dfm"}));
     EXPECT_EQ(FilesBelow("x"), (std::vector<std::string>{"DEU/Evil.DFM", "DEU/Evil.TRD", "DEU/Evil.t5f", "Evil.dfm"}));
     EXPECT_EQ(FilesBelow("secret"), std::vector<std::string>{"secret.res"});

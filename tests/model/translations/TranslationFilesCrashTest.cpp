@@ -13,6 +13,7 @@
 #include "model/forms/TCHValue.h"
 #include "model/forms/TModuleHelper.h"
 #include "model/project/TProjectData.h"
+#include "model/translations/TLanguageSession.h"
 #include "model/translations/TranslationFileFormat.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -92,7 +93,7 @@ protected:
         WriteFile(dir_.File("Main.dfm"), LargeForm());
         WriteFile(dir_.File("Big.drc"), LargeDrc());
         project_.Open(dir_.File("Big.dpr"), true);
-        project_.LoadLanguage(kGerman);
+        session_.Open(kGerman, TLanguageAccess::laEdit, TModuleLoading::mlAll);
         formFile_ = fs::path(project_.LanguageFileName(dir_.File("Main.dfm"), kGerman)).replace_extension(".TRD");
         stringFile_ = fs::path(project_.LanguageFileName(dir_.File("Big.dpr"), kGerman)).replace_extension(".TRS");
         Save(" A");
@@ -100,8 +101,7 @@ protected:
 
     void Save(const std::string& suffix) {
         TranslateAll(project_, suffix);
-        project_.SaveModuleTranslations(*project_.Modules().at(0).Module->Root, formFile_, kGerman);
-        project_.SaveResourceStringTranslations(project_.ResourceStrings, stringFile_, kGerman);
+        session_.Save();
     }
 
     // The files in save order.
@@ -120,6 +120,7 @@ protected:
     testing::ScopedRegistry registry_;
     testing::TempDir dir_;
     TProjectData project_;
+    TLanguageSession session_{project_};
     std::string formFile_;
     std::string stringFile_;
 };

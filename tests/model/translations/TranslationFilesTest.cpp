@@ -10,6 +10,7 @@
 #include "model/forms/TCHValue.h"
 #include "model/forms/TModuleHelper.h"
 #include "model/project/TProjectData.h"
+#include "model/translations/TLanguageSession.h"
 #include "model/translations/TranslationFileFormat.h"
 #include "env/StreamErrors.h"
 #include "tests/support/TestEnvironment.h"
@@ -76,11 +77,16 @@ protected:
     }
 
     std::string File(const std::string& name) const { return dir_.File(name); }
-    void Open() { project_.Open(File("Trans.dpr"), true); }
-    // Freshly read resource strings count as translated to their original until a language is loaded.
-    void OpenLoaded() {
-        Open();
-        project_.LoadLanguage(kGerman);
+    // The project with German open, every module read.
+    void Open() {
+        project_.Open(File("Trans.dpr"), true);
+        Load(kGerman);
+    }
+    void OpenLoaded() { Open(); }
+    void Load(LangID id) { session_.Open(id, TLanguageAccess::laEdit, TModuleLoading::mlAll); }
+    void Save(LangID id) {
+        ASSERT_EQ(session_.Language(), id);
+        session_.Save();
     }
     void Write(const std::string& name, const std::string& bytes) {
         fs::create_directories(fs::path(File(name)).parent_path());
@@ -99,14 +105,15 @@ protected:
     std::string ProjectFile(LangID id, const std::string& extension) {
         return fs::path(project_.LanguageFileName(File("Trans.dpr"), id)).replace_extension(extension).string();
     }
-    void SaveForm(LangID id) { project_.SaveModuleTranslations(Root(), FormFile(id, ".TRD"), id); }
-    void LoadForm(LangID id) { project_.LoadModuleTranslations(Root(), FormFile(id, ".TRD")); }
-    void SaveStrings(LangID id) { project_.SaveResourceStringTranslations(project_.ResourceStrings, ProjectFile(id, ".TRS"), id); }
-    void LoadStrings(LangID id) { project_.LoadResourceStringTranslations(project_.ResourceStrings, ProjectFile(id, ".TRS"), id); }
+    void SaveForm(LangID id) { Save(id); }
+    void LoadForm(LangID id) { Load(id); }
+    void SaveStrings(LangID id) { Save(id); }
+    void LoadStrings(LangID id) { Load(id); }
 
     testing::ScopedRegistry registry_;
     testing::TempDir dir_;
     TProjectData project_;
+    TLanguageSession session_{project_};
 };
 
 TEST_F(TranslationFilesTest, FormTranslationsComeBackWithTheirStates) {
@@ -256,9 +263,13 @@ TEST_F(TranslationFilesTest, HintsNameTheLegacyFileThenTheRecordFileAndAreRestor
     SaveForm(kGerman);
     LoadForm(kGerman);
     TheApplication().OnHint = nullptr;
+    // Saving resource strings shows no hint; the version keys' settings file is named too.
     EXPECT_EQ(hints, (std::vector<std::string>{
                          "Writing Translation File Main.TRD...", "Writing Translation File Main.t5f...", "Working",
-                         "Reading Translation File Main.TRD...", "Reading Translation File Main.t5f...", "Working"}));
+                         "Writing Translation File Trans.TRD...", "Working",
+                         "Reading Translation File Main.TRD...", "Reading Translation File Main.t5f...", "Working",
+                         "Reading Translation File Trans.TRS...", "Reading Translation File Trans.t5s...", "Working",
+                         "Reading Translation File Trans.TRD...", "Working"}));
     TheApplication().SetHint("");
 }
 
@@ -348,7 +359,7 @@ TEST_F(ResourceStringFilesTest, SavingFeedsTheMemoryWithModifiedItemsUnlessQuick
     memory_.GetTranslations("Bye\r\n", kGerman, found);  // the memory holds the text a user reads
     EXPECT_TRUE(found.empty()) << "unmodified items are not sent with QuickSave";
 
-    TranslatorRegistry().WriteBool("QuickSave", false);
+    session_.QuickSave = false;
     SaveStrings(kGerman);
     memory_.GetTranslations("Bye\r\n", kGerman, found);
     EXPECT_EQ(found, std::vector<std::string>{"Tschau"});
@@ -382,20 +393,20 @@ TEST_F(TranslationFilesTest, VersionTranslationsKeepEscapesAndQuotes) {
     ASSERT_EQ(project_.VersionInfo.Count(), 3u);
     project_.VersionInfo.FindLabel("Comments")->Translation = "Zeile\\neins";
     project_.VersionInfo.FindLabel("ProductName")->Translation = "\"Demo\" Deutsch";
-    project_.SaveVersionTranslations(project_.VersionInfo, kGerman);
+    Save(kGerman);
     TIniFile settings(File("DEU/Trans.TRD"));
     EXPECT_EQ(settings.ReadSectionValues("VersionInfo.DEU"),
               (std::vector<std::string>{"Comments=Zeile\\neins", "ProductName=\\\"Demo\\\" Deutsch"}));
 
-    project_.LoadVersionTranslations(project_.VersionInfo, kFrench);
+    Load(kFrench);
     EXPECT_EQ(project_.VersionInfo.FindLabel("Comments")->Translation, "Line\\none");
-    project_.LoadVersionTranslations(project_.VersionInfo, kGerman);
+    Load(kGerman);
     EXPECT_EQ(project_.VersionInfo.FindLabel("Comments")->Translation, "Zeile\\neins");
     EXPECT_EQ(project_.VersionInfo.FindLabel("ProductName")->Translation, "\"Demo\" Deutsch");
     EXPECT_FALSE(project_.VersionInfo.FindLabel("CompanyName")->IsTranslated());
 
     project_.VersionInfo.FindLabel("ProductName")->Reset();
-    project_.SaveVersionTranslations(project_.VersionInfo, kGerman);
+    Save(kGerman);
     EXPECT_FALSE(TIniFile(File("DEU/Trans.TRD")).ValueExists("VersionInfo.DEU", "ProductName"));
 }
 
@@ -406,20 +417,20 @@ TEST_F(TranslationFilesTest, CustomResourcesNameTheirReplacementPerLanguageBesid
     Open();
     ASSERT_EQ(project_.CustomResources.Count(), 1u);
     project_.CustomResources.Item(0).TranslatedFileName = File("Images.DEU.res");
-    project_.SaveCustomResourceTranslations(project_.CustomResources, kGerman);
+    Save(kGerman);
     EXPECT_EQ(TIniFile(File("Images.TRR")).ReadString("Language.DEU", "TranslatedFile", ""), File("Images.DEU.res"));
 
-    project_.LoadCustomResourceTranslations(project_.CustomResources, kFrench);
+    Load(kFrench);
     EXPECT_EQ(project_.CustomResources.Item(0).TranslatedFileName, File("Images.res"));
-    project_.LoadCustomResourceTranslations(project_.CustomResources, kGerman);
+    Load(kGerman);
     EXPECT_EQ(project_.CustomResources.Item(0).TranslatedFileName, File("Images.DEU.res"));
 
     project_.CustomResources.Item(0).Reset();
-    project_.SaveCustomResourceTranslations(project_.CustomResources, kGerman);
+    Save(kGerman);
     EXPECT_FALSE(TIniFile(File("Images.TRR")).ValueExists("Language.DEU", "TranslatedFile"));
 }
 
-TEST_F(ResourceStringFilesTest, LoadLanguageReadsEveryFileOfTheLanguage) {
+TEST_F(ResourceStringFilesTest, OpeningALanguageReadsEveryFileOfIt) {
     OpenLoaded();
     Value("MainForm.Caption").SetTranslation("Fenster");
     String("Main_SHello").SetTranslation("Hallo");
@@ -427,10 +438,9 @@ TEST_F(ResourceStringFilesTest, LoadLanguageReadsEveryFileOfTheLanguage) {
     SaveStrings(kGerman);
     project_.Clear();
     Open();
-    project_.LoadLanguage(kGerman);
     EXPECT_EQ(Value("MainForm.Caption").EffectiveValue(), "Fenster");
     EXPECT_EQ(String("Main_SHello").EffectiveValue(), "Hallo");
-    project_.LoadLanguage(kFrench);
+    Load(kFrench);
     EXPECT_EQ(Value("MainForm.Caption").State, tsUntranslated);
     EXPECT_EQ(String("Main_SHello").State(), tsUntranslated);
 }

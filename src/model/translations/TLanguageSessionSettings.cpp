@@ -2,10 +2,13 @@
 // custom resource and the version strings.
 #include "env/Application.h"
 #include "env/Escapes.h"
+#include "env/FileNames.h"
 #include "env/Format.h"
 #include "env/TIniFile.h"
 #include "model/forms/FormModelTypes.h"
 #include "model/project/TProjectData.h"
+#include "model/translations/TLanguageSession.h"
+#include "model/translations/TranslationFileNames.h"
 #include "env/TSymbolFileStream.h"
 #include "model/translations/TranslationFileMessages.h"
 #include "uilang/LocaleText.h"
@@ -20,29 +23,33 @@ std::string Abbreviation(LangID id) { return LocaleText(id, LocaleInfo::AbbrevLa
 std::string CustomResourceSection(LangID id) { return "Language." + Abbreviation(id); }
 std::string VersionSection(LangID id) { return "VersionInfo." + Abbreviation(id); }
 
-TIniFile CustomResourceSettings(const TCustomResource& resource) {
-    return TIniFile(ExpandModelMacros(ChangeFileExt(resource.FileName, ".TRR")));
+// The settings file beside the custom resource that names its replacement for each language.
+std::string CustomResourceSettingsFile(const TCustomResource& resource) {
+    return ExpandModelMacros(ChangeFileExt(resource.FileName, ".TRR"));
 }
 
 }  // namespace
 
-void TProjectData::LoadCustomResourceTranslations(TCustomResources& resources, LangID id) {
-    HintScope hint(Format(SReadingTranslationFile, {""}));
+void TLanguageSession::LoadCustomResourceTranslations() {
+    TCustomResources& resources = project_.CustomResources;
     for (size_t i = 0; i < resources.Count(); ++i) resources.Item(i).Reset();
-    const std::string section = CustomResourceSection(id);
+    const std::string section = CustomResourceSection(language_);
     for (size_t i = 0; i < resources.Count(); ++i) {
         TCustomResource& resource = resources.Item(i);
-        resource.TranslatedFileName =
-            CustomResourceSettings(resource).ReadString(section, kTranslatedFileKey, resource.FileName);
+        const std::string fileName = CustomResourceSettingsFile(resource);
+        HintScope hint(Format(SReadingTranslationFile, {ExtractFileName(fileName)}));
+        resource.TranslatedFileName = TIniFile(fileName).ReadString(section, kTranslatedFileKey, resource.FileName);
     }
 }
 
-void TProjectData::SaveCustomResourceTranslations(const TCustomResources& resources, LangID id) {
-    HintScope hint(Format(SWritingTranslationFile, {""}));
-    const std::string section = CustomResourceSection(id);
+void TLanguageSession::SaveCustomResourceTranslations() {
+    const TCustomResources& resources = project_.CustomResources;
+    const std::string section = CustomResourceSection(language_);
     for (size_t i = 0; i < resources.Count(); ++i) {
         const TCustomResource& resource = resources.Item(i);
-        TIniFile settings = CustomResourceSettings(resource);
+        const std::string fileName = CustomResourceSettingsFile(resource);
+        HintScope hint(Format(SWritingTranslationFile, {ExtractFileName(fileName)}));
+        TIniFile settings(fileName);
         if (resource.IsTranslated()) {
             settings.WriteString(section, kTranslatedFileKey, resource.TranslatedFileName);
         } else {
@@ -52,23 +59,26 @@ void TProjectData::SaveCustomResourceTranslations(const TCustomResources& resour
     }
 }
 
-void TProjectData::LoadVersionTranslations(TVersionInfo& info, LangID id) {
-    HintScope hint(Format(SReadingTranslationFile, {""}));
+void TLanguageSession::LoadVersionTranslations() {
+    TVersionInfo& info = project_.VersionInfo;
+    const std::string fileName = TranslationFileNames(project_, language_, TTranslatedFile::tfVersion).Pairs;
+    HintScope hint(Format(SReadingTranslationFile, {ExtractFileName(fileName)}));
     for (size_t i = 0; i < info.Count(); ++i) info.Label(i).Reset();
-    const TIniFile settings(ChangeFileExt(LanguageFileName(fileName_, id), ".TRD"));
-    const std::string section = VersionSection(id);
+    const TIniFile settings(fileName);
+    const std::string section = VersionSection(language_);
     for (size_t i = 0; i < info.Count(); ++i) {
         TVersionInfoLabel& label = info.Label(i);
         label.Translation = ReduceEscapes(settings.ReadString(section, label.Key, label.Value));
     }
 }
 
-void TProjectData::SaveVersionTranslations(const TVersionInfo& info, LangID id) {
-    HintScope hint(Format(SWritingTranslationFile, {""}));
-    const std::string fileName = ChangeFileExt(LanguageFileName(fileName_, id), ".TRD");
-    ForceFileDirectory(fileName);
+void TLanguageSession::SaveVersionTranslations() {
+    const TVersionInfo& info = project_.VersionInfo;
+    const std::string fileName = TranslationFileNames(project_, language_, TTranslatedFile::tfVersion).Pairs;
+    HintScope hint(Format(SWritingTranslationFile, {ExtractFileName(fileName)}));
+    project_.ForceFileDirectory(fileName);
     TIniFile settings(fileName);
-    const std::string section = VersionSection(id);
+    const std::string section = VersionSection(language_);
     for (size_t i = 0; i < info.Count(); ++i) {
         const TVersionInfoLabel& label = info.Label(i);
         if (label.IsTranslated()) {

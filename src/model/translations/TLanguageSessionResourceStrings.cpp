@@ -5,21 +5,19 @@
 #include "env/Application.h"
 #include "env/Format.h"
 #include "env/TIniFile.h"
+#include "env/FileNames.h"
 #include "memory/TdatTranslationHistory.h"
 #include "model/forms/FormModelTypes.h"
 #include "model/project/TProjectData.h"
+#include "model/translations/TLanguageSession.h"
 #include "model/translations/TranslationFileAccess.h"
 #include "model/translations/TranslationFileFormat.h"
 #include "model/translations/TranslationFileMessages.h"
+#include "model/translations/TranslationFileNames.h"
+#include "model/translations/TranslationFileSave.h"
 
 namespace localizer {
 namespace {
-
-constexpr const char* kExcludedResStrings = "Excluded.ResStrings";
-
-bool InTranslatedState(const TResourceStrListItem& item) {
-    return item.State() == tsTranslated || item.State() == tsUnclear;
-}
 
 // FindItem by name for many lookups: the first string of each name, ignoring case.
 class TNameIndex {
@@ -85,24 +83,22 @@ void ApplyRecordFile(const TNameIndex& index, const std::string& bytes) {
 
 }  // namespace
 
-void TProjectData::LoadResourceStringTranslations(TResourceStringsHelper& strings, const std::string& legacyFile,
-                                                  LangID id) {
-    HintScope hint(Format(SReadingTranslationFile, {ExtractFileName(legacyFile)}));
+void TLanguageSession::LoadResourceStringTranslations() {
+    TResourceStringsHelper& strings = project_.ResourceStrings;
+    const TTranslationFileNames files = TranslationFileNames(project_, language_, TTranslatedFile::tfResourceStrings);
+    HintScope hint(Format(SReadingTranslationFile, {ExtractFileName(files.Pairs)}));
     for (size_t i = 0; i < strings.Count(); ++i) {
         strings.Item(i).Reset();
         strings.Item(i).SetModified(false);
     }
-    if (TranslationMemory) FillFromMemory(strings, *TranslationMemory, id);
+    if (project_.TranslationMemory) FillFromMemory(strings, *project_.TranslationMemory, language_);
     const TNameIndex index(strings);
-    if (auto bytes = ReadTranslationFile(legacyFile)) ApplyLegacyFile(index, *bytes);
-    const std::string recordFile = ChangeFileExt(legacyFile, ".t5s");
-    if (auto bytes = ReadTranslationFile(recordFile)) {
-        TheApplication().SetHint(Format(SReadingTranslationFile, {ExtractFileName(recordFile)}));
+    if (auto bytes = ReadTranslationFile(files.Pairs)) ApplyLegacyFile(index, *bytes);
+    if (auto bytes = ReadTranslationFile(files.Records)) {
+        TheApplication().SetHint(Format(SReadingTranslationFile, {ExtractFileName(files.Records)}));
         ApplyRecordFile(index, *bytes);
     }
-    if (!settingsFile_) return;
-    for (const std::string& name : settingsFile_->ReadSection(kExcludedResStrings)) {
-        if (!settingsFile_->ReadBool(kExcludedResStrings, name, true)) continue;
+    for (const std::string& name : project_.ExcludedResourceStrings()) {
         if (TResourceStrListItem* item = index.Find(name)) {
             item->SetState(tsProtected);
             item->SetModified(false);
@@ -110,59 +106,29 @@ void TProjectData::LoadResourceStringTranslations(TResourceStringsHelper& string
     }
 }
 
-void TProjectData::SaveResourceStringTranslations(TResourceStringsHelper& strings, const std::string& legacyFile,
-                                                  LangID id) {
-    TMemoryBatch batch(TranslationMemory);
-    const bool quickSave = QuickSave();
-    const auto selected = [quickSave](const TResourceStrListItem& item) { return item.Modified() || !quickSave; };
-    if (TranslationMemory)
+void TLanguageSession::SaveResourceStringTranslations() {
+    TResourceStringsHelper& strings = project_.ResourceStrings;
+    TdatTranslationHistory* memory = project_.TranslationMemory;
+    const auto selected = [this](const TResourceStrListItem& item) { return item.Modified() || !QuickSave; };
+    if (memory)
         for (size_t i = 0; i < strings.Count(); ++i) {
             const TResourceStrListItem& item = strings.Item(i);
-            if (item.Dictionary() && selected(item))
-                TranslationMemory->StoreResStrTranslation(item.Name(), id, item.EffectiveValue());
+            if (item.Dictionary() && selected(item)) memory->StoreResStrTranslation(item.Name(), language_, item.EffectiveValue());
         }
-    const auto rememberAll = [&] {
-        for (size_t i = 0; i < strings.Count(); ++i) {
-            const TResourceStrListItem& item = strings.Item(i);
-            if (item.Identifier() > 0 && InTranslatedState(item) && selected(item))
-                RememberTranslation(TranslationMemory, item.OriginalText(), item.EffectiveText(), id);
-        }
-    };
-
-    if (WriteTRSFiles) {
-        TPairFileWriter legacy(kResStringPairHeader);
-        for (size_t i = 0; i < strings.Count(); ++i) {
-            const TResourceStrListItem& item = strings.Item(i);
-            if (item.Identifier() > 0 && InTranslatedState(item)) legacy.Add(item.Name(), item.EffectiveValue());
-        }
-        WriteTranslationFile(legacyFile, legacy.Finish());
-        rememberAll();
-    } else {
-        DeleteTranslationFile(legacyFile);
-    }
-
-    TRecordFileWriter records(kResStringRecordHeader);
+    std::vector<TSavedItem> items;
+    items.reserve(strings.Count());
     for (size_t i = 0; i < strings.Count(); ++i) {
         const TResourceStrListItem& item = strings.Item(i);
-        if (item.Identifier() <= 0 || item.State() == tsUntranslated || (item.State() == tsProtected && GlobalExclusion))
-            continue;
-        records.Add({item.Name(), item.EffectiveValue(), item.OriginalChecksum(), item.State()});
+        if (item.Identifier() <= 0) continue;
+        items.push_back({item.Name(), item.EffectiveValue(), item.OriginalChecksum(), item.State(), item.OriginalText(),
+                         item.EffectiveText(), selected(item)});
     }
-    WriteTranslationFile(ChangeFileExt(legacyFile, ".t5s"), records.Finish());
-    rememberAll();
-
-    SaveResourceStringExclusions(strings, GlobalExclusion);
-    if (settingsFile_) settingsFile_->UpdateFile();
-    batch.Commit();
+    SaveTranslationFiles(TranslationFileNames(project_, language_, TTranslatedFile::tfResourceStrings),
+                         {kResStringPairHeader, kResStringRecordHeader, project_.WriteTRSFiles, project_.GlobalExclusion, false},
+                         items, memory, language_);
+    project_.SaveResourceStringExclusions(strings, project_.GlobalExclusion);
+    if (project_.SettingsFile()) project_.SettingsFile()->UpdateFile();
     for (size_t i = 0; i < strings.Count(); ++i) strings.Item(i).SetModified(false);
-}
-
-void TProjectData::SaveResourceStringExclusions(const TResourceStringsHelper& strings, bool keep) {
-    if (!settingsFile_) return;
-    settingsFile_->EraseSection(kExcludedResStrings);
-    if (keep)
-        for (size_t i = 0; i < strings.Count(); ++i)
-            if (strings.Item(i).State() == tsProtected) settingsFile_->WriteBool(kExcludedResStrings, strings.Item(i).Name(), true);
 }
 
 }  // namespace localizer

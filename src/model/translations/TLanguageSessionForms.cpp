@@ -1,0 +1,100 @@
+// Loading and saving the translations of a form module.
+#include <vector>
+
+#include "env/Application.h"
+#include "env/Exception.h"
+#include "env/FileNames.h"
+#include "env/Format.h"
+#include "env/TIniFile.h"
+#include "model/forms/ForEachValue.h"
+#include "model/forms/FormModelTypes.h"
+#include "model/forms/TCHValue.h"
+#include "model/forms/TModuleHelper.h"
+#include "model/project/TProjectData.h"
+#include "model/translations/TLanguageSession.h"
+#include "model/translations/TranslationFileAccess.h"
+#include "model/translations/TranslationFileFormat.h"
+#include "model/translations/TranslationFileMessages.h"
+#include "model/translations/TranslationFileNames.h"
+#include "model/translations/TranslationFileSave.h"
+
+namespace localizer {
+namespace {
+
+// The value at a path; items the form no longer has, also those of a removed collection item or a
+// malformed path, are not found.
+TCHValue* FindItem(TComponentHelper& root, const std::string& path) {
+    try {
+        return root.FindValue(path);
+    } catch (const Exception&) {
+        return nullptr;
+    }
+}
+
+void ApplyLegacyFile(TComponentHelper& root, const std::string& bytes) {
+    TPairFileReader reader(bytes);
+    std::string path, text;
+    while (reader.Next(path, text)) {
+        TCHValue* value = FindItem(root, path);
+        if (!value) continue;
+        value->SetTranslation(text);
+        value->SetState(tsTranslated);
+        value->Modified = 0;
+    }
+}
+
+void ApplyRecord(TCHValue& value, const TTranslationRecord& record) {
+    if (record.State != tsProtected) value.SetTranslation(record.Text);
+    value.SetState(record.State);
+    value.StoredChecksum = record.Checksum;
+    if (value.State == tsTranslated && value.OriginalChecksum() != record.Checksum) value.SetState(tsUnclear);
+    value.Modified = 0;
+}
+
+void ApplyRecordFile(TComponentHelper& root, const std::string& bytes) {
+    TRecordFileReader reader(bytes);
+    if (reader.Header() != kFormRecordHeader) return;
+    root.ResetAll();
+    TTranslationRecord record;
+    while (reader.Next(record))
+        if (TCHValue* value = FindItem(root, record.Identifier)) ApplyRecord(*value, record);
+}
+
+}  // namespace
+
+void TLanguageSession::LoadModuleTranslations(TComponentHelper& root, const TTranslationFileNames& files) {
+    HintScope hint(Format(SReadingTranslationFile, {ExtractFileName(files.Pairs)}));
+    root.ResetAll();
+    if (auto bytes = ReadTranslationFile(files.Pairs)) ApplyLegacyFile(root, *bytes);
+    TheApplication().SetHint(Format(SReadingTranslationFile, {ExtractFileName(files.Records)}));
+    if (auto bytes = ReadTranslationFile(files.Records)) ApplyRecordFile(root, *bytes);
+    if (root.Module) project_.ApplyModuleExclusions(root);
+    // The values hold what the files hold; those reset on the way are no change either.
+    ForEachValue(root, [](TCHValue& value) { value.Modified = 0; });
+}
+
+void TLanguageSession::SaveModuleTranslations(TModuleHelper& module) {
+    TComponentHelper& root = *module.Root;
+    std::vector<std::string> paths;
+    root.ItemPaths(paths);
+    std::vector<TCHValue*> values;
+    values.reserve(paths.size());
+    std::vector<TSavedItem> items;
+    items.reserve(paths.size());
+    for (const std::string& path : paths) {
+        TCHValue* value = root.FindValue(path);
+        values.push_back(value);
+        if (!value) continue;
+        items.push_back({path, value->EffectiveValue(), value->OriginalChecksum(), value->State, value->Original(),
+                         value->EffectiveValue(), value->Modified || !QuickSave});
+    }
+    SaveTranslationFiles(TranslationFileNames(project_, language_, TTranslatedFile::tfForm, module.FileName),
+                         {kFormPairHeader, kFormRecordHeader, project_.WriteTRDFiles, project_.GlobalExclusion, true}, items,
+                         project_.TranslationMemory, language_);
+    project_.SaveModuleExclusions(module, project_.GlobalExclusion);
+    if (project_.SettingsFile()) project_.SettingsFile()->UpdateFile();
+    for (TCHValue* value : values)
+        if (value) value->Modified = 0;
+}
+
+}  // namespace localizer
