@@ -70,7 +70,7 @@ private:
         return found->second;
     }
 
-    TStoreConnection& store_;
+    TMemoryQueries& store_;
     std::string sourceTag_;
     const std::vector<LangID>& languages_;
     unsigned systemCodePage_;

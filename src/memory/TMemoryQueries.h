@@ -5,6 +5,7 @@
 // in key order is the one used.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -74,6 +75,14 @@ public:
     // first; for a source IsTrigramProbe refuses, those equal to it ignoring the case of ASCII
     // letters. None without the index. The store's measure only picks candidates: callers score them.
     virtual std::vector<TFuzzyCandidate> FuzzyCandidates(const std::string& source, size_t limit) = 0;
+
+    // The whole memory read in one statement, as a stream (the TMX export).
+    // Each source of StrIdx that has translations, in primary-key order (SourceString, StrID),
+    // with its translations (StrID matched ignoring case) in the order of the index "ByID"; texts
+    // in their stored form. The visitor must not use the store.
+    using TMemorySourceVisitor =
+        std::function<void(const std::string& source, const std::vector<TMemoryTranslation>& translations)>;
+    virtual void ForEachTranslatedSource(const TMemorySourceVisitor& visit) = 0;
 };
 
 }  // namespace localizer

@@ -4,8 +4,6 @@
 // atomic units of work. One connection belongs to one thread.
 #include <cstddef>
 #include <cstdint>
-#include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,13 +67,6 @@ public:
     virtual void CommitWork() = 0;
     virtual void RollbackWork() = 0;
 
-    // The whole memory read in one statement, as a stream (the TMX export).
-    // Each source of StrIdx that has translations, in primary-key order (SourceString, StrID),
-    // with its translations (StrID matched ignoring case) in the order of the index "ByID"; texts
-    // in their stored form. The visitor must not use the store.
-    using TMemorySourceVisitor =
-        std::function<void(const std::string& source, const std::vector<TMemoryTranslation>& translations)>;
-    virtual void ForEachTranslatedSource(const TMemorySourceVisitor& visit) = 0;
 };
 
 // A unit of work for the lifetime of the object: rolled back unless committed.

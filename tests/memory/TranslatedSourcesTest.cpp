@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "memory/TDatabaseConnection.h"
 #include "memory/TZRTable.h"
 #include "MemoryTestSupport.h"
 
@@ -23,7 +24,7 @@ void PrintTo(const Source& source, std::ostream* out) {
 
 class TranslatedSources : public testing::DatabaseTest {
 protected:
-    TStoreConnection& Store() { return common->Database().Store(); }
+    TDatabaseConnection& Store() { return common->Database().Store(); }
 
     void AddSource(const std::string& text, const std::string& id) { Store().Insert(StrIdxTable(), {text, id}); }
     void AddTranslation(const std::string& id, int32_t language, const std::string& text) {
