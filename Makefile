@@ -4,6 +4,9 @@ ASAN_BUILD_DIR ?= build-asan
 JOBS           ?= 2
 
 CMAKE_CONFIGURE = cmake -G Ninja -Wno-dev
+# Debug information of the check builds: line tables, enough for backtraces and sanitizer reports
+# (full variable information doubles the compile time of the optimised build).
+LINE_TABLES = -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 
 .PHONY: all deps build build-asan test test-asan check demo fuzz fuzz-replay bench clean
 
@@ -13,7 +16,7 @@ deps:
 	@scripts/install-deps
 
 build: deps
-	@$(CMAKE_CONFIGURE) -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@$(CMAKE_CONFIGURE) -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LINE_TABLES) >/dev/null
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
 build-asan: deps
@@ -35,8 +38,8 @@ demo: build
 
 fuzz: deps
 	@$(CMAKE_CONFIGURE) -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOCALIZER_FUZZ=ON -DLOCALIZER_TESTS=OFF \
-		-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang >/dev/null
-	@cmake --build build-fuzz -j $(JOBS)
+		-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang $(LINE_TABLES) >/dev/null
+	@cmake --build build-fuzz -j $(JOBS) --target localizer_fuzz_targets
 
 # Every fuzz target once over its seed inputs.
 fuzz-replay: fuzz

@@ -61,7 +61,7 @@ std::string IcuName(unsigned codePage) {
     }
 }
 
-bool IsControl(char32_t c) { return c < 0x20 || c == 0x7F; }
+bool IsControlCharacter(char32_t c) { return c < 0x20 || c == 0x7F; }
 
 void AppendPacked(uint16_t bytes, std::string& out) {
     if (bytes > 0xFF) out.push_back(static_cast<char>(bytes >> 8));
@@ -123,7 +123,7 @@ IcuCodePage::IcuCodePage(unsigned codePage, UConverter* converter, UConverter* p
     ucnv_setFromUCallBack(probe_, UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &error);
 
     for (unsigned c = 0; c < 0x80; ++c)
-        if (IsControl(c)) {
+        if (IsControlCharacter(c)) {
             specialWide_.set(c);
             specialByteSet_.set(c);
             specialBytes_[c] = static_cast<char16_t>(c);
@@ -164,7 +164,7 @@ bool IcuCodePage::SpecialByte(unsigned char byte, char16_t& wide) const {
 
 bool IcuCodePage::AppendSpecialWide(char16_t c, std::string& out) const {
     if (!specialWide_[c]) return false;
-    if (IsControl(c)) {
+    if (IsControlCharacter(c)) {
         out.push_back(static_cast<char>(c));
         return true;
     }

@@ -40,7 +40,7 @@ std::string Quote(const std::string& text) {
     return out + "\"";
 }
 
-int HexDigit(char c) {
+int HexDigitValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -62,8 +62,8 @@ std::optional<std::string> Unquote(const std::string& line, size_t& pos) {
             continue;
         }
         char next = line[++pos];
-        if (next == 'x' && pos + 2 < line.size() && HexDigit(line[pos + 1]) >= 0 && HexDigit(line[pos + 2]) >= 0) {
-            out += static_cast<char>(HexDigit(line[pos + 1]) * 16 + HexDigit(line[pos + 2]));
+        if (next == 'x' && pos + 2 < line.size() && HexDigitValue(line[pos + 1]) >= 0 && HexDigitValue(line[pos + 2]) >= 0) {
+            out += static_cast<char>(HexDigitValue(line[pos + 1]) * 16 + HexDigitValue(line[pos + 2]));
             pos += 2;
         } else {
             out += next;
@@ -90,7 +90,7 @@ std::optional<RegistryValue> ParseValue(const std::string& line) {
     } else if (line.compare(pos, 4, "hex:") == 0) {
         value.type = RegistryDataType::Binary;
         for (size_t i = pos + 4; i + 1 < line.size(); i += 3) {
-            int high = HexDigit(line[i]), low = HexDigit(line[i + 1]);
+            int high = HexDigitValue(line[i]), low = HexDigitValue(line[i + 1]);
             if (high < 0 || low < 0) return std::nullopt;
             value.data += static_cast<char>(high * 16 + low);
         }

@@ -1,16 +1,8 @@
 #include "memory/PropertyPattern.h"
 
-#include <strings.h>
+#include "env/AnsiCase.h"
 
 namespace localizer {
-namespace {
-
-// Property paths are made of Pascal identifiers, which are ASCII.
-bool SameText(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && ::strncasecmp(a.data(), b.data(), a.size()) == 0;
-}
-
-}  // namespace
 
 std::string NormalizePropertyPath(std::string_view path) {
     std::string result(path);

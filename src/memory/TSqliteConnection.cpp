@@ -16,21 +16,21 @@
 namespace localizer {
 namespace {
 
-constexpr const char* kKeyViolation = "Key violation.";
+constexpr const char* kSqliteKeyViolation = "Key violation.";
 
-bool IsString(const TTableDef& table, size_t field) {
+bool IsStringField(const TTableDef& table, size_t field) {
     return table.Fields[field].DataType == TFieldType::ftString;
 }
 
 // A field as a sort or comparison term: string fields of case-insensitive indexes and
 // conditions compare with SQLite's NOCASE, which folds the ASCII letters only.
-std::string Term(const TTableDef& table, size_t field, bool caseInsensitive) {
+std::string SortTerm(const TTableDef& table, size_t field, bool caseInsensitive) {
     std::string term = QuoteIdentifier(table.Fields[field].Name);
-    if (caseInsensitive && IsString(table, field)) term += " COLLATE NOCASE";
+    if (caseInsensitive && IsStringField(table, field)) term += " COLLATE NOCASE";
     return term;
 }
 
-std::string ColumnDefinition(const TFieldDef& field, bool keyField) {
+std::string ColumnSql(const TFieldDef& field, bool keyField) {
     const std::string name = QuoteIdentifier(field.Name);
     if (field.DataType == TFieldType::ftInteger)
         return name + " INT" + (field.Required || keyField ? " NOT NULL" : "");
@@ -45,7 +45,7 @@ std::string WhereClause(const TTableDef& table, const std::vector<TStoreConditio
     for (const TStoreCondition& condition : conditions) {
         clause += clause.empty() ? " WHERE " : " AND ";
         clause += IsNullValue(condition.Value) ? QuoteIdentifier(table.Fields[condition.Field].Name) + " IS NULL"
-                                               : Term(table, condition.Field, condition.CaseInsensitive) + " = ?";
+                                               : SortTerm(table, condition.Field, condition.CaseInsensitive) + " = ?";
     }
     return clause;
 }
@@ -123,7 +123,7 @@ public:
         for (size_t i = 0; i < table.Fields.size(); ++i) {
             const int column = static_cast<int>(i) + 1;
             if (sqlite3_column_type(stmt_, column) == SQLITE_NULL) row.Values.emplace_back();
-            else if (IsString(table, i)) row.Values.emplace_back(Text(column));
+            else if (IsStringField(table, i)) row.Values.emplace_back(Text(column));
             else row.Values.emplace_back(static_cast<int32_t>(sqlite3_column_int(stmt_, column)));
         }
         return row;
@@ -132,7 +132,7 @@ public:
     [[noreturn]] void Fail(int rc) const {
         const int extended = sqlite3_extended_errcode(connection_.db_);
         if (extended == SQLITE_CONSTRAINT_PRIMARYKEY || extended == SQLITE_CONSTRAINT_UNIQUE)
-            throw EKeyViolation(kKeyViolation);
+            throw EKeyViolation(kSqliteKeyViolation);
         if ((rc & 0xFF) == SQLITE_BUSY) throw EDBEngineError("The database is locked by another program.");
         throw EDBEngineError(sqlite3_errmsg(connection_.db_));
     }
@@ -227,7 +227,7 @@ bool TSqliteConnection::TableExists(const std::string& table) {
 }
 
 void TSqliteConnection::CreateTable(const TTableDef& table) {
-    Execute(CreateTableSql(table, "", ColumnDefinition));
+    Execute(CreateTableSql(table, "", ColumnSql));
 }
 
 bool TSqliteConnection::HasPrimaryIndex(const std::string& table) {
@@ -256,7 +256,7 @@ void TSqliteConnection::AddIndex(const TTableDef& table, const TIndexDef& index)
                       QuoteIdentifier(IndexObjectName(table.Name, index.Name)) + " ON " + QuoteIdentifier(table.Name) + " (";
     for (size_t i = 0; i < index.Fields.size(); ++i) {
         const size_t field = FieldPosition(table, index.Fields[i]);
-        sql += (i ? ", " : "") + Term(table, field, index.CaseInsensitive);
+        sql += (i ? ", " : "") + SortTerm(table, field, index.CaseInsensitive);
     }
     Execute(sql + ")");
 }
@@ -268,7 +268,7 @@ std::string TSqliteConnection::QuerySql(const TStoreQuery& query, const std::str
     std::string order;
     std::string position;
     for (size_t field : query.OrderFields) {
-        const std::string term = Term(table, field, query.OrderCaseInsensitive);
+        const std::string term = SortTerm(table, field, query.OrderCaseInsensitive);
         order += term + (query.Backward ? " DESC, " : ", ");
         position += term + ", ";
     }
@@ -276,10 +276,10 @@ std::string TSqliteConnection::QuerySql(const TStoreQuery& query, const std::str
     // SQLite reads a row-value range off an index only without collations; a bound on the first
     // field lets it start the read at the position all the same.
     const bool bounded = query.After && !query.OrderFields.empty() && query.OrderCaseInsensitive &&
-                         IsString(table, query.OrderFields[0]);
+                         IsStringField(table, query.OrderFields[0]);
     if (bounded) {
         sql += query.Conditions.empty() ? " WHERE " : " AND ";
-        sql += Term(table, query.OrderFields[0], true) + (query.Backward ? " <= ?" : " >= ?");
+        sql += SortTerm(table, query.OrderFields[0], true) + (query.Backward ? " <= ?" : " >= ?");
     }
     if (query.After) {
         sql += query.Conditions.empty() && !bounded ? " WHERE (" : " AND (";
@@ -294,7 +294,7 @@ std::string TSqliteConnection::QuerySql(const TStoreQuery& query, const std::str
 void TSqliteConnection::BindQuery(Statement& statement, const TStoreQuery& query) {
     statement.BindConditions(query.Conditions);
     const bool bounded = query.After && !query.OrderFields.empty() && query.OrderCaseInsensitive &&
-                         IsString(*query.Table, query.OrderFields[0]);
+                         IsStringField(*query.Table, query.OrderFields[0]);
     if (bounded) statement.Bind(query.After->Values[query.OrderFields[0]]);
     if (query.After) {
         for (size_t field : query.OrderFields) statement.Bind(query.After->Values[field]);

@@ -12,7 +12,7 @@
 namespace localizer {
 namespace {
 
-constexpr size_t kPageSize = 32;
+constexpr size_t kRowsPerRead = 32;
 
 }  // namespace
 
@@ -167,7 +167,7 @@ std::vector<TStoreRow> TZRTable::RowsAt(int64_t position, size_t count) {
     std::optional<TStoreRow> after;
     int64_t passed = 0;
     for (;;) {
-        std::vector<TStoreRow> rows = Read(*conditions, after ? &*after : nullptr, false, kPageSize);
+        std::vector<TStoreRow> rows = Read(*conditions, after ? &*after : nullptr, false, kRowsPerRead);
         if (rows.empty()) return result;
         for (TStoreRow& row : rows) {
             if (!Accept(row)) continue;
@@ -187,7 +187,7 @@ int64_t TZRTable::PositionOf(const TStoreRow& row) {
     int64_t position = 0;
     std::optional<TStoreRow> after;
     for (;;) {
-        std::vector<TStoreRow> rows = Read(*conditions, after ? &*after : nullptr, false, kPageSize);
+        std::vector<TStoreRow> rows = Read(*conditions, after ? &*after : nullptr, false, kRowsPerRead);
         if (rows.empty()) return -1;
         for (const TStoreRow& read : rows) {
             if (read.Id == row.Id) return position;
@@ -219,7 +219,7 @@ std::optional<TStoreRow> TZRTable::NextRow(const TStoreRow* from, const std::vec
     std::optional<TStoreRow> position;
     if (from) position = *from;
     // A located row is usually the only one wanted; reading ahead serves walks.
-    const size_t page = extra && !filtered_ ? 1 : kPageSize;
+    const size_t page = extra && !filtered_ ? 1 : kRowsPerRead;
     for (;;) {
         if (ahead_.empty()) {
             std::vector<TStoreRow> rows = Read(*conditions, position ? &*position : nullptr, false, page);
@@ -247,7 +247,7 @@ std::optional<TStoreRow> TZRTable::PriorRow(const TStoreRow* from) {
     std::optional<TStoreRow> position;
     if (from) position = *from;
     for (;;) {
-        std::vector<TStoreRow> rows = Read(*conditions, position ? &*position : nullptr, true, kPageSize);
+        std::vector<TStoreRow> rows = Read(*conditions, position ? &*position : nullptr, true, kRowsPerRead);
         if (rows.empty()) return std::nullopt;
         for (TStoreRow& row : rows)
             if (Accept(row)) return std::move(row);
@@ -316,7 +316,7 @@ int64_t TZRTable::RecordCount() {
     int64_t count = 0;
     std::optional<TStoreRow> position;
     for (;;) {
-        std::vector<TStoreRow> rows = Read(*conditions, position ? &*position : nullptr, false, kPageSize);
+        std::vector<TStoreRow> rows = Read(*conditions, position ? &*position : nullptr, false, kRowsPerRead);
         if (rows.empty()) return count;
         for (const TStoreRow& row : rows) count += Accept(row) ? 1 : 0;
         position = std::move(rows.back());

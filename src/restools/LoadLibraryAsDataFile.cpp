@@ -14,11 +14,10 @@
 #include <vector>
 
 #include "env/LittleEndian.h"
+#include "restools/PEFormat.h"
 
 namespace localizer {
 namespace {
-
-constexpr uint32_t kHighBit = 0x80000000;
 
 bool PowerOfTwo(uint32_t value) { return value != 0 && (value & (value - 1)) == 0; }
 uint64_t AlignUp(uint64_t value, uint64_t alignment) { return (value + alignment - 1) / alignment * alignment; }
@@ -67,17 +66,17 @@ private:
             const uint32_t nameField = file_.DWord(at + 16 + i * 8);
             const uint32_t offsetField = file_.DWord(at + 16 + i * 8 + 4);
             if (i < named) {
-                if (!(nameField & kHighBit)) return false;
-                const auto name = Name(nameField & ~kHighBit);
+                if (!(nameField & kPEResourceHighBit)) return false;
+                const auto name = Name(nameField & ~kPEResourceHighBit);
                 if (!name || (i > 0 && !(previousName < *name))) return false;
                 previousName = *name;
             } else {
-                if ((nameField & kHighBit) || nameField > 0xFFFF || int64_t{nameField} <= previousId) return false;
+                if ((nameField & kPEResourceHighBit) || nameField > 0xFFFF || int64_t{nameField} <= previousId) return false;
                 previousId = nameField;
             }
-            const bool subdirectory = offsetField & kHighBit;
+            const bool subdirectory = offsetField & kPEResourceHighBit;
             if (subdirectory != (level < 2)) return false;
-            if (subdirectory ? !Directory(offsetField & ~kHighBit, level + 1) : !DataEntry(offsetField)) return false;
+            if (subdirectory ? !Directory(offsetField & ~kPEResourceHighBit, level + 1) : !DataEntry(offsetField)) return false;
         }
         return true;
     }

@@ -7,17 +7,13 @@
 #include <optional>
 
 #include "env/Exception.h"
+#include "restools/PEFormat.h"
 #include "restools/ResourceKey.h"
 #include "restools/TZRStreamExtender.h"
 
 namespace localizer {
 
 namespace {
-
-constexpr uint32_t kHighBit = 0x80000000;
-constexpr size_t kDirectorySize = 16;
-constexpr size_t kEntrySize = 8;
-constexpr size_t kDataEntrySize = 16;
 
 // Names as the Windows loader compares them: unit by unit in upper case.
 std::u16string UpperCase(std::u16string_view text) {
@@ -27,7 +23,7 @@ std::u16string UpperCase(std::u16string_view text) {
 }
 
 uint32_t SectionOffset(size_t offset) {
-    if (offset >= kHighBit) throw Exception("Resource section too large");
+    if (offset >= kPEResourceHighBit) throw Exception("Resource section too large");
     return static_cast<uint32_t>(offset);
 }
 
@@ -75,7 +71,7 @@ void ResourceSectionWriter::Write(TMemoryStream& stream) {
     }
     root.Order();
     stream.Clear();
-    stream.Reserve(dataSize + kDirectorySize);
+    stream.Reserve(dataSize + kPEResourceDirectorySize);
     WriteDirectory(stream, root, 0);
     SectionOffset(stream.Size());
 }
@@ -84,13 +80,13 @@ uint32_t ResourceSectionWriter::WriteDirectory(TMemoryStream& stream, const Node
     const size_t saved = stream.Position();
     const size_t directory = stream.Size();
     stream.SetPosition(directory);
-    const uint8_t header[kDirectorySize] = {};
+    const uint8_t header[kPEResourceDirectorySize] = {};
     stream.Write(header, sizeof header);
-    TZRStreamExtender(stream).InsertSpace(kEntrySize * node.children.size());
+    TZRStreamExtender(stream).InsertSpace(kPEResourceEntrySize * node.children.size());
 
     uint16_t named = 0;
     uint16_t identified = 0;
-    size_t slot = directory + kDirectorySize;
+    size_t slot = directory + kPEResourceDirectorySize;
     for (const Node& child : node.children) {
         uint32_t nameField;
         if (child.ordinal) {
@@ -99,17 +95,17 @@ uint32_t ResourceSectionWriter::WriteDirectory(TMemoryStream& stream, const Node
         } else {
             const size_t units = std::min<size_t>(child.text.size(), 0xFFFF);
             stream.SetPosition(stream.Size());
-            nameField = SectionOffset(stream.Position()) | kHighBit;
+            nameField = SectionOffset(stream.Position()) | kPEResourceHighBit;
             stream.WriteWord(static_cast<uint16_t>(units));
             for (size_t i = 0; i < units; ++i) stream.WriteWord(child.text[i]);
             ++named;
         }
-        const uint32_t offsetField = level < 2 ? WriteDirectory(stream, child, level + 1) | kHighBit
+        const uint32_t offsetField = level < 2 ? WriteDirectory(stream, child, level + 1) | kPEResourceHighBit
                                                : WriteDataEntry(stream, *child.item);
         stream.SetPosition(slot);
         stream.WriteDWord(nameField);
         stream.WriteDWord(offsetField);
-        slot += kEntrySize;
+        slot += kPEResourceEntrySize;
     }
     stream.SetPosition(directory + 12);
     stream.WriteWord(named);
@@ -121,7 +117,7 @@ uint32_t ResourceSectionWriter::WriteDirectory(TMemoryStream& stream, const Node
 uint32_t ResourceSectionWriter::WriteDataEntry(TMemoryStream& stream, const TZRResourceImageItem& item) {
     const size_t entry = stream.Size();
     stream.SetPosition(entry);
-    stream.WriteDWord(SectionOffset(entry + kDataEntrySize) + sectionAddress_);
+    stream.WriteDWord(SectionOffset(entry + kPEResourceDataEntrySize) + sectionAddress_);
     stream.WriteDWord(item.DataSize());
     stream.WriteDWord(0);
     stream.WriteDWord(0);

@@ -8,6 +8,7 @@
 #include "env/AnsiCase.h"
 #include "env/Exception.h"
 #include "env/Format.h"
+#include "restools/PEFormat.h"
 #include "restools/TPESection.h"
 
 namespace localizer {
@@ -17,7 +18,6 @@ constexpr uint16_t kDosSignature = 0x5A4D;
 constexpr uint32_t kNtSignature = 0x00004550;
 constexpr size_t kDosHeaderSize = 64;
 constexpr size_t kNtHeadersSize = 248;
-constexpr size_t kSectionHeaderSize = 40;
 
 bool SameSectionName(const uint8_t* header, std::string_view name) {
     for (size_t i = 0; i < 8; ++i) {
@@ -76,9 +76,9 @@ const uint8_t* TExefile::FindSection(std::string_view SectionName) const {
         throw Exception("Invalid NT Header!");
     const uint16_t sectionCount = view_.Word(ntHeaders + 4 + 2);
     const uint64_t table = uint64_t{ntHeaders} + kNtHeadersSize;
-    if (!view_.Has(table, uint64_t{sectionCount} * kSectionHeaderSize)) throw Exception("Invalid NT Header!");
+    if (!view_.Has(table, uint64_t{sectionCount} * kPESectionHeaderSize)) throw Exception("Invalid NT Header!");
     for (size_t i = 0; i < sectionCount; ++i) {
-        const uint8_t* header = view_.Data() + table + i * kSectionHeaderSize;
+        const uint8_t* header = view_.Data() + table + i * kPESectionHeaderSize;
         if (SameSectionName(header, SectionName)) return header;
     }
     return nullptr;

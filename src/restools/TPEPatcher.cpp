@@ -5,12 +5,12 @@
 #include "env/Exception.h"
 #include "env/LittleEndian.h"
 #include "env/StreamErrors.h"
+#include "restools/PEFormat.h"
 
 namespace localizer {
 namespace {
 
 constexpr size_t kOptionalHeaderSize = 224;
-constexpr size_t kSectionHeaderSize = 40;
 constexpr uint32_t kBlock = 4096;
 
 bool SameName(const uint8_t* header, std::string_view name) {
@@ -36,13 +36,13 @@ void TPEPatcher::ReplaceSection(std::string_view SectionName, uint32_t VirtualAd
     if (!image.Has(fileHeader, 20) || !image.Has(optional, kOptionalHeaderSize)) RaiseReadError();
     const uint16_t sectionCount = image.Word(fileHeader + 2);
     const uint64_t table = optional + image.Word(fileHeader + 16);
-    if (!image.Has(table, uint64_t{sectionCount} * kSectionHeaderSize)) RaiseReadError();
+    if (!image.Has(table, uint64_t{sectionCount} * kPESectionHeaderSize)) RaiseReadError();
 
     int found = -1;
     for (int i = 0; i < sectionCount; ++i)
-        if (SameName(image.Data() + table + uint64_t(i) * kSectionHeaderSize, SectionName)) found = i;
+        if (SameName(image.Data() + table + uint64_t(i) * kPESectionHeaderSize, SectionName)) found = i;
     if (found < 0) return;
-    const uint64_t header = table + uint64_t(found) * kSectionHeaderSize;
+    const uint64_t header = table + uint64_t(found) * kPESectionHeaderSize;
 
     const size_t start = stream_.Size() + (kBlock - stream_.Size() % kBlock);
     if (start > UINT32_MAX) throw EWriteError(SWriteError);

@@ -4,6 +4,7 @@
 
 #include "env/CodePage.h"
 #include "env/Exception.h"
+#include "restools/PEFormat.h"
 #include "restools/TExefile.h"
 #include "restools/TPESection.h"
 
@@ -11,10 +12,6 @@ namespace localizer {
 namespace {
 
 constexpr uint64_t kNone = UINT64_MAX;
-constexpr uint32_t kHighBit = 0x80000000;
-constexpr size_t kDirectorySize = 16;
-constexpr size_t kEntrySize = 8;
-constexpr size_t kDataEntrySize = 16;
 constexpr size_t kMaxNameBytes = 255;
 // Types, names and languages: directories below the names are not part of the format.
 constexpr int kDeepestDirectoryLevel = 2;
@@ -76,8 +73,8 @@ TPEResourceDirectoryEntry::TPEResourceDirectoryEntry(TPEResourceSection& section
     }
     if (level_ == 0 || entryOffset_ == kNone) return;
     const uint32_t nameField = ViewOf(section_).DWord(entryOffset_);
-    const uint32_t value = nameField & ~kHighBit;
-    const bool named = nameField & kHighBit;
+    const uint32_t value = nameField & ~kPEResourceHighBit;
+    const bool named = nameField & kPEResourceHighBit;
     if (level_ == 1) {
         typeId_ = static_cast<int>(value);
         typeName_ = named ? ReadName(section_, value) : "#" + std::to_string(value) + " " + TypeSymbol(value);
@@ -114,24 +111,24 @@ const uint8_t* TPEResourceDirectory::Directory() const {
 
 void TPEResourceDirectory::Build(Builder& builder) {
     const ByteReader& view = ViewOf(Section());
-    if (!view.Has(directoryOffset_, kDirectorySize)) RaiseInvalidPointer();
+    if (!view.Has(directoryOffset_, kPEResourceDirectorySize)) RaiseInvalidPointer();
     const size_t count = size_t{view.Word(directoryOffset_ + 12)} + view.Word(directoryOffset_ + 14);
-    const uint64_t table = directoryOffset_ + kDirectorySize;
-    if (!view.Has(table, count * kEntrySize)) RaiseInvalidPointer();
+    const uint64_t table = directoryOffset_ + kPEResourceDirectorySize;
+    if (!view.Has(table, count * kPEResourceEntrySize)) RaiseInvalidPointer();
 
     for (size_t i = 0; i < count; ++i) {
-        const uint64_t entry = table + i * kEntrySize;
+        const uint64_t entry = table + i * kPEResourceEntrySize;
         const uint32_t offsetField = view.DWord(entry + 4);
-        if (!(offsetField & kHighBit)) continue;
-        const uint64_t child = uint64_t{Section().SectionData()} + (offsetField & ~kHighBit);
+        if (!(offsetField & kPEResourceHighBit)) continue;
+        const uint64_t child = uint64_t{Section().SectionData()} + (offsetField & ~kPEResourceHighBit);
         if (Level() >= kDeepestDirectoryLevel || !builder.directories.insert(child).second) RaiseInvalidPointer();
         directories_.emplace_back(new TPEResourceDirectory(Section(), this, Level() + 1, entry, child));
         directories_.back()->Build(builder);
     }
     for (size_t i = 0; i < count; ++i) {
-        const uint64_t entry = table + i * kEntrySize;
+        const uint64_t entry = table + i * kPEResourceEntrySize;
         const uint32_t offsetField = view.DWord(entry + 4);
-        if (offsetField & kHighBit) continue;
+        if (offsetField & kPEResourceHighBit) continue;
         const uint64_t dataEntry = uint64_t{Section().SectionData()} + offsetField;
         if (TypeID() == 6)
             dataEntries_.push_back(std::make_unique<TPEStringResourceDataEntry>(Section(), this, Level() + 1, entry, dataEntry));
@@ -144,7 +141,7 @@ TPEResourceDataEntry::TPEResourceDataEntry(TPEResourceSection& section, TPEResou
                                            uint64_t entryOffset, uint64_t dataEntryOffset)
     : TPEResourceDirectoryEntry(section, parent, level, entryOffset), dataEntryOffset_(dataEntryOffset) {
     const ByteReader& view = ViewOf(section);
-    if (!view.Has(dataEntryOffset_, kDataEntrySize)) RaiseInvalidPointer();
+    if (!view.Has(dataEntryOffset_, kPEResourceDataEntrySize)) RaiseInvalidPointer();
     const uint32_t rva = view.DWord(dataEntryOffset_);
     size_ = view.DWord(dataEntryOffset_ + 4);
     codePage_ = view.DWord(dataEntryOffset_ + 8);

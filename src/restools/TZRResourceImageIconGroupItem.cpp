@@ -8,7 +8,7 @@ namespace localizer {
 namespace {
 
 constexpr size_t kHeaderSize = 6;
-constexpr size_t kEntrySize = 14;
+constexpr size_t kIconGroupEntrySize = 14;
 
 }  // namespace
 
@@ -23,8 +23,8 @@ void TZRResourceImageIconGroupItem::SetData(const void* buffer, uint32_t size) {
     if (!data.Has(0, kHeaderSize)) return;
     const std::u16string memberType = KeyValue(ResType()) == 12 ? u"1" : u"3";
     const uint16_t count = data.Word(4);
-    for (size_t i = 0; i < count && data.Has(kHeaderSize + i * kEntrySize, kEntrySize); ++i) {
-        const uint16_t ordinal = data.Word(kHeaderSize + i * kEntrySize + 12);
+    for (size_t i = 0; i < count && data.Has(kHeaderSize + i * kIconGroupEntrySize, kIconGroupEntrySize); ++i) {
+        const uint16_t ordinal = data.Word(kHeaderSize + i * kIconGroupEntrySize + 12);
         if (TZRResourceImageItem* member = Image()->Items().Find(memberType, DecimalText(ordinal), Language()))
             icons_.push_back(member);
     }

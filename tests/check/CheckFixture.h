@@ -10,10 +10,9 @@
 #include "model/project/TProjectData.h"
 #include "model/translations/TLanguageSession.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TestLanguages.h"
 
 namespace localizer::testing {
-
-constexpr LangID kGerman = 0x0407;
 
 struct TranslationRow {
     const char* Module;  // form file name, or "" for a resource string

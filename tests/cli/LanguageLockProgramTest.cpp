@@ -55,7 +55,7 @@ std::string Section(const std::string& text, const std::string& opening) {
     return text.substr(start, end + 4 - start);
 }
 
-void Replace(std::string& text, const std::string& from, const std::string& to) {
+void ReplaceText(std::string& text, const std::string& from, const std::string& to) {
     const size_t pos = text.find(from);
     if (pos == std::string::npos) throw std::runtime_error("no " + from);
     text.replace(pos, from.size(), to);
@@ -84,7 +84,7 @@ protected:
                         const std::string& translation) {
         std::string section = Section(written, "[" + form + ".DFM]");
         const std::string item = form + "Form.Caption\t\"" + caption + "\"\t";
-        Replace(section, item + "\"" + caption + "\"", item + "\"" + translation + "\"");
+        ReplaceText(section, item + "\"" + caption + "\"", item + "\"" + translation + "\"");
         const std::string fileName = File(form + "_DEU.txt");
         WriteFile(fileName, written.substr(0, written.find(kResourceStringsSection)) + section);
         return fileName;

@@ -10,14 +10,14 @@
 namespace localizer {
 namespace {
 
-struct Result {
+struct CliResult {
     int status;
     std::string output;
 };
 
-Result RunCli(const std::string& arguments) {
+CliResult RunCliProgram(const std::string& arguments) {
     std::string command = std::string(LOCALIZER_BINARY_DIR) + "/src/cli/localizer-cli " + arguments + " 2>&1";
-    Result result{-1, {}};
+    CliResult result{-1, {}};
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return result;
     char buffer[4096];
@@ -33,7 +33,7 @@ const char* const kBanner =
 
 TEST(LocalizerCli, PrintsItsBannerFromItsOwnVersionResource) {
     testing::ScopedRegistry registry;
-    Result result = RunCli("");
+    CliResult result = RunCliProgram("");
     EXPECT_EQ(result.output.rfind(kBanner, 0), 0u) << result.output;
     EXPECT_NE(result.output.find("\nVersion 4.0.0.1\n\nNo project specified\n\nlocalizer-cli <filename>"),
               std::string::npos)
@@ -45,14 +45,14 @@ TEST(LocalizerCli, ExitStatusTellsUsageErrorsFromOtherErrors) {
     testing::TempDir dir;
     testing::WriteFile(dir.File("App.dpr"), "program App;\n");
     testing::WriteFile(dir.File("App.drc"), "");
-    EXPECT_EQ(RunCli("-X").status, 2);
-    EXPECT_EQ(RunCli(dir.File("App.dpr") + " -LXQZ").status, 2);
-    Result missing = RunCli(dir.File("Missing.dpr") + " -LDEU");
+    EXPECT_EQ(RunCliProgram("-X").status, 2);
+    EXPECT_EQ(RunCliProgram(dir.File("App.dpr") + " -LXQZ").status, 2);
+    CliResult missing = RunCliProgram(dir.File("Missing.dpr") + " -LDEU");
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.output.find("File " + dir.File("Missing.dpr") + " not found!\n\nlocalizer-cli"),
               std::string::npos)
         << missing.output;
-    EXPECT_EQ(RunCli(dir.File("App.dpr") + " -LDEU").status, 0);
+    EXPECT_EQ(RunCliProgram(dir.File("App.dpr") + " -LDEU").status, 0);
 }
 
 }  // namespace

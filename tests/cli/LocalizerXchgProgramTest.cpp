@@ -23,7 +23,7 @@ XchgRun RunXchg(const std::string& arguments) {
     return run;
 }
 
-void Replace(std::string& text, const std::string& from, const std::string& to) {
+void ReplaceInText(std::string& text, const std::string& from, const std::string& to) {
     const size_t pos = text.find(from);
     ASSERT_NE(pos, std::string::npos) << from;
     text.replace(pos, from.size(), to);
@@ -45,8 +45,8 @@ const std::string kCaptionLine = "MainForm.Caption\t\"Main \\x7C \\x22window\\x2
 
 TEST_F(LocalizerXchg, AnEditedFileReadBackEndsUpInTheTranslationFilesOfFormsAndResourceStrings) {
     std::string text = Written();
-    Replace(text, "Main_SHello\t\"Hello\"\t\"Hello\"", "Main_SHello\t\"Hello\"\t\"Hallo\"");
-    Replace(text, kCaptionLine, "MainForm.Caption\t\"Main \\x7C \\x22window\\x22\"\t\"Haupt \\x7C Fenster\"");
+    ReplaceInText(text, "Main_SHello\t\"Hello\"\t\"Hello\"", "Main_SHello\t\"Hello\"\t\"Hallo\"");
+    ReplaceInText(text, kCaptionLine, "MainForm.Caption\t\"Main \\x7C \\x22window\\x22\"\t\"Haupt \\x7C Fenster\"");
     WriteFile(ExchangeFile(), text);
 
     const XchgRun read = RunXchg(Project() + " -LDEU -R -Ano");
@@ -64,8 +64,8 @@ TEST_F(LocalizerXchg, AnEditedFileReadBackEndsUpInTheTranslationFilesOfFormsAndR
 
 TEST_F(LocalizerXchg, ThePolicyAnswersEveryQuestionAndTheLogShowsThem) {
     std::string text = Written();
-    Replace(text, "Main_SHello\t\"Hello\"\t\"Hello\"", "Main_SHello\t\"Hi\"\t\"Hallo\"");
-    Replace(text, kCaptionLine, "MainForm.Caption\t\"Main\"\t\"Haupt\"");
+    ReplaceInText(text, "Main_SHello\t\"Hello\"\t\"Hello\"", "Main_SHello\t\"Hi\"\t\"Hallo\"");
+    ReplaceInText(text, kCaptionLine, "MainForm.Caption\t\"Main\"\t\"Haupt\"");
     WriteFile(ExchangeFile(), text);
     const std::string question = "\nDifferent original Value\nProject: Hello\nExchange File: Hi\nAccept Translation?\n";
 
@@ -89,7 +89,7 @@ TEST_F(LocalizerXchg, ANumberThatIsNoneIsRefusedByThePolicyNamingTheFormAndTheIt
     const XchgRun write = RunXchg(Project() + " -LDEU -W -PSN");
     ASSERT_EQ(write.status, 0) << write.output;
     std::string text = ReadFile(ExchangeFile());
-    Replace(text, "MainForm.Width\t\"300\"\t\"300\"", "MainForm.Width\t\"300\"\t\"10px\"");
+    ReplaceInText(text, "MainForm.Width\t\"300\"\t\"300\"", "MainForm.Width\t\"300\"\t\"10px\"");
     WriteFile(ExchangeFile(), text);
 
     const XchgRun read = RunXchg(Project() + " -LDEU -R -Ayes");
@@ -103,7 +103,7 @@ TEST_F(LocalizerXchg, ANumberThatIsNoneIsRefusedByThePolicyNamingTheFormAndTheIt
 
 TEST_F(LocalizerXchg, ANewDatabaseLeavesTheNamesTheProgramLooksUpOutOfTheFile) {
     std::string form = testing::kExchangeForm;
-    Replace(form, "  object Box: TListBox", "  object NameEdit: TDBEdit\r\n    DataField = 'Company'\r\n  end\r\n  object Box: TListBox");
+    ReplaceInText(form, "  object Box: TListBox", "  object NameEdit: TDBEdit\r\n    DataField = 'Company'\r\n  end\r\n  object Box: TListBox");
     WriteFile(File("Main.dfm"), form);
     const std::string text = Written();
     EXPECT_EQ(text.find("DataField"), std::string::npos) << text;

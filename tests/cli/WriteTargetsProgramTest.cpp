@@ -19,12 +19,12 @@ using testing::WriteFile;
 
 constexpr const char* kVictimText = "the user's own file\n";
 
-struct ProgramRun {
+struct TargetsRun {
     int status = -1;
     std::string output;  // standard output and standard error
 };
 
-std::string Program(const std::string& name) { return std::string(LOCALIZER_BINARY_DIR) + "/src/cli/" + name; }
+std::string TargetsProgram(const std::string& name) { return std::string(LOCALIZER_BINARY_DIR) + "/src/cli/" + name; }
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -48,9 +48,9 @@ protected:
         fs::create_symlink(Victim(), File(name));
     }
 
-    ProgramRun Run(const std::string& program, const std::string& arguments) const {
-        ProgramRun run;
-        run.status = testing::RunCommand(Program(program) + " " + arguments + " 2>&1", &run.output);
+    TargetsRun Run(const std::string& program, const std::string& arguments) const {
+        TargetsRun run;
+        run.status = testing::RunCommand(TargetsProgram(program) + " " + arguments + " 2>&1", &run.output);
         return run;
     }
     // The link is still there and the file it points to unchanged.
@@ -78,7 +78,7 @@ TEST_F(WriteTargetsProgram, ReadingAProjectNeverWritesThroughALinkBesideAForm) {
     Plant("BaseDlg.TMP");   // beside a text form
     for (const Case& c : cases) {
         SCOPED_TRACE(c.program);
-        const ProgramRun run = Run(c.program, c.arguments);
+        const TargetsRun run = Run(c.program, c.arguments);
         EXPECT_NE(run.status, 2) << run.output;
         EXPECT_TRUE(Has(run.output, Refused("Main.TMP"))) << run.output;
         EXPECT_TRUE(Has(run.output, Refused("BaseDlg.TMP"))) << run.output;
@@ -104,7 +104,7 @@ TEST_F(WriteTargetsProgram, GeneratingNeverWritesThroughALink) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.link);
         Plant(c.link);
-        const ProgramRun run = Run("localizer-cli", Project() + c.arguments);
+        const TargetsRun run = Run("localizer-cli", Project() + c.arguments);
         EXPECT_EQ(run.status, c.refused.empty() ? 0 : 1) << run.output;
         if (!c.refused.empty()) {
             EXPECT_TRUE(Has(run.output, c.refused)) << run.output;
@@ -112,13 +112,13 @@ TEST_F(WriteTargetsProgram, GeneratingNeverWritesThroughALink) {
         ExpectUntouched(c.link);
         fs::remove(File(c.link));
     }
-    const ProgramRun again = Run("localizer-cli", Project() + " -LDEU -G -C");
+    const TargetsRun again = Run("localizer-cli", Project() + " -LDEU -G -C");
     EXPECT_EQ(again.status, 0) << again.output;
     EXPECT_TRUE(fs::is_regular_file(File("DEU/DemoApp.DEU"))) << "without the links the library is built";
 }
 
 TEST_F(WriteTargetsProgram, TheExchangeToolNeverWritesThroughALink) {
-    const ProgramRun written = Run("localizer-xchg", Project() + " -LDEU -W");
+    const TargetsRun written = Run("localizer-xchg", Project() + " -LDEU -W");
     ASSERT_EQ(written.status, 0) << written.output;
     const std::string exchangeFile = "DEU/DemoApp_DEU_trx.txt";
     ASSERT_TRUE(fs::exists(File(exchangeFile))) << written.output;
@@ -126,7 +126,7 @@ TEST_F(WriteTargetsProgram, TheExchangeToolNeverWritesThroughALink) {
 
     // The exchange file itself.
     Plant(exchangeFile);
-    const ProgramRun refused = Run("localizer-xchg", Project() + " -LDEU -W");
+    const TargetsRun refused = Run("localizer-xchg", Project() + " -LDEU -W");
     EXPECT_EQ(refused.status, 1) << refused.output;
     EXPECT_TRUE(Has(refused.output, Refused(exchangeFile))) << refused.output;
     ExpectUntouched(exchangeFile);
@@ -139,7 +139,7 @@ TEST_F(WriteTargetsProgram, TheExchangeToolNeverWritesThroughALink) {
     const std::string before = ReadFile(elsewhere);
     fs::remove(File("DEU/Main.t5f"));
     fs::create_symlink(elsewhere, File("DEU/Main.t5f"));
-    const ProgramRun readBack = Run("localizer-xchg", Project() + " -LDEU -R -Ayes");
+    const TargetsRun readBack = Run("localizer-xchg", Project() + " -LDEU -R -Ayes");
     EXPECT_EQ(readBack.status, 1) << readBack.output;
     EXPECT_TRUE(Has(readBack.output, Refused("DEU/Main.t5f"))) << readBack.output;
     EXPECT_TRUE(fs::is_symlink(File("DEU/Main.t5f")));
@@ -151,7 +151,7 @@ TEST_F(WriteTargetsProgram, AReadOnlyTranslationFileIsKept) {
     const std::string translation = File("DEU/Main.t5f");
     const std::string before = ReadFile(translation);
     fs::permissions(translation, fs::perms(0444));
-    const ProgramRun run = Run("localizer-xchg", Project() + " -LDEU -R -Ayes");
+    const TargetsRun run = Run("localizer-xchg", Project() + " -LDEU -R -Ayes");
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_TRUE(Has(run.output, translation + " is read-only")) << run.output;
     EXPECT_EQ(ReadFile(translation), before);
@@ -166,7 +166,7 @@ TEST_F(WriteTargetsProgram, AFullDiskIsSaid) {
         GTEST_SKIP() << "needs unshare with user and mount namespaces";
     const std::string script = "mount -t tmpfs -o size=16k tmpfs " + ShellQuote(File("DEU")) +
                                " && head -c 1048576 /dev/zero >" + ShellQuote(File("DEU/fill")) + " 2>/dev/null; " +
-                               Program("localizer-cli") + " " + Project() + " -LDEU -G -C 2>&1";
+                               TargetsProgram("localizer-cli") + " " + Project() + " -LDEU -G -C 2>&1";
     std::string output;
     const int status = testing::RunCommand("unshare -rm sh -c " + ShellQuote(script), &output);
     EXPECT_EQ(status, 1) << output;

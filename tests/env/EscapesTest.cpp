@@ -10,16 +10,16 @@
 namespace localizer {
 namespace {
 
-using std::string_literals::operator""s;
+using namespace std::string_literals;
 
-struct Case {
+struct EscapeCase {
     std::string input;
     std::string expected;
 };
 
 // Encoding gives the expected text and decoding that gives the input back.
 void ExpectEncoding(std::string (*encode)(std::string_view), std::string (*decode)(std::string_view),
-                    std::initializer_list<Case> cases) {
+                    std::initializer_list<EscapeCase> cases) {
     for (const auto& c : cases) {
         EXPECT_EQ(encode(c.input), c.expected) << c.input;
         EXPECT_EQ(decode(c.expected), c.input) << c.expected;
@@ -28,7 +28,7 @@ void ExpectEncoding(std::string (*encode)(std::string_view), std::string (*decod
 
 // Decoding each input raises Error with exactly the expected message.
 template <typename Error>
-void ExpectErrors(std::string (*decode)(std::string_view), std::initializer_list<Case> cases) {
+void ExpectErrors(std::string (*decode)(std::string_view), std::initializer_list<EscapeCase> cases) {
     for (const auto& c : cases) {
         try {
             decode(c.input);
@@ -52,7 +52,7 @@ TEST(EncodeCEscapes, ForcedCharactersComeFirst) {
 }
 
 TEST(DecodeCEscapes, ReadsEveryEscapeKind) {
-    const Case cases[] = {
+    const EscapeCase cases[] = {
         {"\\065\\o101\\x41\\X41\\O101", "AAAAA"},
         {"\\a\\b\\f\\n\\r\\t\\v", "\a\b\f\n\r\t\v"},
         {"\\\\\\'\\\"\\?", "\\'\"?"},
@@ -73,7 +73,7 @@ TEST(DecodeCEscapes, ReadsEveryEscapeKind) {
 }
 
 TEST(ReduceEscapes, LeavesOnlyControlsEscaped) {
-    const Case cases[] = {
+    const EscapeCase cases[] = {
         {"\\101", "A"},
         {"\\012", "\\012"},          // value 10 stays as four bytes
         {"\\x41", "A"},
@@ -113,7 +113,7 @@ TEST(StorageForm, LineBreaksAndQuotes) {
 }
 
 TEST(DecodeStorageForm, ReadsNamedAndNumericEscapes) {
-    const Case cases[] = {
+    const EscapeCase cases[] = {
         {"\\x0A", "\n"},
         {"\\x09\\x01", "\t\x01"},
         {"\\t\\b", "\t\b"},

@@ -11,9 +11,9 @@ TEST(UserNotices, HandlerReceivesWarningsAndDefaultWritesToStandardError) {
     ShowWarning("Bad code");
     EXPECT_EQ(received, "Bad code");
     SetWarningHandler(nullptr);
-    testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStderr();
     ShowWarning("to stderr");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "to stderr\n");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "to stderr\n");
     SetWarningHandler(previous);
 }
 

@@ -14,6 +14,7 @@
 #include "memory/TdatTranslationHistory.h"
 #include "tests/model/exchange/ExchangeFileTestSupport.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TestLanguages.h"
 
 namespace localizer {
 namespace {
@@ -21,10 +22,10 @@ namespace {
 using testing::ReadFile;
 using testing::WriteFile;
 
-constexpr LangID kGerman = 0x0407;
-constexpr LangID kFrench = 0x040C;
-constexpr LangID kSwissGerman = 0x0807;
-constexpr LangID kEnglish = 0x0409;
+using testing::kGerman;
+using testing::kFrench;
+using testing::kSwissGerman;
+using testing::kEnglish;
 
 // A memory in a directory of its own.
 struct Memory {

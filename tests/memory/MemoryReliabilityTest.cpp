@@ -12,11 +12,12 @@
 #include "memory/EDatabaseError.h"
 #include "memory/TdatTranslationHistory.h"
 #include "MemoryTestSupport.h"
+#include "tests/support/TestLanguages.h"
 
 namespace localizer {
 namespace {
 
-constexpr LangID kGermany = 0x0407;
+using testing::kGerman;
 
 std::string Saved(int i) { return "Saved text " + std::to_string(i); }
 
@@ -37,7 +38,7 @@ TEST_P(KilledSave, LeavesNothingHalfWrittenAndTheOthersGoOn) {
             TdatTranslationHistory memory(own);
             TMemoryBatch batch(&memory);
             for (int i = 0; i < 2000; ++i) {
-                memory.AddTranslation(Saved(i), "Gespeichert", kGermany);
+                memory.AddTranslation(Saved(i), "Gespeichert", kGerman);
                 if (i == 999) {
                     if (::write(halfway[1], "h", 1) != 1) ::_exit(3);
                     char wait = 0;
@@ -56,11 +57,11 @@ TEST_P(KilledSave, LeavesNothingHalfWrittenAndTheOthersGoOn) {
     EXPECT_TRUE(WIFSIGNALED(status));
 
     TdatTranslationHistory history(*common);
-    history.AddTranslation("Open", "\xD6" "ffnen", kGermany);
+    history.AddTranslation("Open", "\xD6" "ffnen", kGerman);
     std::vector<std::string> list;
-    history.GetTranslations("Open", kGermany, list);
+    history.GetTranslations("Open", kGerman, list);
     EXPECT_EQ(list, std::vector<std::string>{"\xD6" "ffnen"});
-    history.GetTranslations(Saved(10), kGermany, list);
+    history.GetTranslations(Saved(10), kGerman, list);
     EXPECT_TRUE(list.empty());
     EXPECT_EQ(RowCount(StrIdxTable()), 1);
     EXPECT_EQ(RowCount(TrnsHistTable()), 1);
@@ -102,13 +103,13 @@ protected:
         TheApplication().OnHint = [](const std::string&) {};
         common = std::make_unique<TdatCommon>(server.Connection(), [](const std::string&) {});
         history = std::make_unique<TdatTranslationHistory>(*common);
-        history->AddTranslation("Open", "\xD6" "ffnen", kGermany);
+        history->AddTranslation("Open", "\xD6" "ffnen", kGerman);
     }
     void TearDown() override { TheApplication().OnHint = nullptr; }
 
     std::vector<std::string> Translations(const std::string& source) {
         std::vector<std::string> list;
-        history->GetTranslations(source, kGermany, list);
+        history->GetTranslations(source, kGerman, list);
         return list;
     }
 
@@ -120,7 +121,7 @@ protected:
 
 TEST_F(ServerRestart, TheNextOperationConnectsAgainAndGoesOn) {
     ASSERT_TRUE(server.Run("restart"));
-    history->AddTranslation("Close", "Schlie\xDF" "en", kGermany);
+    history->AddTranslation("Close", "Schlie\xDF" "en", kGerman);
     EXPECT_EQ(Translations("Close"), std::vector<std::string>{"Schlie\xDF" "en"});
     EXPECT_EQ(Translations("Open"), std::vector<std::string>{"\xD6" "ffnen"});
 }
@@ -128,9 +129,9 @@ TEST_F(ServerRestart, TheNextOperationConnectsAgainAndGoesOn) {
 TEST_F(ServerRestart, ASaveThatLostItsConnectionFailsClearlyAndStoresNothing) {
     try {
         TMemoryBatch batch(history.get());
-        history->AddTranslation("Close", "Schlie\xDF" "en", kGermany);
+        history->AddTranslation("Close", "Schlie\xDF" "en", kGerman);
         ASSERT_TRUE(server.Run("restart"));
-        history->AddTranslation("Save", "Speichern", kGermany);
+        history->AddTranslation("Save", "Speichern", kGerman);
         ADD_FAILURE() << "the loss went unnoticed";
     } catch (const EDBEngineError& e) {
         EXPECT_EQ(e.Message().rfind("The connection to the database server ", 0), 0u) << e.Message();
@@ -145,7 +146,7 @@ TEST_F(ServerRestart, QueuedPairsThatLostTheirConnectionFailClearlyWhenTheBatchE
     std::string error;
     try {
         TMemoryBatch batch(history.get());
-        for (int i = 0; i < 1500; ++i) history->QueueTranslation("Line " + std::to_string(i), "Zeile", kGermany);
+        for (int i = 0; i < 1500; ++i) history->QueueTranslation("Line " + std::to_string(i), "Zeile", kGerman);
         EXPECT_TRUE(server.Run("restart"));
         batch.Commit();
     } catch (const EDBEngineError& e) {

@@ -6,11 +6,15 @@
 #include "memory/EDatabaseError.h"
 #include "memory/TdatTranslationHistory.h"
 #include "MemoryTestSupport.h"
+#include "tests/support/TestLanguages.h"
 
 namespace localizer {
 namespace {
 
-constexpr LangID kGerman = 0x0407, kSwissGerman = 0x0807, kNeutralGerman = 0x0007, kFrench = 0x040C;
+using testing::kGerman;
+using testing::kSwissGerman;
+using testing::kNeutralGerman;
+using testing::kFrench;
 
 class TdatDictionaryEditTest : public testing::DatabaseTest {
 protected:

@@ -10,16 +10,17 @@
 #include "memory/DatabaseLocation.h"
 #include "memory/EDatabaseError.h"
 #include "MemoryTestSupport.h"
+#include "tests/support/TestLanguages.h"
 
 namespace localizer {
 namespace {
 
 using Strings = std::vector<std::string>;
 
-constexpr LangID kGerman = 0x0007;
+using testing::kNeutralGerman;
 constexpr LangID kGermanGermany = 0x0407;
 constexpr LangID kGermanSwitzerland = 0x0807;
-constexpr LangID kGermanAustria = 0x0C07;
+using testing::kGermanAustria;
 constexpr LangID kFrenchFrance = 0x040C;
 
 class TdatTranslationHistoryTest : public testing::DatabaseTest {
@@ -99,7 +100,7 @@ TEST_P(TdatTranslationHistoryTest, PairsAddedTogetherAreJudgedInOrder) {
         {"File", "Datei", kGermanGermany},        // new
         {"FILE", "Datei", kGermanGermany},        // the same source ignoring case
         {"File", "Datei", kGermanSwitzerland},    // another sub-language
-        {"Edit", "Bearbeiten", kGerman},          // new, neutral
+        {"Edit", "Bearbeiten", kNeutralGerman},   // new, neutral
         {"Edit", "Bearbeiten", kGermanGermany},   // known for the neutral form
         {std::string(300, 'x'), "lang", kGermanGermany},  // too long
     };
@@ -190,9 +191,9 @@ TEST_P(TdatTranslationHistoryTest, ACommitThatFailsRaisesTheStoresErrorAndAddsNo
 // A pair the store refuses ends the whole call unsaved; the store goes on.
 TEST_P(TdatTranslationHistoryTest, APairTheStoreRefusesSavesNoneOfItsCall) {
     TMemoryQueries& store = common->Database().Store();
-    const std::vector<TMemoryPair> pairs = {{"'a'", "id-a", kGermanGermany, kGerman, "'A'"},
-                                            {"'b'", "id-b", kGermanGermany, kGerman, std::string(300, 'B')},
-                                            {"'c'", "id-c", kGermanGermany, kGerman, "'C'"}};
+    const std::vector<TMemoryPair> pairs = {{"'a'", "id-a", kGermanGermany, kNeutralGerman, "'A'"},
+                                            {"'b'", "id-b", kGermanGermany, kNeutralGerman, std::string(300, 'B')},
+                                            {"'c'", "id-c", kGermanGermany, kNeutralGerman, "'C'"}};
     EXPECT_THROW(store.AddMemoryPairs(pairs), EDatabaseError);
     EXPECT_EQ(RowCount(TrnsHistTable()), 0);
     EXPECT_EQ(RowCount(StrIdxTable()), 0);
@@ -204,22 +205,22 @@ TEST_P(TdatTranslationHistoryTest, ListsTheExactLanguageFirstThenItsVariantsOnce
     history.AddTranslation("File", "Datei", kGermanSwitzerland);
     history.AddTranslation("File", "DATEI", kGermanGermany);
     history.AddTranslation("File", "Fichier", kFrenchFrance);
-    history.AddTranslation("File", "Akte", kGerman);
+    history.AddTranslation("File", "Akte", kNeutralGerman);
     history.AddTranslation("File", "Ablage", kGermanGermany);
     EXPECT_EQ(RowCount(TrnsHistTable()), 5) << "case variants are different rows";
     EXPECT_EQ(Translations("File", kGermanGermany), (Strings{"DATEI", "Ablage", "Akte"}));
     EXPECT_EQ(Translations("file", kGermanAustria), (Strings{"Datei", "Akte", "Ablage"})) << "index order";
-    EXPECT_EQ(Translations("File", kGerman), (Strings{"Akte", "Datei", "Ablage"}));
+    EXPECT_EQ(Translations("File", kNeutralGerman), (Strings{"Akte", "Datei", "Ablage"}));
     EXPECT_EQ(Translations("Edit", kGermanGermany), Strings{});
 }
 
 TEST_P(TdatTranslationHistoryTest, NeutralTranslationIsNotRepeatedForASubLanguage) {
-    history.AddTranslation("Open", "\xD6" "ffnen", kGerman);
+    history.AddTranslation("Open", "\xD6" "ffnen", kNeutralGerman);
     history.AddTranslation("Open", "\xD6" "ffnen", kGermanGermany);
     EXPECT_EQ(RowCount(TrnsHistTable()), 1);
     history.AddTranslation("Close", "Schlie\xDF" "en", kGermanGermany);
-    history.AddTranslation("Close", "Schlie\xDF" "en", kGerman);
-    history.AddTranslation("Close", "Schlie\xDF" "en", kGerman);
+    history.AddTranslation("Close", "Schlie\xDF" "en", kNeutralGerman);
+    history.AddTranslation("Close", "Schlie\xDF" "en", kNeutralGerman);
     EXPECT_EQ(RowCount(TrnsHistTable()), 3);
     EXPECT_EQ(RowCount(StrIdxTable()), 2);
 }
@@ -285,7 +286,7 @@ TEST_P(TdatTranslationHistoryTest, ResourceStringsKeepOneTranslationPerLanguage)
     history.StoreResStrTranslation("SOpen", kGermanGermany, "\xD6" "ffnen");
     history.StoreResStrTranslation("SOpen", kGermanGermany, "\xD6" "ffnen");
     history.StoreResStrTranslation("SOpen", kGermanGermany, "Aufmachen");
-    history.StoreResStrTranslation("SOpen", kGerman, "\xD6" "ffne");
+    history.StoreResStrTranslation("SOpen", kNeutralGerman, "\xD6" "ffne");
     EXPECT_EQ(RowCount(TrnsHistTable()), 2);
     EXPECT_EQ(Column(StrIdxTable(), "SourceString"), Strings{"'.ResourceString.SOpen'"});
     EXPECT_EQ(history.GetResStrTranslation("SOpen", kGermanGermany), "Aufmachen");

@@ -176,13 +176,13 @@ TEST_F(TExefileTest, ModuleWithoutResourceSectionIsEmpty) {
     EXPECT_EQ(module.ResourceSection().Root().DataEntryCount(), 0);
 }
 
-struct Damage {
+struct HeaderDamage {
     const char* what;
     std::function<void(std::string&)> apply;
     const char* message;
 };
 
-class TExefileDamage : public TExefileTest, public ::testing::WithParamInterface<Damage> {};
+class TExefileDamage : public TExefileTest, public ::testing::WithParamInterface<HeaderDamage> {};
 
 TEST_P(TExefileDamage, RaisesItsMessage) {
     std::string bytes = Module(SampleRes());
@@ -197,41 +197,41 @@ constexpr size_t kRootEntry = kRawData + 16;
 INSTANTIATE_TEST_SUITE_P(
     Cases, TExefileDamage,
     ::testing::Values(
-        Damage{"empty", [](std::string& b) { b.clear(); }, "Error creating file mapping!"},
-        Damage{"no MZ", [](std::string& b) { b[1] = 'X'; }, "Invalid Dos Header!"},
-        Damage{"DOS header cut", [](std::string& b) { b.resize(40); }, "Invalid Dos Header!"},
-        Damage{"NT headers past the end", [](std::string& b) { PutDWord(b, 0x3C, static_cast<uint32_t>(b.size()) - 100); },
+        HeaderDamage{"empty", [](std::string& b) { b.clear(); }, "Error creating file mapping!"},
+        HeaderDamage{"no MZ", [](std::string& b) { b[1] = 'X'; }, "Invalid Dos Header!"},
+        HeaderDamage{"DOS header cut", [](std::string& b) { b.resize(40); }, "Invalid Dos Header!"},
+        HeaderDamage{"NT headers past the end", [](std::string& b) { PutDWord(b, 0x3C, static_cast<uint32_t>(b.size()) - 100); },
                "Invalid NT Header!"},
-        Damage{"NT offset huge", [](std::string& b) { PutDWord(b, 0x3C, 0xFFFFFFF0); }, "Invalid NT Header!"},
-        Damage{"no PE signature", [](std::string& b) { b[kNtHeaders + 1] = 'X'; }, "Invalid NT Header!"},
-        Damage{"section table past the end", [](std::string& b) { b[kNtHeaders + 7] = '\x7F'; }, "Invalid NT Header!"},
-        Damage{"data outside the file",
+        HeaderDamage{"NT offset huge", [](std::string& b) { PutDWord(b, 0x3C, 0xFFFFFFF0); }, "Invalid NT Header!"},
+        HeaderDamage{"no PE signature", [](std::string& b) { b[kNtHeaders + 1] = 'X'; }, "Invalid NT Header!"},
+        HeaderDamage{"section table past the end", [](std::string& b) { b[kNtHeaders + 7] = '\x7F'; }, "Invalid NT Header!"},
+        HeaderDamage{"data outside the file",
                [](std::string& b) {
                    const size_t leaf = b.find("TPF0 form") - 16;
                    PutDWord(b, leaf, GetDWord(b, leaf) + 0x100000);
                },
                "Invalid Pointer to Resource Data!"},
-        Damage{"data below the section",
+        HeaderDamage{"data below the section",
                [](std::string& b) { PutDWord(b, b.find("TPF0 form") - 16, kSectionAddress - 0x300); },
                "Invalid Pointer to Resource Data!"},
-        Damage{"data size past the end",
+        HeaderDamage{"data size past the end",
                [](std::string& b) { PutDWord(b, b.find("TPF0 form") - 12, 0x7FFFFFFF); },
                "Invalid Pointer to Resource Data!"},
-        Damage{"raw data pointer past the end", [](std::string& b) { PutDWord(b, kSectionTable + 20, 0x7FFF0000); },
+        HeaderDamage{"raw data pointer past the end", [](std::string& b) { PutDWord(b, kSectionTable + 20, 0x7FFF0000); },
                "Invalid Pointer to Resource Data!"},
-        Damage{"entry count past the end", [](std::string& b) { b[kRawData + 14] = '\xFF'; b[kRawData + 15] = '\xFF'; },
+        HeaderDamage{"entry count past the end", [](std::string& b) { b[kRawData + 14] = '\xFF'; b[kRawData + 15] = '\xFF'; },
                "Invalid Pointer to Resource Data!"},
-        Damage{"name string past the end", [](std::string& b) { PutDWord(b, kRootEntry, 0xFFFFFF00); },
+        HeaderDamage{"name string past the end", [](std::string& b) { PutDWord(b, kRootEntry, 0xFFFFFF00); },
                "Invalid Pointer to Resource Data!"},
-        Damage{"name string longer than the file",
+        HeaderDamage{"name string longer than the file",
                [](std::string& b) { b[kRawData + (GetDWord(b, kRootEntry) & 0x7FFFFFFF) + 1] = '\x7F'; },
                "Invalid Pointer to Resource Data!"},
-        Damage{"directory loop", [](std::string& b) { PutDWord(b, kRootEntry + 4, 0x80000000); },
+        HeaderDamage{"directory loop", [](std::string& b) { PutDWord(b, kRootEntry + 4, 0x80000000); },
                "Invalid Pointer to Resource Data!"},
-        Damage{"shared directory",
+        HeaderDamage{"shared directory",
                [](std::string& b) { PutDWord(b, kRootEntry + 12, GetDWord(b, kRootEntry + 4)); },
                "Invalid Pointer to Resource Data!"},
-        Damage{"directory below the language level",
+        HeaderDamage{"directory below the language level",
                [](std::string& b) {
                    const size_t nameDirectory = kRawData + (GetDWord(b, kRootEntry + 4) & 0x7FFFFFFF);
                    const size_t languageDirectory = kRawData + (GetDWord(b, nameDirectory + 16 + 4) & 0x7FFFFFFF);

@@ -10,6 +10,7 @@
 #include "model/forms/TCHValue.h"
 #include "model/forms/TComponentHelper.h"
 #include "model/forms/TModuleHelper.h"
+#include "tests/support/TestLanguages.h"
 #include "ui/app/InstallDatabaseWindows.h"
 #include "ui/app/InstallItemTools.h"
 #include "ui/dialogs/TItemEditorForm.h"
@@ -18,8 +19,6 @@
 
 namespace localizer::testing {
 namespace {
-
-constexpr int kGerman = 0x0407;
 
 class AutoTranslateCommandsTest : public MainWindowFixture {
 protected:

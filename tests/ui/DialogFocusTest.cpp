@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "MainWindowFixture.h"
+#include "tests/support/TestLanguages.h"
 #include "ui/app/InstallItemTools.h"
 #include "ui/dialogs/FirstInput.h"
 #include "ui/dialogs/TChangeEnvLanguageForm.h"
@@ -30,8 +31,6 @@
 
 namespace localizer::testing {
 namespace {
-
-constexpr int kGerman = 0x0407;
 
 // The object name of the control that has the focus once the dialog is shown; a control inside
 // another (the edit of a combo box) answers with the outer one's name.

@@ -13,6 +13,7 @@
 #include "model/forms/TModuleHelper.h"
 #include "memory/DatabaseLocation.h"
 #include "model/project/TProjectData.h"
+#include "tests/support/TestLanguages.h"
 #include "ui/UiStrings.h"
 #include "ui/app/StartUp.h"
 #include "ui/dialogs/TChangeEnvLanguageForm.h"
@@ -28,7 +29,6 @@
 namespace localizer::testing {
 namespace {
 
-constexpr LangID kEnglish = 0x0409, kGerman = 0x0407, kFrench = 0x040C;
 const std::string kLibraries = LOCALIZER_UI_BINARY_DIR;
 
 // A program file "P" in a directory of its own, with copies of the program's libraries beside it.

@@ -5,14 +5,13 @@
 #include <QPushButton>
 
 #include "MainWindowFixture.h"
+#include "tests/support/TestLanguages.h"
 #include "ui/app/InstallItemTools.h"
 #include "ui/dialogs/TfrmSearch.h"
 #include "ui/shared/TSearchSettings.h"
 
 namespace localizer::testing {
 namespace {
-
-constexpr int kGerman = 0x0407;
 
 class SearchCommandsTest : public MainWindowFixture {
 protected:

@@ -8,6 +8,7 @@
 
 #include "MainWindowFixture.h"
 #include "env/UserNotices.h"
+#include "tests/support/TestLanguages.h"
 #include "ui/app/InstallItemTools.h"
 #include "ui/dialogs/TfrmSpellCheck.h"
 #include "ui/itemtools/SpellCheckCommands.h"
@@ -20,8 +21,6 @@
 
 namespace localizer::testing {
 namespace {
-
-constexpr LangID kGerman = 0x0407, kGermanAustria = 0x0C07, kItalian = 0x0410;
 
 void WriteFile(const std::string& path, const std::string& bytes) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());

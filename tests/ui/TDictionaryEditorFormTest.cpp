@@ -12,6 +12,7 @@
 #include "env/Escapes.h"
 #include "tests/interchange/XmlLint.h"
 #include "memory/DatabaseTables.h"
+#include "tests/support/TestLanguages.h"
 #include "ui/app/InstallDatabaseWindows.h"
 #include "ui/dialogs/TDictionaryEditorForm.h"
 #include "ui/dialogs/TfrmNewLanguage.h"
@@ -19,8 +20,6 @@
 
 namespace localizer::testing {
 namespace {
-
-constexpr int kGerman = 0x0407, kSwissGerman = 0x0807, kNeutralGerman = 0x0007, kFrench = 0x040C;
 
 class TDictionaryEditorFormTest : public MainWindowFixture {
 protected:

@@ -1,3 +1,4 @@
+#include "tests/support/TestLanguages.h"
 #include "ui/dialogs/TItemEditorForm.h"
 
 #include <QCheckBox>
@@ -12,8 +13,6 @@
 
 namespace localizer::testing {
 namespace {
-
-constexpr int kGerman = 0x0407;
 
 TEST(TItemEditorForm, ButtonsFollowLanguageReadOnlyAndSpellChecker) {
     struct Case {

@@ -26,14 +26,13 @@
 #include "model/forms/TComponentHelper.h"
 #include "model/forms/TModuleHelper.h"
 #include "tests/support/ReadLanguage.h"
+#include "tests/support/TestLanguages.h"
 #include "ui/dialogs/TfrmNewLanguage.h"
 #include "ui/mainwindow/TProjectHistory.h"
 #include "ui/resources/TResourceModule.h"
 
 namespace localizer::testing {
 namespace {
-
-constexpr int kGerman = 0x0407, kFrench = 0x040C, kItalian = 0x0410;
 
 class TfrmTranslationPackTest : public MainWindowFixture {
 protected:

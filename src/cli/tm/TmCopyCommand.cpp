@@ -30,7 +30,7 @@ public:
     }
 };
 
-const TTmCommandRegistration registration("copy", [] { return std::make_unique<TTmCopyCommand>(); });
+const TTmCommandRegistration copyRegistration("copy", [] { return std::make_unique<TTmCopyCommand>(); });
 
 }  // namespace
 }  // namespace localizer

@@ -42,7 +42,7 @@ public:
     }
 };
 
-const TTmCommandRegistration registration("export", [] { return std::make_unique<TTmExportCommand>(); });
+const TTmCommandRegistration exportRegistration("export", [] { return std::make_unique<TTmExportCommand>(); });
 
 }  // namespace
 }  // namespace localizer

@@ -31,7 +31,7 @@ public:
     }
 };
 
-const TTmCommandRegistration registration("import", [] { return std::make_unique<TTmImportCommand>(); });
+const TTmCommandRegistration importRegistration("import", [] { return std::make_unique<TTmImportCommand>(); });
 
 }  // namespace
 }  // namespace localizer

@@ -47,9 +47,9 @@ int64_t TextToInteger(std::string_view text) {
     return negative ? static_cast<int64_t>(0 - magnitude) : static_cast<int64_t>(magnitude);
 }
 
-class Converter {
+class TextToResourceConverter {
 public:
-    Converter(TParser& parser, std::string& out) : parser_(parser), out_(out) {}
+    TextToResourceConverter(TParser& parser, std::string& out) : parser_(parser), out_(out) {}
 
     void ConvertObject() {
         Enter();
@@ -273,7 +273,7 @@ private:
 void ObjectTextToBinary(TStream& input, std::string& out) {
     TParser parser(input);
     out += "TPF0";
-    Converter(parser, out).ConvertObject();
+    TextToResourceConverter(parser, out).ConvertObject();
 }
 
 void ObjectTextToResource(TStream& input, std::string& out) {

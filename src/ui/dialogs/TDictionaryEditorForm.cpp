@@ -45,7 +45,7 @@ std::string StoredLiteral(unsigned codePage, const QString& text) {
     return stored;
 }
 
-unsigned LanguageCodePage(LangID language) {
+unsigned StoreCodePage(LangID language) {
     return language == 0 ? SystemAnsiCodePage() : LanguageAnsiCodePage(language);
 }
 
@@ -187,13 +187,13 @@ void TDictionaryEditorForm::CreateGrids() {
     TDBGridColumn translation("Translation");
     translation.Text = [](const std::string& stored, const TStoreRow& row) {
         const auto* language = row.Values.size() > kLangIdField ? std::get_if<int32_t>(&row.Values[kLangIdField]) : nullptr;
-        return AnsiToQString(LanguageCodePage(language ? static_cast<LangID>(*language) : 0), DecodeDbLiteral(stored));
+        return AnsiToQString(StoreCodePage(language ? static_cast<LangID>(*language) : 0), DecodeDbLiteral(stored));
     };
     translation.Write = [this](TZRTable& table, const QString& text) {
         TField& language = table.FieldByName("LangId");
         const LangID id = language.IsNull() || language.AsInteger() == 0 ? dictionary_.LanguageFilter()
                                                                           : static_cast<LangID>(language.AsInteger());
-        table.FieldByName("Translation").SetAsString(StoredLiteral(LanguageCodePage(id), text));
+        table.FieldByName("Translation").SetAsString(StoredLiteral(StoreCodePage(id), text));
     };
     TDBGridColumn abbreviation("LangAbbr");
     abbreviation.Write = [this](TZRTable& table, const QString& text) {

@@ -10,7 +10,7 @@
 namespace localizer {
 namespace {
 
-std::string Abbreviation(LangID language) {
+std::string LocaleAbbreviation(LangID language) {
     const LocaleTableEntry* entry = FindLocaleEntry(language);
     return entry ? WideToAnsi(1252, entry->abbrevLangName) : std::string();
 }
@@ -23,7 +23,7 @@ bool IsDirectory(const std::string& path) {
 }  // namespace
 
 std::string SpellingDirectoryOf(std::string_view programFile, LangID language) {
-    const std::string abbreviation = Abbreviation(language);
+    const std::string abbreviation = LocaleAbbreviation(language);
     if (abbreviation.size() < 2) return {};
     const std::filesystem::path programDir = std::filesystem::path(programFile).parent_path();
     const std::string spelling = AppendToPath(programDir.string(), "../spelling");

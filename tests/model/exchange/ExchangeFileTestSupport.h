@@ -15,10 +15,9 @@
 #include "model/project/TProjectData.h"
 #include "model/translations/TLanguageSession.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TestLanguages.h"
 
 namespace localizer::testing {
-
-constexpr LangID kGerman = 0x0407;
 
 inline const char* const kExchangeForm =
     "object MainForm: TMainForm\r\n"

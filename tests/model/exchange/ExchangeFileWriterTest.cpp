@@ -14,19 +14,19 @@ using testing::kGerman;
 
 const std::string kRule = "//" + std::string(69, '*');
 
-std::string Lines(std::initializer_list<std::string> lines) {
+std::string JoinedLines(std::initializer_list<std::string> lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\r\n";
     return text;
 }
 
 std::string Header(const char* encoding) {
-    return Lines({"[EXCHANGE-FILE-HEADER]", "Version=4.03", std::string("Encoding=") + encoding, "CommentColumn=4",
+    return JoinedLines({"[EXCHANGE-FILE-HEADER]", "Version=4.03", std::string("Encoding=") + encoding, "CommentColumn=4",
                   "LangID=$0407", "LangAbbr=DEU", ""});
 }
 
 std::string CommentBlock(std::initializer_list<std::string> forcedLines) {
-    std::string text = Lines({kRule,
+    std::string text = JoinedLines({kRule,
                               "// NOTE:",
                               "// The following symbols represent control-characters and special",
                               "// symbols:",
@@ -39,8 +39,8 @@ std::string CommentBlock(std::initializer_list<std::string> forcedLines) {
                               "//       value (e.g. \\065 represents the chracter A)",
                               "// \\o### represents the character of the given octal value",
                               "//       (e.g. \\o101 represents the chracter A)"});
-    text += Lines(forcedLines);
-    return text + Lines({"//", "// Please use the same format if you use these characters", kRule, ""});
+    text += JoinedLines(forcedLines);
+    return text + JoinedLines({"//", "// Please use the same format if you use these characters", kRule, ""});
 }
 
 // The language name is cut before "(": "German (Germany)" gives "German ".
@@ -71,7 +71,7 @@ TEST_F(ExchangeFileWriterTest, DefaultOptionsWriteCEscStringPropertiesWithOrigin
     const std::string expected =
         Header("CESC") +
         CommentBlock({"// \\x22  represents double quotes", "// \\x7c represents a vertical line"}) +
-        Lines({"[RESOURCE-STRINGS]", kStringColumns,
+        JoinedLines({"[RESOURCE-STRINGS]", kStringColumns,
                "Main_SBye\t\"Bye\\r\\n\"\t\"Bye\\r\\n\"\t// Res-String",
                "Main_SHello\t\"Hello\"\t\"Hallo\"\t// Res-String",
                "",
@@ -92,7 +92,7 @@ TEST_F(ExchangeFileWriterTest, QuotedWithoutOriginalsWritesNotAvailableAndNoForc
     options.PropertyClasses = kStringProperties | kNumericProperties | kSymbolProperties;
     const std::string expected =
         Header("QUOTED") + CommentBlock({}) +
-        Lines({"[RESOURCE-STRINGS]", kStringColumns,
+        JoinedLines({"[RESOURCE-STRINGS]", kStringColumns,
                "Main_SBye\tN/A\t\"Bye\"#13#10\t// Res-String",
                "Main_SHello\tN/A\t\"Hallo\"\t// Res-String",
                "",

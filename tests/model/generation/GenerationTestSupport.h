@@ -11,10 +11,9 @@
 #include "model/project/TProjectData.h"
 #include "tests/support/RunCommand.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TestLanguages.h"
 
 namespace localizer::testing {
-
-constexpr LangID kGerman = 0x0407;
 
 inline const char* const kProjectSource =
     "program App;\r\n\r\nuses\r\n  Forms,\r\n  Unit1 in 'Unit1.pas' {Form1},\r\n"

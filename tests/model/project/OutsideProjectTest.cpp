@@ -9,13 +9,14 @@
 #include "model/project/TProjectData.h"
 #include "model/translations/TLanguageSession.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TestLanguages.h"
 
 namespace localizer {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr LangID kGerman = 0x0407;
+using testing::kGerman;
 
 // A project whose uses clause, settings and options reach into the folders around it.
 class OutsideProjectTest : public ::testing::Test {

@@ -16,6 +16,7 @@
 #include "model/translations/TLanguageSession.h"
 #include "model/translations/TranslationFileFormat.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TestLanguages.h"
 
 namespace localizer {
 namespace {
@@ -24,7 +25,7 @@ namespace fs = std::filesystem;
 using testing::ReadFile;
 using testing::WriteFile;
 
-constexpr LangID kGerman = 0x0407;
+using testing::kGerman;
 
 // A form with enough items that writing its files takes a while.
 std::string LargeForm() {

@@ -14,6 +14,7 @@
 #include "model/translations/TranslationFileFormat.h"
 #include "env/StreamErrors.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TestLanguages.h"
 
 namespace localizer {
 namespace {
@@ -22,8 +23,8 @@ namespace fs = std::filesystem;
 using testing::ReadFile;
 using testing::WriteFile;
 
-constexpr LangID kGerman = 0x0407;
-constexpr LangID kFrench = 0x040C;
+using testing::kGerman;
+using testing::kFrench;
 
 const char* const kForm =
     "object MainForm: TMainForm\r\n"
