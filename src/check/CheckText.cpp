@@ -35,12 +35,6 @@ std::string DisplayProjectFile(const std::string& path) {
     return DisplayFileName(ResolvePath(hasMacro ? ExpandDelphiMacros(path) : path));
 }
 
-bool IsAscii(std::string_view text) {
-    for (char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    return true;
-}
-
 std::string InQuotes(std::string_view utf8Text) { return "\"" + std::string(utf8Text) + "\""; }
 
 }  // namespace localizer

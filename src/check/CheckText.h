@@ -13,8 +13,6 @@ std::string DisplayFileName(std::string_view path);
 // A project file (form, .drc ...) as the reports show it: path macros expanded and the name as it
 // is on disk, when it exists under another letter case.
 std::string DisplayProjectFile(const std::string& path);
-// True when every byte is below 128: such text reads the same in every Windows ANSI code page.
-bool IsAscii(std::string_view text);
 // The UTF-8 text between double quotes.
 std::string InQuotes(std::string_view utf8Text);
 

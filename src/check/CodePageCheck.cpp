@@ -3,6 +3,7 @@
 #include "check/CheckText.h"
 #include "check/TCheckReport.h"
 #include "check/TextItems.h"
+#include "env/AnsiCase.h"
 #include "env/CodePage.h"
 #include "env/Format.h"
 #include "env/Utf8Text.h"

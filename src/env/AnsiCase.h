@@ -21,6 +21,9 @@ constexpr Char UpperCaseAscii(Char c) {
     return c >= 'a' && c <= 'z' ? static_cast<Char>(c - 'a' + 'A') : c;
 }
 
+// True when every byte is below 128: such text reads the same in every Windows ANSI code page.
+bool IsAscii(std::string_view text);
+
 // Equal ignoring case in the system ANSI code page (Delphi's AnsiSameText).
 bool AnsiSameText(std::string_view a, std::string_view b);
 // Equal ignoring the case of a-z only (Delphi's SameText).

@@ -3,18 +3,13 @@
 #include <map>
 #include <mutex>
 
+#include "env/AnsiCase.h"
 #include "env/CodePage.h"
 #include "env/IcuCodePage.h"
 #include "env/Utf8Text.h"
 
 namespace localizer {
 namespace {
-
-bool IsAscii(std::string_view text) {
-    for (const char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    return true;
-}
 
 // Whether every ASCII character converts to its own byte and back, alone and in a run; found
 // out once per code page.

@@ -504,7 +504,7 @@ std::string RemoveRow(const std::string& row) {
 }
 
 // The text the index holds for a stored source, folded as the tokenizer folds it.
-std::string IndexText(const std::string& source) {
+std::string FoldedIndexText(const std::string& source) {
     std::string text;
     for (char c : source)
         if (c != '\'' && c != '&') text += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -616,7 +616,7 @@ std::vector<TFuzzyCandidate> TSqliteConnection::FuzzyCandidates(const std::strin
         while (statement.Step()) candidates.push_back({statement.Text(0), statement.Text(1)});
         return candidates;
     }
-    const std::vector<std::pair<std::string, int64_t>> trigrams = TrigramFrequencies(IndexText(source));
+    const std::vector<std::pair<std::string, int64_t>> trigrams = TrigramFrequencies(FoldedIndexText(source));
     std::unordered_map<int64_t, int> shared;
     int64_t read = 0;
     size_t rare = 0;

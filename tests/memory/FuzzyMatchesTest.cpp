@@ -13,15 +13,16 @@
 #include "memory/TdatTranslationHistory.h"
 #include "memory/TextSimilarity.h"
 #include "MemoryTestSupport.h"
+#include "tests/support/TestLanguages.h"
 
 namespace localizer {
 namespace {
 
-using Strings = std::vector<std::string>;
+using testing::kFrench;
+using testing::kGerman;
+using testing::kSwissGerman;
 
-constexpr LangID kGermanGermany = 0x0407;
-constexpr LangID kGermanSwitzerland = 0x0807;
-constexpr LangID kFrenchFrance = 0x040C;
+using Strings = std::vector<std::string>;
 
 std::u32string Readable(const std::string& utf8) {
     return ReadableText(65001, utf8);
@@ -66,19 +67,19 @@ struct MemoryEntry {
     LangID language;
 };
 const MemoryEntry kMemory[] = {
-    {"Save the changes to %s?", "\xC4nderungen an %s speichern?", kGermanGermany},
-    {"Save the changes to %s?", "Enregistrer les modifications de %s ?", kFrenchFrance},
-    {"Save changes", "\xC4nderungen speichern", kGermanSwitzerland},
-    {"Delete the selected file?", "Die ausgew\xE4hlte Datei l\xF6schen?", kGermanGermany},
-    {"Delete the selected files?", "Die ausgew\xE4hlten Dateien l\xF6schen?", kGermanGermany},
-    {"Delete all files?", "Alle Dateien l\xF6schen?", kGermanGermany},
-    {"&Open the project", "Projekt \xF6&" "ffnen", kGermanGermany},
-    {"Close the project", "Projekt schlie\xDF" "en", kGermanGermany},
-    {"Find \"*\" NEAR AND", "Suche \"*\" NEAR UND", kGermanGermany},
-    {"OK", "OK", kGermanGermany},
-    {"Ok", "Okay", kGermanGermany},
-    {"...", "\x85", kGermanGermany},
-    {"Only French", "Seulement fran\xE7" "ais", kFrenchFrance},
+    {"Save the changes to %s?", "\xC4nderungen an %s speichern?", kGerman},
+    {"Save the changes to %s?", "Enregistrer les modifications de %s ?", kFrench},
+    {"Save changes", "\xC4nderungen speichern", kSwissGerman},
+    {"Delete the selected file?", "Die ausgew\xE4hlte Datei l\xF6schen?", kGerman},
+    {"Delete the selected files?", "Die ausgew\xE4hlten Dateien l\xF6schen?", kGerman},
+    {"Delete all files?", "Alle Dateien l\xF6schen?", kGerman},
+    {"&Open the project", "Projekt \xF6&" "ffnen", kGerman},
+    {"Close the project", "Projekt schlie\xDF" "en", kGerman},
+    {"Find \"*\" NEAR AND", "Suche \"*\" NEAR UND", kGerman},
+    {"OK", "OK", kGerman},
+    {"Ok", "Okay", kGerman},
+    {"...", "\x85", kGerman},
+    {"Only French", "Seulement fran\xE7" "ais", kFrench},
 };
 
 struct Expected {
@@ -101,10 +102,10 @@ protected:
         if (IsSkipped()) return;
         ASSERT_EQ(errors, Strings{});
         for (const MemoryEntry& entry : kMemory) history.AddTranslation(entry.source, entry.translation, entry.language);
-        history.StoreResStrTranslation("SSaveTheChanges", kGermanGermany, "Speichern");
+        history.StoreResStrTranslation("SSaveTheChanges", kGerman, "Speichern");
     }
 
-    std::vector<TFuzzyMatch> Lookup(const std::string& probe, LangID language = kGermanGermany, size_t count = 5,
+    std::vector<TFuzzyMatch> Lookup(const std::string& probe, LangID language = kGerman, size_t count = 5,
                                     int minimum = 70) {
         return FindFuzzyMatches(common->Database().Store(), probe, language, count, minimum);
     }
@@ -126,7 +127,7 @@ protected:
 TEST_P(FuzzyMatchesTest, FindsTheBestMatchesAtOrAboveTheMinimumBestFirst) {
     const std::string longSource = std::string(240, 'x') + "abcd";
     const std::string longProbe = longSource + std::string(11, 'y');  // 255 characters
-    history.AddTranslation(longSource, "lang", kGermanGermany);
+    history.AddTranslation(longSource, "lang", kGerman);
     const LookupCase cases[] = {
         {"Save changes to %s?", 5, 70, {{"Save the changes to %s?", 82, {"\xC4nderungen an %s speichern?"}}}},
         {"save the changes to %s?", 5, 70, {{"Save the changes to %s?", 98, {"\xC4nderungen an %s speichern?"}}}},
@@ -164,8 +165,8 @@ TEST_P(FuzzyMatchesTest, FindsTheBestMatchesAtOrAboveTheMinimumBestFirst) {
         // A text of 255 characters finds a long source.
         {longProbe.c_str(), 5, 70, {{longSource.c_str(), 95, {"lang"}}}},
     };
-    for (const LookupCase& c : cases) ExpectMatches(Lookup(c.probe, kGermanGermany, c.count, c.minimum), c.matches, c.probe);
-    ExpectMatches(Lookup("Save changes to %s?", kFrenchFrance),
+    for (const LookupCase& c : cases) ExpectMatches(Lookup(c.probe, kGerman, c.count, c.minimum), c.matches, c.probe);
+    ExpectMatches(Lookup("Save changes to %s?", kFrench),
                   {{"Save the changes to %s?", 82, {"Enregistrer les modifications de %s ?"}}}, "French");
 }
 
@@ -173,7 +174,7 @@ TEST_P(FuzzyMatchesTest, FindsTheBestMatchesAtOrAboveTheMinimumBestFirst) {
 TEST_P(FuzzyMatchesTest, ScoresCyrillicAndChineseTextsByTheirCharacters) {
     TranslatorRegistry().WriteInteger("AnsiCodePage", 1251);
     history.AddTranslation("\xD1\xEE\xF5\xF0\xE0\xED\xE8\xF2\xFC \xE8\xE7\xEC\xE5\xED\xE5\xED\xE8\xFF \xE2 \xF4\xE0\xE9\xEB\xE5?",
-                           "Save the changes in the file?", kGermanGermany);
+                           "Save the changes in the file?", kGerman);
     ExpectMatches(Lookup("\xD1\xEE\xF5\xF0\xE0\xED\xE8\xF2\xFC \xE8\xE7\xEC\xE5\xED\xE5\xED\xE8\xFF?"),
                   {{"\xD1\xEE\xF5\xF0\xE0\xED\xE8\xF2\xFC \xE8\xE7\xEC\xE5\xED\xE5\xED\xE8\xFF \xE2 \xF4\xE0\xE9\xEB\xE5?", 71,
                     {"Save the changes in the file?"}}},
@@ -183,7 +184,7 @@ TEST_P(FuzzyMatchesTest, ScoresCyrillicAndChineseTextsByTheirCharacters) {
                     {"Save the changes in the file?"}}},
                   "Cyrillic, case and one character");
     TranslatorRegistry().WriteInteger("AnsiCodePage", 936);
-    history.AddTranslation("\xB4\xF2\xBF\xAA\xCE\xC4\xBC\xFE\xBC\xD0", "Open folder", kGermanGermany);  // 打开文件夹
+    history.AddTranslation("\xB4\xF2\xBF\xAA\xCE\xC4\xBC\xFE\xBC\xD0", "Open folder", kGerman);  // 打开文件夹
     ExpectMatches(Lookup("\xB4\xF2\xBF\xAA\xCE\xC4\xBC\xFE"),  // 打开文件
                   {{"\xB4\xF2\xBF\xAA\xCE\xC4\xBC\xFE\xBC\xD0", 80, {"Open folder"}}}, "Chinese");
     EXPECT_EQ(Lookup("\xB1\xA3\xB4\xE6\xCE\xC4\xBC\xFE").size(), 0u) << "保存文件 is 50 % alike";
@@ -193,7 +194,7 @@ TEST_P(FuzzyMatchesTest, ScoresCyrillicAndChineseTextsByTheirCharacters) {
 TEST_P(FuzzyMatchesTest, TheIndexFollowsAdditionsAndDeletions) {
     TdatCommon other(location);
     TdatTranslationHistory otherHistory(other);
-    otherHistory.AddTranslation("Print the whole document", "Das ganze Dokument drucken", kGermanGermany);
+    otherHistory.AddTranslation("Print the whole document", "Das ganze Dokument drucken", kGerman);
     ExpectMatches(Lookup("Print the document"), {{"Print the whole document", 75, {"Das ganze Dokument drucken"}}},
                   "added");
     TZRTable sources(other.Database(), StrIdxTable());
@@ -231,7 +232,7 @@ TEST(FuzzyIndexTest, AnExistingDatabaseGainsTheIndexAndOneThatCannotHoldItSaysSo
     {
         TdatCommon common(dir.Path().string());
         EXPECT_EQ(warnings, Strings{});
-        const std::vector<TFuzzyMatch> matches = FindFuzzyMatches(common.Database().Store(), "Save changes?", kGermanGermany);
+        const std::vector<TFuzzyMatch> matches = FindFuzzyMatches(common.Database().Store(), "Save changes?", kGerman);
         ASSERT_EQ(matches.size(), 1u);
         EXPECT_EQ(matches[0].Source, "Save the changes?");
         EXPECT_EQ(matches[0].Translations, Strings{"Speichern?"});
@@ -247,11 +248,11 @@ TEST(FuzzyIndexTest, AnExistingDatabaseGainsTheIndexAndOneThatCannotHoldItSaysSo
             "The translation memory offers exact matches only; it cannot hold the index of fuzzy matches: "))
             << warnings[0];
         EXPECT_FALSE(common.Database().Store().HasFuzzyIndex());
-        EXPECT_EQ(FindFuzzyMatches(common.Database().Store(), "Save changes?", kGermanGermany).size(), 0u);
+        EXPECT_EQ(FindFuzzyMatches(common.Database().Store(), "Save changes?", kGerman).size(), 0u);
         TdatTranslationHistory history(common);
-        EXPECT_TRUE(history.AddTranslation("Save all", "Alle speichern", kGermanGermany));
+        EXPECT_TRUE(history.AddTranslation("Save all", "Alle speichern", kGerman));
         Strings exact;
-        history.GetTranslations("Save the changes?", kGermanGermany, exact);
+        history.GetTranslations("Save the changes?", kGerman, exact);
         EXPECT_EQ(exact, Strings{"Speichern?"});
     }
     SetWarningHandler(previous);

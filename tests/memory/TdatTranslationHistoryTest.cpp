@@ -15,13 +15,13 @@
 namespace localizer {
 namespace {
 
-using Strings = std::vector<std::string>;
-
-using testing::kNeutralGerman;
-constexpr LangID kGermanGermany = 0x0407;
-constexpr LangID kGermanSwitzerland = 0x0807;
+using testing::kFrench;
+using testing::kGerman;
 using testing::kGermanAustria;
-constexpr LangID kFrenchFrance = 0x040C;
+using testing::kNeutralGerman;
+using testing::kSwissGerman;
+
+using Strings = std::vector<std::string>;
 
 class TdatTranslationHistoryTest : public testing::DatabaseTest {
 protected:
@@ -73,13 +73,13 @@ TEST_P(TdatTranslationHistoryTest, ABatchsAdditionsReachOtherConnectionsTogether
         TMemoryBatch batch(&history);
         {
             TMemoryBatch nested(&history);
-            history.AddTranslation("File", "Datei", kGermanGermany);
+            history.AddTranslation("File", "Datei", kGerman);
             nested.Commit();
         }
-        history.StoreResStrTranslation("SOpen", kGermanGermany, "\xD6" "ffnen");
-        history.AddTranslation("Edit", "Bearbeiten", kGermanGermany);
-        history.QueueTranslation("Yes", "Ja", kGermanGermany);
-        EXPECT_EQ(Translations("File", kGermanGermany), Strings{"Datei"}) << "its own connection sees them";
+        history.StoreResStrTranslation("SOpen", kGerman, "\xD6" "ffnen");
+        history.AddTranslation("Edit", "Bearbeiten", kGerman);
+        history.QueueTranslation("Yes", "Ja", kGerman);
+        EXPECT_EQ(Translations("File", kGerman), Strings{"Datei"}) << "its own connection sees them";
         EXPECT_EQ(seenByOther(), 0);
         batch.Commit();
         EXPECT_EQ(seenByOther(), 4);
@@ -97,48 +97,48 @@ TEST_P(TdatTranslationHistoryTest, ABatchsAdditionsReachOtherConnectionsTogether
 // Each pair sees the ones before it, also across the groups a server receives together.
 TEST_P(TdatTranslationHistoryTest, PairsAddedTogetherAreJudgedInOrder) {
     std::vector<TTranslationPair> pairs = {
-        {"File", "Datei", kGermanGermany},        // new
-        {"FILE", "Datei", kGermanGermany},        // the same source ignoring case
-        {"File", "Datei", kGermanSwitzerland},    // another sub-language
+        {"File", "Datei", kGerman},        // new
+        {"FILE", "Datei", kGerman},        // the same source ignoring case
+        {"File", "Datei", kSwissGerman},    // another sub-language
         {"Edit", "Bearbeiten", kNeutralGerman},   // new, neutral
-        {"Edit", "Bearbeiten", kGermanGermany},   // known for the neutral form
-        {std::string(300, 'x'), "lang", kGermanGermany},  // too long
+        {"Edit", "Bearbeiten", kGerman},   // known for the neutral form
+        {std::string(300, 'x'), "lang", kGerman},  // too long
     };
-    for (int i = 0; i < 600; ++i) pairs.push_back({"Text " + std::to_string(i % 300), "Wort", kGermanGermany});
+    for (int i = 0; i < 600; ++i) pairs.push_back({"Text " + std::to_string(i % 300), "Wort", kGerman});
     const std::vector<bool> added = history.AddTranslations(pairs);
     ASSERT_EQ(added.size(), pairs.size());
     EXPECT_EQ(std::vector<bool>(added.begin(), added.begin() + 6), (std::vector<bool>{true, false, true, true, false, false}));
     for (size_t i = 6; i < pairs.size(); ++i) EXPECT_EQ(added[i], i < 306) << pairs[i].Source << " at " << i;
     EXPECT_EQ(RowCount(TrnsHistTable()), 303);
     EXPECT_EQ(RowCount(StrIdxTable()), 302);
-    EXPECT_EQ(Translations("text 299", kGermanGermany), Strings{"Wort"});
+    EXPECT_EQ(Translations("text 299", kGerman), Strings{"Wort"});
 }
 
 // The pairs of a language save wait for the batch; an error ending the batch adds none of its
 // additions, those sent to the store on the way included.
 TEST_P(TdatTranslationHistoryTest, ABatchEndedByAnErrorAddsNothing) {
-    history.QueueTranslation("Yes", "Ja", kGermanGermany);
+    history.QueueTranslation("Yes", "Ja", kGerman);
     EXPECT_EQ(RowCount(TrnsHistTable()), 1) << "outside a batch at once";
     try {
         TMemoryBatch batch(&history);
-        for (int i = 0; i < 1500; ++i) history.QueueTranslation("Line " + std::to_string(i), "Zeile", kGermanGermany);
-        history.AddTranslation("File", "Datei", kGermanGermany);
-        history.StoreResStrTranslation("SOpen", kGermanGermany, "\xD6" "ffnen");
-        EXPECT_EQ(Translations("Line 0", kGermanGermany), Strings{"Zeile"}) << "the first group went to the store";
+        for (int i = 0; i < 1500; ++i) history.QueueTranslation("Line " + std::to_string(i), "Zeile", kGerman);
+        history.AddTranslation("File", "Datei", kGerman);
+        history.StoreResStrTranslation("SOpen", kGerman, "\xD6" "ffnen");
+        EXPECT_EQ(Translations("Line 0", kGerman), Strings{"Zeile"}) << "the first group went to the store";
         throw std::runtime_error("the save failed");
     } catch (const std::runtime_error&) {
     }
     EXPECT_EQ(RowCount(TrnsHistTable()), 1);
     EXPECT_EQ(RowCount(StrIdxTable()), 1);
-    EXPECT_EQ(Translations("Line 0", kGermanGermany), Strings{});
-    EXPECT_FALSE(history.HasResStrTranslation("SOpen", kGermanGermany));
+    EXPECT_EQ(Translations("Line 0", kGerman), Strings{});
+    EXPECT_FALSE(history.HasResStrTranslation("SOpen", kGerman));
 
     // The memory goes on: the next batch adds all it is given.
     TMemoryBatch batch(&history);
-    for (int i = 0; i < 1500; ++i) history.QueueTranslation("Line " + std::to_string(i), "Zeile", kGermanGermany);
+    for (int i = 0; i < 1500; ++i) history.QueueTranslation("Line " + std::to_string(i), "Zeile", kGerman);
     batch.Commit();
     EXPECT_EQ(RowCount(TrnsHistTable()), 1501);
-    EXPECT_EQ(Translations("Line 1499", kGermanGermany), Strings{"Zeile"});
+    EXPECT_EQ(Translations("Line 1499", kGerman), Strings{"Zeile"});
 }
 
 // An inner batch rolled back takes only its own additions with it, also when the pairs the outer
@@ -148,22 +148,22 @@ TEST_P(TdatTranslationHistoryTest, AnInnerBatchRolledBackDiscardsOnlyItsOwnAddit
         SCOPED_TRACE(innerSends ? "the inner batch sends" : "the inner batch only queues");
         const std::string round = innerSends ? "2" : "1";
         TMemoryBatch outer(&history);
-        history.QueueTranslation("Queued before " + round, "Vorher", kGermanGermany);
+        history.QueueTranslation("Queued before " + round, "Vorher", kGerman);
         {
             TMemoryBatch inner(&history);
-            history.QueueTranslation("Inner " + round, "Innen", kGermanGermany);
+            history.QueueTranslation("Inner " + round, "Innen", kGerman);
             if (innerSends) {
-                history.AddTranslation("Inner added " + round, "Innen", kGermanGermany);
-                for (int i = 0; i < 1100; ++i) history.QueueTranslation("Inner line " + std::to_string(i), "Zeile", kGermanGermany);
+                history.AddTranslation("Inner added " + round, "Innen", kGerman);
+                for (int i = 0; i < 1100; ++i) history.QueueTranslation("Inner line " + std::to_string(i), "Zeile", kGerman);
             }
         }
-        history.QueueTranslation("Queued after " + round, "Nachher", kGermanGermany);
+        history.QueueTranslation("Queued after " + round, "Nachher", kGerman);
         outer.Commit();
-        EXPECT_EQ(Translations("Queued before " + round, kGermanGermany), Strings{"Vorher"});
-        EXPECT_EQ(Translations("Queued after " + round, kGermanGermany), Strings{"Nachher"});
-        EXPECT_EQ(Translations("Inner " + round, kGermanGermany), Strings{});
-        EXPECT_EQ(Translations("Inner added " + round, kGermanGermany), Strings{});
-        EXPECT_EQ(Translations("Inner line 0", kGermanGermany), Strings{});
+        EXPECT_EQ(Translations("Queued before " + round, kGerman), Strings{"Vorher"});
+        EXPECT_EQ(Translations("Queued after " + round, kGerman), Strings{"Nachher"});
+        EXPECT_EQ(Translations("Inner " + round, kGerman), Strings{});
+        EXPECT_EQ(Translations("Inner added " + round, kGerman), Strings{});
+        EXPECT_EQ(Translations("Inner line 0", kGerman), Strings{});
     }
     EXPECT_EQ(RowCount(TrnsHistTable()), 4);
 }
@@ -174,9 +174,9 @@ TEST_P(TdatTranslationHistoryTest, ACommitThatFailsRaisesTheStoresErrorAndAddsNo
     RefuseTranslation("Boom");
     try {
         TMemoryBatch batch(&history);
-        history.AddTranslation("File", "Datei", kGermanGermany);
-        history.QueueTranslation("Yes", "Ja", kGermanGermany);
-        history.QueueTranslation("Bang", "Boom", kGermanGermany);
+        history.AddTranslation("File", "Datei", kGerman);
+        history.QueueTranslation("Yes", "Ja", kGerman);
+        history.QueueTranslation("Bang", "Boom", kGerman);
         batch.Commit();
         ADD_FAILURE() << "the commit succeeded";
     } catch (const EDBEngineError& e) {
@@ -184,41 +184,41 @@ TEST_P(TdatTranslationHistoryTest, ACommitThatFailsRaisesTheStoresErrorAndAddsNo
     }
     EXPECT_EQ(RowCount(TrnsHistTable()), 0);
     EXPECT_EQ(RowCount(StrIdxTable()), 0);
-    history.AddTranslation("File", "Datei", kGermanGermany);
-    EXPECT_EQ(Translations("File", kGermanGermany), Strings{"Datei"}) << "the memory goes on";
+    history.AddTranslation("File", "Datei", kGerman);
+    EXPECT_EQ(Translations("File", kGerman), Strings{"Datei"}) << "the memory goes on";
 }
 
 // A pair the store refuses ends the whole call unsaved; the store goes on.
 TEST_P(TdatTranslationHistoryTest, APairTheStoreRefusesSavesNoneOfItsCall) {
     TMemoryQueries& store = common->Database().Store();
-    const std::vector<TMemoryPair> pairs = {{"'a'", "id-a", kGermanGermany, kNeutralGerman, "'A'"},
-                                            {"'b'", "id-b", kGermanGermany, kNeutralGerman, std::string(300, 'B')},
-                                            {"'c'", "id-c", kGermanGermany, kNeutralGerman, "'C'"}};
+    const std::vector<TMemoryPair> pairs = {{"'a'", "id-a", kGerman, kNeutralGerman, "'A'"},
+                                            {"'b'", "id-b", kGerman, kNeutralGerman, std::string(300, 'B')},
+                                            {"'c'", "id-c", kGerman, kNeutralGerman, "'C'"}};
     EXPECT_THROW(store.AddMemoryPairs(pairs), EDatabaseError);
     EXPECT_EQ(RowCount(TrnsHistTable()), 0);
     EXPECT_EQ(RowCount(StrIdxTable()), 0);
     EXPECT_EQ(store.AddMemoryPairs({pairs[0], pairs[2]}), (std::vector<bool>{true, true}));
-    EXPECT_EQ(Translations("c", kGermanGermany), Strings{"C"});
+    EXPECT_EQ(Translations("c", kGerman), Strings{"C"});
 }
 
 TEST_P(TdatTranslationHistoryTest, ListsTheExactLanguageFirstThenItsVariantsOnce) {
-    history.AddTranslation("File", "Datei", kGermanSwitzerland);
-    history.AddTranslation("File", "DATEI", kGermanGermany);
-    history.AddTranslation("File", "Fichier", kFrenchFrance);
+    history.AddTranslation("File", "Datei", kSwissGerman);
+    history.AddTranslation("File", "DATEI", kGerman);
+    history.AddTranslation("File", "Fichier", kFrench);
     history.AddTranslation("File", "Akte", kNeutralGerman);
-    history.AddTranslation("File", "Ablage", kGermanGermany);
+    history.AddTranslation("File", "Ablage", kGerman);
     EXPECT_EQ(RowCount(TrnsHistTable()), 5) << "case variants are different rows";
-    EXPECT_EQ(Translations("File", kGermanGermany), (Strings{"DATEI", "Ablage", "Akte"}));
+    EXPECT_EQ(Translations("File", kGerman), (Strings{"DATEI", "Ablage", "Akte"}));
     EXPECT_EQ(Translations("file", kGermanAustria), (Strings{"Datei", "Akte", "Ablage"})) << "index order";
     EXPECT_EQ(Translations("File", kNeutralGerman), (Strings{"Akte", "Datei", "Ablage"}));
-    EXPECT_EQ(Translations("Edit", kGermanGermany), Strings{});
+    EXPECT_EQ(Translations("Edit", kGerman), Strings{});
 }
 
 TEST_P(TdatTranslationHistoryTest, NeutralTranslationIsNotRepeatedForASubLanguage) {
     history.AddTranslation("Open", "\xD6" "ffnen", kNeutralGerman);
-    history.AddTranslation("Open", "\xD6" "ffnen", kGermanGermany);
+    history.AddTranslation("Open", "\xD6" "ffnen", kGerman);
     EXPECT_EQ(RowCount(TrnsHistTable()), 1);
-    history.AddTranslation("Close", "Schlie\xDF" "en", kGermanGermany);
+    history.AddTranslation("Close", "Schlie\xDF" "en", kGerman);
     history.AddTranslation("Close", "Schlie\xDF" "en", kNeutralGerman);
     history.AddTranslation("Close", "Schlie\xDF" "en", kNeutralGerman);
     EXPECT_EQ(RowCount(TrnsHistTable()), 3);
@@ -240,14 +240,14 @@ TEST_P(TdatTranslationHistoryTest, OfSourcesThatMatchIgnoringCaseTheFirstInKeyOr
     TStoreConnection& store = common->Database().Store();
     for (const auto& [source, id] : {std::pair{"'file'", "1"}, {"'File'", "2"}, {"'FILE'", "9"}, {"'FILE'", "7"}})
         store.Insert(StrIdxTable(), {std::string(source), std::string(id)});
-    store.Insert(TrnsHistTable(), {std::string("2"), static_cast<int32_t>(kGermanGermany), std::string("'Akte'")});
-    store.Insert(TrnsHistTable(), {std::string("7"), static_cast<int32_t>(kGermanGermany), std::string("'Datei'")});
+    store.Insert(TrnsHistTable(), {std::string("2"), static_cast<int32_t>(kGerman), std::string("'Akte'")});
+    store.Insert(TrnsHistTable(), {std::string("7"), static_cast<int32_t>(kGerman), std::string("'Datei'")});
     EXPECT_EQ(history.FindStrID("file"), "7");
-    EXPECT_EQ(Translations("File", kGermanGermany), Strings{"Datei"});
-    history.StoreResStrTranslation("SOpen", kGermanGermany, "\xD6" "ffnen");
-    EXPECT_TRUE(history.HasResStrTranslation("SOPEN", kGermanGermany));
-    EXPECT_FALSE(history.AddTranslation("FILE", "Datei", kGermanGermany)) << "known for the first source";
-    EXPECT_TRUE(history.AddTranslation("FILE", "Akte", kGermanGermany)) << "known only for another";
+    EXPECT_EQ(Translations("File", kGerman), Strings{"Datei"});
+    history.StoreResStrTranslation("SOpen", kGerman, "\xD6" "ffnen");
+    EXPECT_TRUE(history.HasResStrTranslation("SOPEN", kGerman));
+    EXPECT_FALSE(history.AddTranslation("FILE", "Datei", kGerman)) << "known for the first source";
+    EXPECT_TRUE(history.AddTranslation("FILE", "Akte", kGerman)) << "known only for another";
 }
 
 TEST_P(TdatTranslationHistoryTest, KeepsOutTextsOfTwoHundredFiftyFiveEncodedCharacters) {
@@ -265,45 +265,45 @@ TEST_P(TdatTranslationHistoryTest, KeepsOutTextsOfTwoHundredFiftyFiveEncodedChar
     };
     for (const Case& c : cases) {
         const int64_t before = RowCount(TrnsHistTable());
-        history.AddTranslation(c.source, c.translation, kGermanGermany);
+        history.AddTranslation(c.source, c.translation, kGerman);
         EXPECT_EQ(RowCount(TrnsHistTable()) - before, c.stored ? 1 : 0) << c.source.size() << "/" << c.translation.size();
     }
-    EXPECT_EQ(Translations(std::string(252, 's'), kGermanGermany), Strings{"t"});
+    EXPECT_EQ(Translations(std::string(252, 's'), kGerman), Strings{"t"});
 }
 
 TEST_P(TdatTranslationHistoryTest, ShowsItsHintWhileAddingAndRestoresTheOldOne) {
     TheApplication().SetHint("Saving...");
     hints.clear();
-    history.AddTranslation("Yes", "Ja", kGermanGermany);
-    history.AddTranslation(std::string(300, 'x'), "long", kGermanGermany);
+    history.AddTranslation("Yes", "Ja", kGerman);
+    history.AddTranslation(std::string(300, 'x'), "long", kGerman);
     EXPECT_EQ(hints, (Strings{"Adding to Dictionary: \"Yes\"", "Saving...",
                               "Adding to Dictionary: \"" + std::string(300, 'x') + "\"", "Saving..."}));
     TheApplication().SetHint("");
 }
 
 TEST_P(TdatTranslationHistoryTest, ResourceStringsKeepOneTranslationPerLanguage) {
-    EXPECT_FALSE(history.HasResStrTranslation("SOpen", kGermanGermany));
-    history.StoreResStrTranslation("SOpen", kGermanGermany, "\xD6" "ffnen");
-    history.StoreResStrTranslation("SOpen", kGermanGermany, "\xD6" "ffnen");
-    history.StoreResStrTranslation("SOpen", kGermanGermany, "Aufmachen");
+    EXPECT_FALSE(history.HasResStrTranslation("SOpen", kGerman));
+    history.StoreResStrTranslation("SOpen", kGerman, "\xD6" "ffnen");
+    history.StoreResStrTranslation("SOpen", kGerman, "\xD6" "ffnen");
+    history.StoreResStrTranslation("SOpen", kGerman, "Aufmachen");
     history.StoreResStrTranslation("SOpen", kNeutralGerman, "\xD6" "ffne");
     EXPECT_EQ(RowCount(TrnsHistTable()), 2);
     EXPECT_EQ(Column(StrIdxTable(), "SourceString"), Strings{"'.ResourceString.SOpen'"});
-    EXPECT_EQ(history.GetResStrTranslation("SOpen", kGermanGermany), "Aufmachen");
+    EXPECT_EQ(history.GetResStrTranslation("SOpen", kGerman), "Aufmachen");
     EXPECT_TRUE(history.HasResStrTranslation("sopen", kGermanAustria)) << "the neutral form";
     EXPECT_EQ(history.GetResStrTranslation("SOpen", kGermanAustria), "\xD6" "ffne");
-    EXPECT_FALSE(history.HasResStrTranslation("SOpen", kFrenchFrance));
-    EXPECT_EQ(history.GetResStrTranslation("SOpen", kFrenchFrance), "");
+    EXPECT_FALSE(history.HasResStrTranslation("SOpen", kFrench));
+    EXPECT_EQ(history.GetResStrTranslation("SOpen", kFrench), "");
 }
 
 TEST_P(TdatTranslationHistoryTest, LookupsAfterAReloadOpenTheTablesAgain) {
-    history.AddTranslation("Yes", "Ja", kGermanGermany);
+    history.AddTranslation("Yes", "Ja", kGerman);
     history.BeforeLanguageReload();
     common->BeforeLanguageReload();
     common->AfterLanguageReload();
-    EXPECT_EQ(Translations("Yes", kGermanGermany), Strings{"Ja"});
+    EXPECT_EQ(Translations("Yes", kGerman), Strings{"Ja"});
     common->BeforeLanguageReload();
-    EXPECT_FALSE(history.HasResStrTranslation("x", kGermanGermany)) << "store errors answer not found";
+    EXPECT_FALSE(history.HasResStrTranslation("x", kGerman)) << "store errors answer not found";
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, TdatTranslationHistoryTest, testing::AllStores(), testing::StoreKindName);

@@ -16,15 +16,17 @@
 #include "model/translations/TranslationFileMessages.h"
 #include "model/translations/TranslationFileNames.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TestLanguages.h"
 
 namespace localizer {
 namespace {
 
+using testing::kFrench;
+using testing::kGerman;
+
 namespace fs = std::filesystem;
 using testing::ReadFile;
 
-constexpr LangID kGerman = 0x0407;
-constexpr LangID kFrench = 0x040C;
 // The demo project's translation files were written by the programs' save before the session
 // held it; reading and saving them again must give the same bytes.
 const fs::path kDemo = fs::path(LOCALIZER_SOURCE_DIR) / "examples" / "DemoApp";
