@@ -52,6 +52,9 @@ public:
     // The source's first translation for the language, else the first for the other language.
     virtual std::optional<std::string> SourceTranslation(const std::string& source, int32_t langId,
                                                          int32_t otherLangId) = 0;
+    // SourceTranslation of each source, in order, asked a few hundred sources per statement.
+    virtual std::vector<std::optional<std::string>> SourceTranslationOfEach(const std::vector<std::string>& sources,
+                                                                            int32_t langId, int32_t otherLangId) = 0;
     // Whether the source has a translation for either language.
     virtual bool HasSourceTranslation(const std::string& source, int32_t langId, int32_t otherLangId) = 0;
     // The translations of the source with this identifier (matched ignoring case), in the

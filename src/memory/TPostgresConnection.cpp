@@ -480,12 +480,26 @@ void TPostgresConnection::Delete(const TTableDef& table, int64_t id) {
 
 namespace {
 
-// The identifier of the first source in key order that matches $1 ignoring case.
+// The identifier of the first source in key order that matches the source ignoring case.
+std::string SourceIdOf(const std::string& source) {
+    return "(SELECT s.\"StrID\" FROM \"StrIdx\" s WHERE " + Fold("s.\"SourceString\"") + " = " + Fold(source) +
+           " ORDER BY s.\"SourceString\", s.\"StrID\", s.rowid LIMIT 1)";
+}
+
 const std::string& SourceId() {
-    static const std::string sql = "(SELECT s.\"StrID\" FROM \"StrIdx\" s WHERE " + Fold("s.\"SourceString\"") + " = " +
-                                   Fold("$1") + " ORDER BY s.\"SourceString\", s.\"StrID\", s.rowid LIMIT 1)";
+    static const std::string sql = SourceIdOf("$1");
     return sql;
 }
+
+// The first translation of the source for the language, else for the other language.
+std::string SourceTranslationOf(const std::string& source, const std::string& langId, const std::string& otherLangId) {
+    return "SELECT t.\"Translation\" FROM \"TrnsHist\" t WHERE " + Fold("t.\"SourceStrID\"") + " = " +
+           Fold(SourceIdOf(source)) + " AND t.\"LangId\" IN (" + langId + ", " + otherLangId + ") ORDER BY t.\"LangId\" <> " +
+           langId + ", t.rowid LIMIT 1";
+}
+
+// Sources asked in one statement: a few hundred keep the statements few and the texts short.
+constexpr size_t kSourcesPerStatement = 250;
 
 }  // namespace
 
@@ -505,12 +519,36 @@ std::vector<TMemoryTranslation> TPostgresConnection::SourceTranslations(const st
 
 std::optional<std::string> TPostgresConnection::SourceTranslation(const std::string& source, int32_t langId,
                                                                   int32_t otherLangId) {
-    static const std::string sql = "SELECT t.\"Translation\" FROM \"TrnsHist\" t WHERE " + Fold("t.\"SourceStrID\"") +
-                                   " = " + Fold(SourceId()) +
-                                   " AND t.\"LangId\" IN ($2, $3) ORDER BY t.\"LangId\" <> $2, t.rowid LIMIT 1";
+    static const std::string sql = SourceTranslationOf("$1", "$2", "$3");
     const Result result = Run(sql, {source, langId, otherLangId});
     if (result.Rows() == 0) return std::nullopt;
     return result.Text(0, 0);
+}
+
+// Every statement has room for the same number of sources, the last one's unused places left
+// NULL, so that one statement is prepared.
+std::vector<std::optional<std::string>> TPostgresConnection::SourceTranslationOfEach(
+    const std::vector<std::string>& sources, int32_t langId, int32_t otherLangId) {
+    static const std::string sql = [] {
+        std::string probes;
+        for (size_t i = 0; i < kSourcesPerStatement; ++i)
+            probes += (i ? ", (" : "(") + std::to_string(i) + ", $" + std::to_string(i + 3) + "::text)";
+        return "WITH probe(i, source) AS (VALUES " + probes + ") SELECT p.i, (" +
+               SourceTranslationOf("p.source", "$1::integer", "$2::integer") + ") FROM probe p WHERE p.source IS NOT NULL";
+    }();
+    std::vector<std::optional<std::string>> translations(sources.size());
+    for (size_t first = 0; first < sources.size(); first += kSourcesPerStatement) {
+        const size_t count = std::min(kSourcesPerStatement, sources.size() - first);
+        Parameters parameters(kSourcesPerStatement + 2);
+        parameters[0] = langId;
+        parameters[1] = otherLangId;
+        for (size_t i = 0; i < count; ++i) parameters[i + 2] = sources[first + i];
+        const Result result = Run(sql, parameters);
+        for (int row = 0; row < result.Rows(); ++row)
+            if (!result.IsNull(row, 1))
+                translations[first + std::stoul(result.Text(row, 0))] = result.Text(row, 1);
+    }
+    return translations;
 }
 
 bool TPostgresConnection::HasSourceTranslation(const std::string& source, int32_t langId, int32_t otherLangId) {

@@ -50,6 +50,8 @@ public:
     std::vector<TMemoryTranslation> SourceTranslations(const std::string& source, int32_t primaryLangId) override;
     std::optional<std::string> SourceTranslation(const std::string& source, int32_t langId,
                                                  int32_t otherLangId) override;
+    std::vector<std::optional<std::string>> SourceTranslationOfEach(const std::vector<std::string>& sources,
+                                                                    int32_t langId, int32_t otherLangId) override;
     bool HasSourceTranslation(const std::string& source, int32_t langId, int32_t otherLangId) override;
     std::vector<TMemoryTranslation> SourceIdTranslations(const std::string& id) override;
     bool TranslationExists(const std::string& id, int32_t langId, const std::string& translation) override;

@@ -361,12 +361,25 @@ void TSqliteConnection::Delete(const TTableDef& table, int64_t id) {
 
 namespace {
 
-// The identifier of the first source in key order (SourceString, StrID) of those that match
-// ignoring case. Matching sources are as long as the one sought, so the least of the keys as one
-// text is that source's, found without a sort.
-constexpr const char* kSourceId =
-    "(SELECT substr(min(s.\"SourceString\" || s.\"StrID\"), length(?1) + 1) FROM \"StrIdx\" s"
-    " WHERE s.\"SourceString\" = ?1 COLLATE NOCASE)";
+// The identifier of the first source in key order (SourceString, StrID) of those that match the
+// source ignoring case. Matching sources are as long as the one sought, so the least of the keys
+// as one text is that source's, found without a sort.
+std::string SourceIdOf(const std::string& source) {
+    return "(SELECT substr(min(s.\"SourceString\" || s.\"StrID\"), length(" + source + ") + 1) FROM \"StrIdx\" s"
+           " WHERE s.\"SourceString\" = " + source + " COLLATE NOCASE)";
+}
+
+// The first translation of the source for the language, else for the other language.
+std::string SourceTranslationOf(const std::string& source, const char* langId, const char* otherLangId) {
+    return std::string("SELECT t.\"Translation\" FROM \"TrnsHist\" t WHERE t.\"SourceStrID\" = ") + SourceIdOf(source) +
+           " COLLATE NOCASE AND t.\"LangId\" IN (" + langId + ", " + otherLangId + ") ORDER BY t.\"LangId\" <> " +
+           langId + ", t.rowid LIMIT 1";
+}
+
+const std::string kSourceId = SourceIdOf("?1");
+
+// Sources asked in one statement: a few hundred keep the statements few and the texts short.
+constexpr size_t kSourcesPerStatement = 250;
 
 }  // namespace
 
@@ -398,15 +411,38 @@ std::vector<TMemoryTranslation> TSqliteConnection::SourceTranslations(const std:
 
 std::optional<std::string> TSqliteConnection::SourceTranslation(const std::string& source, int32_t langId,
                                                                 int32_t otherLangId) {
-    static const std::string sql =
-        std::string("SELECT t.\"Translation\" FROM \"TrnsHist\" t WHERE t.\"SourceStrID\" = ") + kSourceId +
-        " COLLATE NOCASE AND t.\"LangId\" IN (?2, ?3) ORDER BY t.\"LangId\" <> ?2, t.rowid LIMIT 1";
+    static const std::string sql = SourceTranslationOf("?1", "?2", "?3");
     Statement statement(*this, sql);
     statement.Bind(source);
     statement.Bind(langId);
     statement.Bind(otherLangId);
     if (!statement.Step()) return std::nullopt;
     return statement.Text(0);
+}
+
+// Every statement has room for the same number of sources, the last one's unused places left
+// NULL, so that one statement is prepared.
+std::vector<std::optional<std::string>> TSqliteConnection::SourceTranslationOfEach(
+    const std::vector<std::string>& sources, int32_t langId, int32_t otherLangId) {
+    static const std::string sql = [] {
+        std::string probes;
+        for (size_t i = 0; i < kSourcesPerStatement; ++i)
+            probes += (i ? ", (" : "(") + std::to_string(i) + ", ?" + std::to_string(i + 3) + ")";
+        return "WITH probe(i, source) AS (VALUES " + probes + ") SELECT p.i, (" +
+               SourceTranslationOf("p.source", "?1", "?2") + ") FROM probe p WHERE p.source IS NOT NULL";
+    }();
+    std::vector<std::optional<std::string>> translations(sources.size());
+    for (size_t first = 0; first < sources.size(); first += kSourcesPerStatement) {
+        const size_t count = std::min(kSourcesPerStatement, sources.size() - first);
+        Statement statement(*this, sql);
+        statement.Bind(langId);
+        statement.Bind(otherLangId);
+        for (size_t i = 0; i < count; ++i) statement.Bind(sources[first + i]);
+        while (statement.Step())
+            if (sqlite3_column_type(statement.Handle(), 1) != SQLITE_NULL)
+                translations[first + static_cast<size_t>(statement.Int64(0))] = statement.Text(1);
+    }
+    return translations;
 }
 
 // Read off the index alone.

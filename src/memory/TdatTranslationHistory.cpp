@@ -259,6 +259,23 @@ std::string TdatTranslationHistory::GetResStrTranslation(const std::string& name
     }
 }
 
+std::vector<std::optional<std::string>> TdatTranslationHistory::ResStrTranslations(const std::vector<std::string>& names,
+                                                                                  LangID langId) {
+    std::vector<std::string> sources;
+    sources.reserve(names.size());
+    for (const std::string& name : names) sources.push_back(EncodeDbLiteral(kResourceStringPrefix + name));
+    try {
+        OpenTables();
+        std::vector<std::optional<std::string>> translations = database_.Store().SourceTranslationOfEach(
+            sources, static_cast<int32_t>(langId), static_cast<int32_t>(PrimaryLangId(langId)));
+        for (std::optional<std::string>& translation : translations)
+            if (translation) translation = DecodeDbLiteral(*translation);
+        return translations;
+    } catch (const std::exception&) {
+        return std::vector<std::optional<std::string>>(names.size());
+    }
+}
+
 std::vector<TFuzzyMatch> TdatTranslationHistory::FuzzyMatches(const std::string& text, LangID langId, size_t count,
                                                                int minimum) {
     return FindFuzzyMatches(database_.Store(), text, langId, count, minimum);

@@ -60,6 +60,9 @@ public:
     // For the language, else its neutral form; false and empty on any error.
     bool HasResStrTranslation(const std::string& name, LangID langId);
     std::string GetResStrTranslation(const std::string& name, LangID langId);
+    // GetResStrTranslation of each name, nothing where HasResStrTranslation is false; asked in a
+    // few statements, not one per name.
+    std::vector<std::optional<std::string>> ResStrTranslations(const std::vector<std::string>& names, LangID langId);
     // The fuzzy matches of a text (FindFuzzyMatches).
     std::vector<TFuzzyMatch> FuzzyMatches(const std::string& text, LangID langId, size_t count = kDefaultFuzzyCount,
                                           int minimum = kDefaultFuzzyMinimum);

@@ -296,6 +296,36 @@ TEST_P(TdatTranslationHistoryTest, ResourceStringsKeepOneTranslationPerLanguage)
     EXPECT_EQ(history.GetResStrTranslation("SOpen", kFrench), "");
 }
 
+// The names asked together answer what each asked alone answers, across the statements they
+// are split into.
+TEST_P(TdatTranslationHistoryTest, ResourceStringsAskedTogetherAnswerAsEachAlone) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 600; ++i) {
+        names.push_back("SName" + std::to_string(i));
+        if (i % 3 == 0) history.StoreResStrTranslation(names.back(), kGermanGermany, "Name " + std::to_string(i));
+        if (i % 5 == 0) history.StoreResStrTranslation(names.back(), kGerman, "Neutral " + std::to_string(i));
+        if (i % 7 == 0) history.StoreResStrTranslation(names.back(), kFrenchFrance, "Nom " + std::to_string(i));
+    }
+    history.StoreResStrTranslation("SQuote'd", kGermanGermany, "'zitiert'\r\n");
+    history.AddTranslation("SName1", "not a resource string", kGermanGermany);
+    names.insert(names.end(), {"sname3", "SNAME10", "SQuote'd", "SMissing", "", "SName1"});
+    for (const LangID language : {kGermanGermany, kGermanAustria, kFrenchFrance}) {
+        SCOPED_TRACE(language);
+        const std::vector<std::optional<std::string>> together = history.ResStrTranslations(names, language);
+        ASSERT_EQ(together.size(), names.size());
+        for (size_t i = 0; i < names.size(); ++i) {
+            SCOPED_TRACE(names[i]);
+            EXPECT_EQ(together[i].has_value(), history.HasResStrTranslation(names[i], language));
+            EXPECT_EQ(together[i].value_or(""), history.GetResStrTranslation(names[i], language));
+        }
+    }
+    EXPECT_EQ(history.ResStrTranslations({"SName0", "SName1", "SName3"}, kGermanAustria),
+              (std::vector<std::optional<std::string>>{"Neutral 0", std::nullopt, std::nullopt}));
+    EXPECT_EQ(history.ResStrTranslations({"sname3", "SQuote'd"}, kGermanGermany),
+              (std::vector<std::optional<std::string>>{"Name 3", "'zitiert'\r\n"}));
+    EXPECT_EQ(history.ResStrTranslations({}, kGermanGermany), std::vector<std::optional<std::string>>{});
+}
+
 TEST_P(TdatTranslationHistoryTest, LookupsAfterAReloadOpenTheTablesAgain) {
     history.AddTranslation("Yes", "Ja", kGerman);
     history.BeforeLanguageReload();

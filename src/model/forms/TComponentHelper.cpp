@@ -4,7 +4,6 @@
 
 #include "env/StrToInt.h"
 #include "model/forms/ComponentPath.h"
-#include "env/UserNotices.h"
 #include "model/forms/TModuleHelper.h"
 
 namespace localizer {
@@ -71,8 +70,7 @@ void TComponentHelper::AddItemPaths(std::vector<std::string>& paths) const {
         try {
             AddValuePaths(paths, path + "." + property->Name, *property);
         } catch (const std::exception& error) {
-            if (Module) Module->Warning(error.what());
-            else ShowWarning(error.what());
+            WarnOfModule(Module, error.what());
         }
     }
     for (const auto& child : Children) child->AddItemPaths(paths);

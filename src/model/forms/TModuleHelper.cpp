@@ -79,11 +79,11 @@ bool LeavesFormText(const std::string& fileName, const TModuleHelper* module) {
 // The form text stays in the temporary file beside the form for the user. The text is parsed from
 // memory, so a file that cannot be written does not stop the reading: a refused one is told, one
 // in a directory that cannot take it (read-only media) is skipped.
-void LeaveFormText(const std::string& tempName, std::string_view text) {
+void LeaveFormText(const std::string& tempName, std::string_view text, const TModuleHelper* module) {
     try {
         WriteFileAtomically(tempName, text, WriteDurability::Unsynced);
     } catch (const EFileRefused& refused) {
-        ShowWarning(refused.Message());
+        WarnOfModule(module, refused.Message());
     } catch (const EFileError&) {
     }
 }
@@ -121,7 +121,7 @@ std::unique_ptr<TComponentHelper> ReadFormFile(const std::string& fileName, TMod
         } else {
             text = std::move(bytes);
         }
-        if (LeavesFormText(fileName, module)) LeaveFormText(tempName, text);
+        if (LeavesFormText(fileName, module)) LeaveFormText(tempName, text, module);
         TStringStream stream(std::move(text));
         return ReadFormStream(stream, module);
     } catch (const std::exception& error) {
@@ -145,6 +145,11 @@ TModuleHelper::~TModuleHelper() = default;
 
 void TModuleHelper::Warning(const std::string& text) const {
     if (Owner) Owner->ModuleWarning(text);
+    else ShowWarning(text);
+}
+
+void WarnOfModule(const TModuleHelper* module, const std::string& text) {
+    if (module) module->Warning(text);
     else ShowWarning(text);
 }
 
@@ -229,8 +234,7 @@ void AddUserDefined(TComponentHelper& root, const std::string& path, const std::
             component->FindOrAddProperty(name, static_cast<TPropertyType>(type), true);
         }
     } catch (const std::exception& error) {
-        if (root.Module) root.Module->Warning(error.what());
-        else ShowWarning(error.what());
+        WarnOfModule(root.Module, error.what());
     }
 }
 

@@ -46,6 +46,9 @@ private:
     void ReadForm();
 };
 
+// The module's warning (TModuleHelper::Warning); ShowWarning without a module.
+void WarnOfModule(const TModuleHelper* module, const std::string& text);
+
 // Adds a user-defined property, element or collection item; errors go to the module's owner
 // (ModuleWarning), without one to ShowWarning.
 void AddUserDefined(TComponentHelper& root, const std::string& path, const std::string& name, int type);

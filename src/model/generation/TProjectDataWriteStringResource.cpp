@@ -9,7 +9,6 @@
 #include "model/generation/GenerationMessages.h"
 #include "model/project/TProjectData.h"
 #include "env/TSymbolFileStream.h"
-#include "env/UserNotices.h"
 #include "model/translations/TranslationFileMessages.h"
 #include "restools/ResFileWriter.h"
 #include "restools/ResourceTypes.h"
@@ -26,20 +25,21 @@ constexpr size_t kMaxSlotUnits = 0xFFFF;
 using StringBlock = std::array<std::u16string, kSlotsPerBlock>;
 
 // A text longer than a slot holds keeps what fits, and the user is told.
-void CutToSlot(const TResourceStrListItem& item, std::u16string& text) {
-    ShowWarning(Format(SResourceStringCut, {item.Name(), item.Identifier(), text.size(), kMaxSlotUnits}));
+void CutToSlot(TProjectData& project, const TResourceStrListItem& item, std::u16string& text) {
+    project.Warn(Format(SResourceStringCut, {item.Name(), item.Identifier(), text.size(), kMaxSlotUnits}));
     text.resize(kMaxSlotUnits);
 }
 
 // The strings by block number, ascending; identifiers outside 1 to 65535 have no block.
-std::map<uint16_t, StringBlock> CollectBlocks(const TResourceStringsHelper& strings, unsigned codePage) {
+std::map<uint16_t, StringBlock> CollectBlocks(TProjectData& project, unsigned codePage) {
+    const TResourceStringsHelper& strings = project.ResourceStrings;
     std::map<uint16_t, StringBlock> blocks;
     for (size_t i = 0; i < strings.Count(); ++i) {
         const TResourceStrListItem& item = strings.Item(i);
         const int32_t id = item.Identifier();
         if (id <= 0 || id > kLastIdentifier) continue;
         std::u16string text = AnsiToWide(codePage, item.EffectiveText());
-        if (text.size() > kMaxSlotUnits) CutToSlot(item, text);
+        if (text.size() > kMaxSlotUnits) CutToSlot(project, item, text);
         blocks[static_cast<uint16_t>(id / kSlotsPerBlock)][id % kSlotsPerBlock] = std::move(text);
     }
     return blocks;
@@ -63,7 +63,7 @@ void TProjectData::WriteStringResource(const std::string& fileName, LangID id) {
     HintScope hint(Format(SWritingTranslationFile, {ExtractFileName(fileName)}));
     ResFileWriter out;
     out.EmptyEntry();
-    for (const auto& [block, slots] : CollectBlocks(ResourceStrings, LanguageAnsiCodePage(id)))
+    for (const auto& [block, slots] : CollectBlocks(*this, LanguageAnsiCodePage(id)))
         WriteBlock(out, block, slots);
     WriteFileAtomically(ModelFilePath(fileName), out.Bytes());
 }

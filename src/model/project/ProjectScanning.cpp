@@ -10,7 +10,6 @@
 #include "env/Format.h"
 #include "env/TIniFile.h"
 #include "env/TranslatorRegistry.h"
-#include "env/UserNotices.h"
 #include "env/WindowsPath.h"
 #include "model/forms/FormModelTypes.h"
 #include "model/project/SourceCommentTracker.h"
@@ -50,7 +49,7 @@ void ReadProjectResourceStrings(TProjectData& project, const std::string& fileNa
     }
     const std::string message = Format(SDrcMissing, {drcFile});
     if (strict) throw Exception(message);
-    ShowWarning(message);
+    project.Warn(message);
     project.ResourceStrings.Clear();
     project.DrcFileTime = 0;
 }

@@ -63,10 +63,10 @@ std::vector<LangID> ParseLanguageList(const std::string& list) {
     return ids;
 }
 
-void ReportMissing(const std::string& path, bool strict) {
+void ReportMissing(TProjectData& project, const std::string& path, bool strict) {
     const std::string message = Format(SFileNotFound, {path});
     if (strict) throw Exception(message);
-    ShowWarning(message);
+    project.Warn(message);
 }
 
 bool ExistsExpanded(const std::string& path) { return FileExistsNoCase(ExpandDelphiMacros(path)); }
@@ -137,7 +137,7 @@ void TProjectData::AddListedFiles(const char* section, bool strict,
         if (ExistsExpanded(path)) {
             add(path);
         } else {
-            ReportMissing(path, strict);
+            ReportMissing(*this, path, strict);
         }
     }
 }
@@ -269,6 +269,11 @@ bool TProjectData::LeavesFormText(const std::string& formFile) const {
 
 void TProjectData::DoMessage(const std::string& text) {
     if (OnMessage) OnMessage(*this, text);
+}
+
+void TProjectData::Warn(const std::string& text) {
+    if (OnMessage) OnMessage(*this, text);
+    else ShowWarning(text);
 }
 
 void TProjectData::DoOemMessage(const std::string& text) {

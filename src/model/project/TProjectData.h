@@ -99,10 +99,13 @@ public:
     std::string CompilerCommandLine(LangID id) const;
 
     void DoMessage(const std::string& text);
+    // A warning of the model (a listed file missing, a text cut, a module's error): the
+    // project's message, shown as a warning where nobody takes the messages.
+    void Warn(const std::string& text);
     // A module's form text stays beside it inside the project's folder; a module's warnings are
-    // the project's messages.
+    // the project's warnings.
     bool LeavesFormText(const std::string& formFile) const override;
-    void ModuleWarning(const std::string& text) override { DoMessage(text); }
+    void ModuleWarning(const std::string& text) override { Warn(text); }
     // Converts OEM text (console output of other programs) to ANSI first.
     void DoOemMessage(const std::string& text);
 

@@ -65,16 +65,29 @@ std::string_view TableText(std::string_view rest) {
 
 }  // namespace
 
+void TResourceStringsHelper::Clear() {
+    items_.clear();
+    byName_.clear();
+}
+
 TResourceStrListItem& TResourceStringsHelper::AddItem(int32_t identifier, const std::string& name) {
     items_.push_back(std::make_unique<TResourceStrListItem>(identifier, name));
+    byName_.emplace(UpperCaseAscii(name), items_.back().get());
     return *items_.back();
 }
 
+void TResourceStringsHelper::IndexNames() {
+    byName_.clear();
+    for (const auto& item : items_) byName_.emplace(UpperCaseAscii(item->Name()), item.get());
+}
+
 TResourceStrListItem* TResourceStringsHelper::FindItem(int32_t identifier, const std::string& name) {
-    for (auto& item : items_) {
-        bool match = name.empty() ? item->Identifier() == identifier : SameText(item->Name(), name);
-        if (match) return item.get();
+    if (!name.empty()) {
+        const auto found = byName_.find(UpperCaseAscii(name));
+        return found == byName_.end() ? nullptr : found->second;
     }
+    for (auto& item : items_)
+        if (item->Identifier() == identifier) return item.get();
     return nullptr;
 }
 
@@ -82,18 +95,11 @@ void TResourceStringsHelper::Sort() {
     std::stable_sort(items_.begin(), items_.end(), [](const auto& a, const auto& b) {
         return UpperCaseAscii(a->Name()) < UpperCaseAscii(b->Name());
     });
+    IndexNames();
 }
 
 void TResourceStringsHelper::ReadDrcText(const std::string& text) {
     const std::vector<std::string_view> lines = SplitLines(text);
-    // FindItem by name, without a linear search per table line: the first item of each name.
-    std::unordered_map<std::string, TResourceStrListItem*> byName;
-    for (auto& item : items_) byName.emplace(UpperCaseAscii(item->Name()), item.get());
-    auto add = [&](int32_t identifier, const std::string& name) -> TResourceStrListItem& {
-        TResourceStrListItem& item = AddItem(identifier, name);
-        byName.emplace(UpperCaseAscii(name), &item);
-        return item;
-    };
     bool inTable = false;
     for (size_t i = 0; i < lines.size(); ++i) {
         std::string_view line = TrimLeftBlanksAndTabs(lines[i]);
@@ -105,7 +111,7 @@ void TResourceStringsHelper::ReadDrcText(const std::string& text) {
                 size_t space = declaration.find(' ');
                 std::string_view name = space == std::string_view::npos ? std::string_view() : declaration.substr(0, space);
                 std::string_view number = space == std::string_view::npos ? declaration : declaration.substr(space + 1);
-                add(StrToInt(TrimSpaces(number)), std::string(TrimSpaces(name)));
+                AddItem(StrToInt(TrimSpaces(number)), std::string(TrimSpaces(name)));
             }
             continue;
         }
@@ -116,11 +122,10 @@ void TResourceStringsHelper::ReadDrcText(const std::string& text) {
         size_t comma = line.find(',');
         if (comma == std::string_view::npos) continue;
         const std::string name(line.substr(0, comma));
-        auto found = byName.find(UpperCaseAscii(name));
-        TResourceStrListItem* item = name.empty() ? FindItem(0, name) : found == byName.end() ? nullptr : found->second;
+        TResourceStrListItem* item = FindItem(0, name);
         if (!item && IsDigitsOnly(name)) {
             int32_t identifier = StrToInt(name);
-            item = &add(identifier, Format("#%8.8d", {identifier}));
+            item = &AddItem(identifier, Format("#%8.8d", {identifier}));
         }
         if (!item) continue;
         item->SetOriginal(ReduceEscapes(TableText(line.substr(comma + 1))));

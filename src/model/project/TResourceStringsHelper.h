@@ -2,6 +2,7 @@
 // The project's resource strings, read from the .drc file the compiler writes.
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "model/project/TResourceStrListItem.h"
@@ -14,7 +15,7 @@ class TResourceStringsHelper {
 public:
     explicit TResourceStringsHelper(TProjectData* project) : project_(project) {}
 
-    void Clear() { items_.clear(); }
+    void Clear();
     // Reads a .drc file and sorts the items by name.
     void LoadFromFile(const std::string& fileName);
     // Clears, then reads the project's .drc file when there is one; a reading error carries the
@@ -36,7 +37,10 @@ public:
 private:
     void ReadDrcText(const std::string& text);
 
+    void IndexNames();
+
     std::vector<std::unique_ptr<TResourceStrListItem>> items_;
+    std::unordered_map<std::string, TResourceStrListItem*> byName_;  // the first item of each name, in upper case
     TProjectData* project_;
 };
 

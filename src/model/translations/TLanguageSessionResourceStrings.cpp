@@ -1,7 +1,4 @@
 // Loading and saving the translations of the resource strings.
-#include <unordered_map>
-
-#include "env/AnsiCase.h"
 #include "env/Application.h"
 #include "env/Format.h"
 #include "env/TIniFile.h"
@@ -19,22 +16,6 @@
 namespace localizer {
 namespace {
 
-// FindItem by name for many lookups: the first string of each name, ignoring case.
-class TNameIndex {
-public:
-    explicit TNameIndex(TResourceStringsHelper& strings) {
-        for (size_t i = 0; i < strings.Count(); ++i)
-            byName_.emplace(UpperCaseAscii(strings.Item(i).Name()), &strings.Item(i));
-    }
-    TResourceStrListItem* Find(const std::string& name) const {
-        auto found = byName_.find(UpperCaseAscii(name));
-        return found == byName_.end() ? nullptr : found->second;
-    }
-
-private:
-    std::unordered_map<std::string, TResourceStrListItem*> byName_;
-};
-
 // Sets the translation; a text that changes the effective value is no longer the memory's.
 void TakeTranslation(TResourceStrListItem& item, const std::string& text) {
     const std::string before = item.EffectiveValue();
@@ -43,21 +24,30 @@ void TakeTranslation(TResourceStrListItem& item, const std::string& text) {
 }
 
 void FillFromMemory(TResourceStringsHelper& strings, TdatTranslationHistory& memory, LangID id) {
+    std::vector<TResourceStrListItem*> open;
+    std::vector<std::string> names;
     for (size_t i = 0; i < strings.Count(); ++i) {
         TResourceStrListItem& item = strings.Item(i);
-        if (item.State() == tsTranslated || !memory.HasResStrTranslation(item.Name(), id)) continue;
-        item.SetTranslation(memory.GetResStrTranslation(item.Name(), id));
+        if (item.State() == tsTranslated) continue;
+        open.push_back(&item);
+        names.push_back(item.Name());
+    }
+    const std::vector<std::optional<std::string>> translations = memory.ResStrTranslations(names, id);
+    for (size_t i = 0; i < open.size(); ++i) {
+        if (!translations[i]) continue;
+        TResourceStrListItem& item = *open[i];
+        item.SetTranslation(*translations[i]);
         item.SetDictionary(true);
         item.SetState(tsTranslated);
         item.SetModified(false);
     }
 }
 
-void ApplyLegacyFile(const TNameIndex& index, const std::string& bytes) {
+void ApplyLegacyFile(TResourceStringsHelper& strings, const std::string& bytes) {
     TPairFileReader reader(bytes);
     std::string name, text;
     while (reader.Next(name, text)) {
-        TResourceStrListItem* item = index.Find(name);
+        TResourceStrListItem* item = strings.FindItem(0, name);
         if (!item) continue;
         TakeTranslation(*item, text);
         item->SetState(tsTranslated);
@@ -74,11 +64,11 @@ void ApplyRecord(TResourceStrListItem& item, const TTranslationRecord& record) {
     item.SetModified(false);
 }
 
-void ApplyRecordFile(const TNameIndex& index, const std::string& bytes) {
+void ApplyRecordFile(TResourceStringsHelper& strings, const std::string& bytes) {
     TRecordFileReader reader(bytes);
     TTranslationRecord record;
     while (reader.Next(record))
-        if (TResourceStrListItem* item = index.Find(record.Identifier)) ApplyRecord(*item, record);
+        if (TResourceStrListItem* item = strings.FindItem(0, record.Identifier)) ApplyRecord(*item, record);
 }
 
 }  // namespace
@@ -92,14 +82,13 @@ void TLanguageSession::LoadResourceStringTranslations() {
         strings.Item(i).SetModified(false);
     }
     if (project_.TranslationMemory) FillFromMemory(strings, *project_.TranslationMemory, language_);
-    const TNameIndex index(strings);
-    if (auto bytes = ReadTranslationFile(files.Pairs)) ApplyLegacyFile(index, *bytes);
+    if (auto bytes = ReadTranslationFile(files.Pairs)) ApplyLegacyFile(strings, *bytes);
     if (auto bytes = ReadTranslationFile(files.Records)) {
         TheApplication().SetHint(Format(SReadingTranslationFile, {ExtractFileName(files.Records)}));
-        ApplyRecordFile(index, *bytes);
+        ApplyRecordFile(strings, *bytes);
     }
     for (const std::string& name : project_.ExcludedResourceStrings()) {
-        if (TResourceStrListItem* item = index.Find(name)) {
+        if (TResourceStrListItem* item = strings.FindItem(0, name)) {
             item->SetState(tsProtected);
             item->SetModified(false);
         }

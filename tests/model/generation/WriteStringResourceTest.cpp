@@ -126,15 +126,17 @@ TEST_F(WriteStringResourceTest, IdentifiersOutsideTheStringTablesAreLeftOutAndTh
     EXPECT_EQ(fs::file_size(File("App.StringRes.RES")), 32u);
 }
 
-// A slot's length is a 16-bit count: a longer string keeps what fits, and the user is told which
-// string was cut.
+// A slot's length is a 16-bit count: a longer string keeps what fits, and the project's messages
+// tell which string was cut.
 TEST_F(WriteStringResourceTest, AStringLongerThanASlotIsCutWithAWarningNamingIt) {
     std::vector<std::string> warnings;
     const WarningHandler previous = SetWarningHandler([&](const std::string& w) { warnings.push_back(w); });
     Strings({{1, std::string(70000, 'a')}, {2, std::string(65535, 'b')}});
+    messages_.clear();
     EXPECT_EQ(Written(kGerman)[1].data, StringBlockData({u"", std::u16string(65535, u'a'), std::u16string(65535, u'b')}));
-    EXPECT_EQ(warnings, std::vector<std::string>{"Resource string S1 (1) has 70000 characters; the library holds only "
-                                                 "the first 65535"});
+    EXPECT_EQ(messages_, std::vector<std::string>{"Resource string S1 (1) has 70000 characters; the library holds only "
+                                                  "the first 65535"});
+    EXPECT_EQ(warnings, std::vector<std::string>{});
     SetWarningHandler(previous);
 }
 

@@ -5,11 +5,14 @@
 #include <set>
 #include <utility>
 
+#include "env/Format.h"
 #include "env/UserNotices.h"
 #include "env/WriteTarget.h"
 #include "model/forms/FormModelTypes.h"
 #include "model/forms/TCHValue.h"
 #include "model/forms/TModuleHelper.h"
+#include "model/project/ModelMessages.h"
+#include "model/project/ProjectScanning.h"
 #include "model/project/TProjectData.h"
 #include "model/translations/TLanguageSession.h"
 #include "restools/TZRResResourceImage.h"
@@ -199,6 +202,22 @@ TEST_F(DemoProjectTest, AModulesErrorsReachTheProjectsMessages) {
     };
     AddUserDefined(*Module("Main.dfm").Root, "MainForm", "Lines", ptList);
     EXPECT_EQ(messages, std::vector<std::string>{SUnsupportedUserDefinedType});
+    EXPECT_TRUE(warnings_.empty());
+}
+
+// What opening tells without stopping (a listed file or the .drc missing, a form text not left
+// beside its form) is the project's messages when someone takes them.
+TEST_F(DemoProjectTest, OpeningTellsTheProjectsMessagesWhatIsMissing) {
+    fs::remove(File("Help.res"));
+    fs::remove(File("DemoApp.drc"));
+    fs::create_symlink(File("Main.pas"), File("Main.TMP"));
+    std::vector<std::string> messages;
+    project_.OnMessage = [&](TProjectData&, const std::string& text) { messages.push_back(text); };
+    project_.Open(File("DemoApp.dpr"), false);
+    const std::multiset<std::string> told(messages.begin(), messages.end());
+    EXPECT_EQ(told, (std::multiset<std::string>{Format(SFileNotFound, {"Help.res"}),
+                                                Format(SDrcMissing, {File("DemoApp.DRC")}),
+                                                File("Main.TMP") + " is a symbolic link and is not written through"}));
     EXPECT_TRUE(warnings_.empty());
 }
 
