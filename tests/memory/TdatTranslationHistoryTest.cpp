@@ -302,14 +302,14 @@ TEST_P(TdatTranslationHistoryTest, ResourceStringsAskedTogetherAnswerAsEachAlone
     std::vector<std::string> names;
     for (int i = 0; i < 600; ++i) {
         names.push_back("SName" + std::to_string(i));
-        if (i % 3 == 0) history.StoreResStrTranslation(names.back(), kGermanGermany, "Name " + std::to_string(i));
-        if (i % 5 == 0) history.StoreResStrTranslation(names.back(), kGerman, "Neutral " + std::to_string(i));
-        if (i % 7 == 0) history.StoreResStrTranslation(names.back(), kFrenchFrance, "Nom " + std::to_string(i));
+        if (i % 3 == 0) history.StoreResStrTranslation(names.back(), kGerman, "Name " + std::to_string(i));
+        if (i % 5 == 0) history.StoreResStrTranslation(names.back(), kNeutralGerman, "Neutral " + std::to_string(i));
+        if (i % 7 == 0) history.StoreResStrTranslation(names.back(), kFrench, "Nom " + std::to_string(i));
     }
-    history.StoreResStrTranslation("SQuote'd", kGermanGermany, "'zitiert'\r\n");
-    history.AddTranslation("SName1", "not a resource string", kGermanGermany);
+    history.StoreResStrTranslation("SQuote'd", kGerman, "'zitiert'\r\n");
+    history.AddTranslation("SName1", "not a resource string", kGerman);
     names.insert(names.end(), {"sname3", "SNAME10", "SQuote'd", "SMissing", "", "SName1"});
-    for (const LangID language : {kGermanGermany, kGermanAustria, kFrenchFrance}) {
+    for (const LangID language : {kGerman, kGermanAustria, kFrench}) {
         SCOPED_TRACE(language);
         const std::vector<std::optional<std::string>> together = history.ResStrTranslations(names, language);
         ASSERT_EQ(together.size(), names.size());
@@ -321,9 +321,9 @@ TEST_P(TdatTranslationHistoryTest, ResourceStringsAskedTogetherAnswerAsEachAlone
     }
     EXPECT_EQ(history.ResStrTranslations({"SName0", "SName1", "SName3"}, kGermanAustria),
               (std::vector<std::optional<std::string>>{"Neutral 0", std::nullopt, std::nullopt}));
-    EXPECT_EQ(history.ResStrTranslations({"sname3", "SQuote'd"}, kGermanGermany),
+    EXPECT_EQ(history.ResStrTranslations({"sname3", "SQuote'd"}, kGerman),
               (std::vector<std::optional<std::string>>{"Name 3", "'zitiert'\r\n"}));
-    EXPECT_EQ(history.ResStrTranslations({}, kGermanGermany), std::vector<std::optional<std::string>>{});
+    EXPECT_EQ(history.ResStrTranslations({}, kGerman), std::vector<std::optional<std::string>>{});
 }
 
 TEST_P(TdatTranslationHistoryTest, LookupsAfterAReloadOpenTheTablesAgain) {
