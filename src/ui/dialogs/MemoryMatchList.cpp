@@ -24,10 +24,11 @@ QTreeWidget* NewMemoryMatchList(const char* name) {
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setMinimumHeight(110);
     QHeaderView* header = list->header();
-    header->setStretchLastSection(true);
+    // The translation and its source share the width.
+    header->setStretchLastSection(false);
     header->setSectionResizeMode(ScoreColumn, QHeaderView::ResizeToContents);
-    header->setSectionResizeMode(TranslationColumn, QHeaderView::Interactive);
-    header->resizeSection(TranslationColumn, 220);
+    header->setSectionResizeMode(TranslationColumn, QHeaderView::Stretch);
+    header->setSectionResizeMode(SourceColumn, QHeaderView::Stretch);
     return list;
 }
 

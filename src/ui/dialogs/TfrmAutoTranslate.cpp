@@ -39,7 +39,8 @@ TfrmAutoTranslate::TfrmAutoTranslate(unsigned originalCodePage, unsigned transla
     labelled("lblTranslation", ctlTranslation);
     ctlKnownTranslations = new QListWidget;
     ctlKnownTranslations->setObjectName("ctlKnownTranslations");
-    ctlKnownTranslations->setMinimumHeight(70);
+    ctlKnownTranslations->setMinimumHeight(60);
+    ctlKnownTranslations->setMaximumHeight(90);
     labelled("lblKnownTranslations", ctlKnownTranslations);
     ctlFuzzyMatches = NewMemoryMatchList("ctlFuzzyMatches");
     labelled("lblFuzzyMatches", ctlFuzzyMatches);
@@ -53,7 +54,7 @@ TfrmAutoTranslate::TfrmAutoTranslate(unsigned originalCodePage, unsigned transla
     lblFillUnclear = AddNamed<QLabel>("lblFillUnclear", Body());
     for (QWidget* control : std::initializer_list<QWidget*>{chkFillFuzzy, edtFillMinimum, lblFillUnclear}) control->hide();
     connect(chkFillFuzzy, &QCheckBox::toggled, edtFillMinimum, &QWidget::setEnabled);
-    setMinimumWidth(560);
+    setMinimumWidth(680);
 
     // "Translate" (default) and "Close" are the base's OK and Cancel; "Skip" comes first.
     btnSkip = new QPushButton;
