@@ -184,31 +184,25 @@ int main(int argc, char** argv) {
         {"Print the selected order?", "Den ausgew\xE4hlten Auftrag drucken?"}};
     for (const auto& [source, translation] : alike) data.TranslationHistory.AddTranslation(source, translation, 0x0407);
     data.TranslationHistory.AddTranslation("Delete the selected order?", "Ausgew\xE4hlten Auftrag entfernen?", 0x0407);
-    localizer::TfrmAutoTranslate autoTranslate(1252, 1252, &window);
-    saved = SaveDialog(autoTranslate, output.filePath("dialog-auto-translation.png"), [&] {
-        autoTranslate.SetItem("MainForm.DeleteButton.Hint", "Delete the selected order?",
-                              localizer::MemoryProposals(data.TranslationHistory, "Delete the selected order?", 0x0407));
-        autoTranslate.SetFuzzyFill({true, 85});
-    }) && saved;
+    // The dialog as a walk over all items shows it for an original.
+    const auto saveProposals = [&](const char* file, const std::string& original, bool fill) {
+        localizer::TfrmAutoTranslate dialog(1252, 1252, &window);
+        return SaveDialog(dialog, output.filePath(file), [&] {
+            dialog.SetItem("MainForm.DeleteButton.Hint", original,
+                           localizer::MemoryProposals(data.TranslationHistory, original, 0x0407));
+            dialog.SetFuzzyFill({fill, 85});
+        });
+    };
+    saved = saveProposals("dialog-auto-translation.png", "Delete the selected order?", true) && saved;
     {
         // The same in German, to see its longer texts fit.
         localizer::TZRLCLanguageSwitcher switcher(localizer::ProgramFileName());
         switcher.AutoSaveDefaultLanguage = false;
         switcher.SetLanguage(0x0407);
-        localizer::TfrmAutoTranslate german(1252, 1252, &window);
-        saved = SaveDialog(german, output.filePath("dialog-auto-translation-german.png"), [&] {
-            german.SetItem("MainForm.DeleteButton.Hint", "Delete the selected order?",
-                           localizer::MemoryProposals(data.TranslationHistory, "Delete the selected order?", 0x0407));
-            german.SetFuzzyFill({true, 85});
-        }) && saved;
+        saved = saveProposals("dialog-auto-translation-german.png", "Delete the selected order?", true) && saved;
         switcher.SetLanguage(0x0409);
     }
-    localizer::TfrmAutoTranslate fuzzyOnly(1252, 1252, &window);
-    saved = SaveDialog(fuzzyOnly, output.filePath("dialog-auto-translation-fuzzy.png"), [&] {
-        fuzzyOnly.SetItem("MainForm.DeleteButton.Hint", "Delete the selected orders now?",
-                          localizer::MemoryProposals(data.TranslationHistory, "Delete the selected orders now?", 0x0407));
-        fuzzyOnly.SetFuzzyFill({false, 85});
-    }) && saved;
+    saved = saveProposals("dialog-auto-translation-fuzzy.png", "Delete the selected orders now?", false) && saved;
 
     localizer::TItemEditorForm editor(&window);
     saved = SaveDialog(editor, output.filePath("dialog-item-editor.png"), [&] {
