@@ -221,10 +221,13 @@ void SpeedOnTheMillion() {
     const auto after = std::filesystem::file_size(file);
     std::printf("SQLite: index of %d sources built in %.1f s; database %.0f MB -> %.0f MB (+%.0f %%)\n", kMemorySources,
                 buildSeconds, before / 1e6, after / 1e6, 100.0 * (static_cast<double>(after) / before - 1));
+    std::fflush(stdout);
     BareFts peer(bare);
-    // The peer ranks every source holding any trigram of the probe: 100 probes of each kind.
+    // The peer ranks every source holding any trigram of the probe, seconds per probe on this
+    // memory: a sample of each kind (default 100).
+    const char* sample = std::getenv("BENCH_PEER_PROBES");
     TimeProbes("SQLite", common.Database().Store(), "bare FTS5 MATCH + scoring",
-               [&](const std::string& probe) { return peer.Matches(probe); }, 100);
+               [&](const std::string& probe) { return peer.Matches(probe); }, sample ? std::stoul(sample) : 100);
     sqlite3_close(bare);
 }
 
