@@ -106,18 +106,24 @@ public:
         CheckServer(conn, result);
         PQclear(result);
     }
-    // Runs with text parameters; the number of rows, the first column of the first in *first.
-    int Run(const std::vector<std::string>& parameters, std::vector<std::string>* column = nullptr) {
+    // Runs with text parameters; the number of rows, their first column in *column, all columns in *rows.
+    int Run(const std::vector<std::string>& parameters, std::vector<std::string>* column = nullptr,
+            std::vector<std::vector<std::string>>* rows = nullptr) {
         std::vector<const char*> values;
         for (const std::string& parameter : parameters) values.push_back(parameter.c_str());
         PGresult* result =
             PQexecPrepared(conn_, name_.c_str(), static_cast<int>(values.size()), values.data(), nullptr, nullptr, 0);
         CheckServer(conn_, result);
-        const int rows = PQntuples(result);
+        const int count = PQntuples(result);
         if (column)
-            for (int row = 0; row < rows; ++row) column->emplace_back(PQgetvalue(result, row, 0));
+            for (int row = 0; row < count; ++row) column->emplace_back(PQgetvalue(result, row, 0));
+        if (rows)
+            for (int row = 0; row < count; ++row) {
+                std::vector<std::string>& values = rows->emplace_back();
+                for (int field = 0; field < PQnfields(result); ++field) values.emplace_back(PQgetvalue(result, row, field));
+            }
         PQclear(result);
-        return rows;
+        return count;
     }
 
 private:

@@ -2,26 +2,31 @@
 // Speed: on the 1,000,000-source memory of bench_translation_memory (GeneratedMemory.h), the best
 // 5 matches at 70 % or more (FindFuzzyMatches) for 2,000 probes: 1,000 sources of the memory with
 // one to three words changed and 1,000 unrelated texts; median and 99th percentile per probe. The
-// peer, in the same run on the same file: one bare FTS5 MATCH of all the probe's trigrams
-// (ORDER BY rank, as many candidates as the memory takes) followed by the same scoring.
+// peers, in the same run on the same data: on SQLite one bare FTS5 MATCH of all the probe's
+// trigrams (ORDER BY rank, as many candidates as the memory takes), on PostgreSQL one bare libpq
+// query of pg_trgm's similarity operator ranked by similarity; each followed by the same scoring.
 // Index: the time the start-up check takes to build the index of the 1,000,000 sources, and how
 // much the database grows.
 // Quality: on a memory of 100,000 generated sentences, whether the best match found scores what
 // the best of all sources scores (brute force over every source with the same measure).
 //
-// Run: build/bench/bench_fuzzy_matches [--recall-only]
+// Run: build/bench/bench_fuzzy_matches [--recall-only | --sqlite-only | --server-only]; the
+// PostgreSQL part with the server only: scripts/with-postgres build/bench/bench_fuzzy_matches
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "GeneratedMemory.h"
 #include "IterationTimes.h"
+#include "ServerMemory.h"
 #include "env/Application.h"
 #include "env/Escapes.h"
 #include "env/SystemCodePages.h"
@@ -88,6 +93,18 @@ std::string UnrelatedText(std::mt19937& random, const std::vector<std::string>& 
     return Joined(words);
 }
 
+// How many of the best kCount scored candidates have a German translation.
+size_t TopTranslated(std::vector<std::pair<double, std::string>>& scored,
+                     const std::function<bool(const std::string& id)>& translated) {
+    std::sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    size_t found = 0;
+    for (const auto& [similarity, id] : scored) {
+        if (found == kCount) break;
+        found += translated(id);
+    }
+    return found;
+}
+
 // The bare peer: every trigram of the probe in one MATCH, ranked by FTS5, then the same scoring.
 class BareFts {
 public:
@@ -116,22 +133,67 @@ public:
             if (SimilarityPercent(similarity) >= kMinimum) scored.emplace_back(similarity, match_.Column(1));
         }
         match_.Reset();
-        std::sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-        size_t found = 0;
-        for (const auto& [similarity, id] : scored) {
-            if (found == kCount) break;
+        return TopTranslated(scored, [&](const std::string& id) {
             bool any = false;
             translations_.Text(1, id);
             while (translations_.Step()) any = any || (translations_.Int64(0) & 1023) == 7;
             translations_.Reset();
-            found += any;
-        }
-        return found;
+            return any;
+        });
     }
 
 private:
     Statement match_, translations_;
 };
+
+std::vector<std::string> MillionProbes() {
+    std::mt19937 random(7);
+    std::vector<std::string> vocabulary;
+    for (int i = 0; i < 500; ++i) vocabulary.push_back(RandomWord(random));
+    std::vector<std::string> probes;
+    std::uniform_int_distribution<int> source(kMemoryResourceStrings, kMemorySources - 1);
+    for (int i = 0; i < 1000; ++i) probes.push_back(ChangedWords(Source(source(random)), random, vocabulary));
+    for (int i = 0; i < 1000; ++i) probes.push_back(UnrelatedText(random, vocabulary));
+    return probes;
+}
+
+// FindFuzzyMatches for the first `measured` probes of each thousand, and the peer, in turn on the
+// same probe, for the first `sampled` of them.
+void TimeProbes(const char* store, TMemoryQueries& memory, const char* peerName,
+                const std::function<size_t(const std::string&)>& peer, size_t sampled, size_t measured = 1000) {
+    const std::vector<std::string> all = MillionProbes();
+    std::vector<std::string> probes;
+    for (size_t i = 0; i < all.size(); ++i)
+        if (i % 1000 < measured) probes.push_back(all[i]);
+    for (size_t i = 0; i < probes.size(); i += 20) {  // warms the cache
+        FindFuzzyMatches(memory, probes[i], kGermany, kCount, kMinimum);
+        if (i % measured < sampled) peer(probes[i]);
+    }
+    std::vector<double> ours, oursSample, peerSample;
+    size_t oursFound = 0, oursSampleFound = 0, peerFound = 0;
+    for (size_t i = 0; i < probes.size(); ++i) {
+        auto start = Clock::now();
+        const size_t found = FindFuzzyMatches(memory, probes[i], kGermany, kCount, kMinimum).size();
+        ours.push_back(Since(start));
+        oursFound += found;
+        if (i % measured >= sampled) continue;
+        oursSample.push_back(ours.back());
+        oursSampleFound += found;
+        start = Clock::now();
+        peerFound += peer(probes[i]);
+        peerSample.push_back(Since(start));
+    }
+    std::printf("%s, %zu probes, top %zu at >= %d %%: memory median %.2f ms, p99 %.2f ms (%zu matches)\n", store,
+                probes.size(), kCount, kMinimum, IterationTimes::At(ours, 0.5) * 1e3, IterationTimes::At(ours, 0.99) * 1e3, oursFound);
+    std::printf("%s, %zu probes: memory median %.2f ms, p99 %.2f ms (%zu matches); %s median %.2f ms, p99 %.2f ms "
+                "(%zu matches); ratio of medians %.3f, of p99 %.3f\n",
+                store, oursSample.size(), IterationTimes::At(oursSample, 0.5) * 1e3,
+                IterationTimes::At(oursSample, 0.99) * 1e3, oursSampleFound, peerName,
+                IterationTimes::At(peerSample, 0.5) * 1e3, IterationTimes::At(peerSample, 0.99) * 1e3, peerFound,
+                IterationTimes::At(oursSample, 0.5) / IterationTimes::At(peerSample, 0.5),
+                IterationTimes::At(oursSample, 0.99) / IterationTimes::At(peerSample, 0.99));
+    std::fflush(stdout);
+}
 
 void SpeedOnTheMillion() {
     testing::ScopedRegistry registry;
@@ -157,42 +219,103 @@ void SpeedOnTheMillion() {
     Check(sqlite3_open(file.c_str(), &bare), bare);
     Check(sqlite3_exec(bare, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr), bare);
     const auto after = std::filesystem::file_size(file);
-    std::printf("index of %d sources built in %.1f s; database %.0f MB -> %.0f MB (+%.0f %%)\n", kMemorySources,
+    std::printf("SQLite: index of %d sources built in %.1f s; database %.0f MB -> %.0f MB (+%.0f %%)\n", kMemorySources,
                 buildSeconds, before / 1e6, after / 1e6, 100.0 * (static_cast<double>(after) / before - 1));
-
-    std::mt19937 random(7);
-    std::vector<std::string> vocabulary;
-    for (int i = 0; i < 500; ++i) vocabulary.push_back(RandomWord(random));
-    std::vector<std::string> probes;
-    std::uniform_int_distribution<int> source(kMemoryResourceStrings, kMemorySources - 1);
-    for (int i = 0; i < 1000; ++i) probes.push_back(ChangedWords(Source(source(random)), random, vocabulary));
-    for (int i = 0; i < 1000; ++i) probes.push_back(UnrelatedText(random, vocabulary));
-
+    std::fflush(stdout);
     BareFts peer(bare);
-    for (size_t i = 0; i < probes.size(); i += 20)  // warms the cache
-        FindFuzzyMatches(common.Database().Store(), probes[i], 0x0407, kCount, kMinimum);
-    std::vector<double> ours, oursSample, bareSample;
-    size_t oursFound = 0, bareFound = 0;
-    for (size_t i = 0; i < probes.size(); ++i) {
-        auto start = Clock::now();
-        const size_t found = FindFuzzyMatches(common.Database().Store(), probes[i], 0x0407, kCount, kMinimum).size();
-        ours.push_back(Since(start));
-        oursFound += found;
-        // The peer ranks every source holding a trigram of the probe: a sample of 100 probes of each kind.
-        if (i % 1000 >= 100) continue;
-        oursSample.push_back(ours.back());
-        start = Clock::now();
-        bareFound += peer.Matches(probes[i]);
-        bareSample.push_back(Since(start));
-    }
-    std::printf("2,000 probes, top %zu at >= %d %%: memory median %.2f ms, p99 %.2f ms (%zu matches)\n", kCount, kMinimum,
-                IterationTimes::At(ours, 0.5) * 1e3, IterationTimes::At(ours, 0.99) * 1e3, oursFound);
-    std::printf("sample of 200 probes: memory median %.2f ms, p99 %.2f ms; bare FTS5 MATCH + scoring median %.2f ms, "
-                "p99 %.2f ms (%zu matches); ratio of medians %.3f\n",
-                IterationTimes::At(oursSample, 0.5) * 1e3, IterationTimes::At(oursSample, 0.99) * 1e3,
-                IterationTimes::At(bareSample, 0.5) * 1e3, IterationTimes::At(bareSample, 0.99) * 1e3, bareFound,
-                IterationTimes::At(oursSample, 0.5) / IterationTimes::At(bareSample, 0.5));
+    // The peer ranks every source holding any trigram of the probe, seconds per probe on this
+    // memory: a sample of each kind (default 100).
+    const char* sample = std::getenv("BENCH_PEER_PROBES");
+    TimeProbes("SQLite", common.Database().Store(), "bare FTS5 MATCH + scoring",
+               [&](const std::string& probe) { return peer.Matches(probe); }, sample ? std::stoul(sample) : 100);
     sqlite3_close(bare);
+}
+
+// The bare peer on the server: one libpq query of pg_trgm's similarity operator over the same
+// expression index, ranked by pg_trgm, then the same scoring.
+class BarePgTrgm {
+public:
+    explicit BarePgTrgm(PGconn* conn)
+        : match_(conn, "fuzzy_candidates",
+                 "SELECT s.\"SourceString\", s.\"StrID\" FROM \"StrIdx\" s WHERE"
+                 " \"localizer_source_text\"(s.\"SourceString\") OPERATOR(public.%) $1::text"
+                 " AND s.\"SourceString\" NOT ILIKE '''.ResourceString.%'"
+                 " ORDER BY public.similarity(\"localizer_source_text\"(s.\"SourceString\"), $1::text) DESC, s.rowid"
+                 " LIMIT $2"),
+          translations_(conn, "fuzzy_translations",
+                        "SELECT \"LangId\" FROM \"TrnsHist\" WHERE " + FoldSql("\"SourceStrID\"") + " = " +
+                            FoldSql("$1")) {}
+
+    size_t Matches(const std::string& probe) {
+        std::string text;
+        for (char c : probe)
+            if (c != '&') text += static_cast<unsigned char>(c) < 32 ? ' ' : c;
+        const std::u32string readable = ReadableText(1252, probe);
+        std::vector<std::vector<std::string>> rows;
+        match_.Run({text, std::to_string(kCandidates)}, nullptr, &rows);
+        std::vector<std::pair<double, std::string>> scored;
+        for (const std::vector<std::string>& row : rows) {
+            const double similarity =
+                TextSimilarityAtLeast(readable, ReadableText(1252, DecodeDbLiteral(row[0])), kMinimum / 100.0);
+            if (SimilarityPercent(similarity) >= kMinimum) scored.emplace_back(similarity, row[1]);
+        }
+        return TopTranslated(scored, [&](const std::string& id) {
+            std::vector<std::string> languages;
+            translations_.Run({id}, &languages);
+            return std::any_of(languages.begin(), languages.end(),
+                               [](const std::string& language) { return (std::stoi(language) & 1023) == 7; });
+        });
+    }
+
+private:
+    ServerStatement match_, translations_;
+};
+
+int64_t ServerBytes(PGconn* conn, const std::string& sql) {
+    PGresult* result = PQexec(conn, sql.c_str());
+    CheckServer(conn, result);
+    const int64_t bytes = std::stoll(PQgetvalue(result, 0, 0));
+    PQclear(result);
+    return bytes;
+}
+
+void SpeedOnTheMillionServer() {
+    const std::string server = std::getenv("LOCALIZER_TEST_DATABASE");
+    const std::string schema = "bench_fuzzy_" + std::to_string(::getpid());
+    PGconn* admin = ConnectServer(server);
+    ExecuteOnServer(admin, "DROP SCHEMA IF EXISTS " + schema + " CASCADE; CREATE SCHEMA " + schema);
+    const std::string connection = server + " options='-c search_path=" + schema + "'";
+    PGconn* bare = ConnectServer(connection);
+    {
+        const auto start = Clock::now();
+        { TdatCommon empty(connection); }
+        ExecuteOnServer(bare, "DROP INDEX \"StrIdxTrigrams\"");
+        FillServerMemory(bare);
+        { TdatCommon indexes(connection); }
+        ExecuteOnServer(bare, "DROP INDEX \"StrIdxTrigrams\"");
+        ExecuteOnServer(bare, "VACUUM ANALYZE");
+        std::fprintf(stderr, "memory built on the server in %.1f s\n", Since(start));
+    }
+    const std::string sizeSql = "SELECT sum(pg_total_relation_size(c.oid))::bigint FROM pg_class c JOIN pg_namespace n"
+                                " ON n.oid = c.relnamespace WHERE n.nspname = '" + schema + "' AND c.relkind = 'r'";
+    const int64_t before = ServerBytes(bare, sizeSql);
+    const auto buildStart = Clock::now();
+    TdatCommon common(connection);
+    const double buildSeconds = Since(buildStart);
+    const int64_t after = ServerBytes(bare, sizeSql);
+    std::printf("PostgreSQL: index of %d sources built in %.1f s; tables with indexes %.0f MB -> %.0f MB (+%.0f %%)\n",
+                kMemorySources, buildSeconds, before / 1e6, after / 1e6,
+                100.0 * (static_cast<double>(after) / static_cast<double>(before) - 1));
+    ExecuteOnServer(bare, "ANALYZE");
+    BarePgTrgm peer(bare);
+    // Probes alike most of the memory take the server's index tens of seconds: a sample of them.
+    const char* sample = std::getenv("BENCH_SERVER_PROBES");
+    const size_t measured = sample ? std::stoul(sample) : 1000;
+    TimeProbes("PostgreSQL", common.Database().Store(), "bare pg_trgm query + scoring",
+               [&](const std::string& probe) { return peer.Matches(probe); }, measured, measured);
+    ExecuteOnServer(admin, "DROP SCHEMA " + schema + " CASCADE");
+    PQfinish(bare);
+    PQfinish(admin);
 }
 
 void RecallOnAHundredThousand() {
@@ -244,8 +367,10 @@ void RecallOnAHundredThousand() {
 int main(int argc, char** argv) {
     SetWarningHandler([](const std::string&) {});
     TheApplication().OnHint = [](const std::string&) {};
-    RecallOnAHundredThousand();
-    if (argc > 1 && std::string(argv[1]) == "--recall-only") return 0;
-    SpeedOnTheMillion();
+    const std::string only = argc > 1 ? argv[1] : "";
+    if (only.empty() || only == "--recall-only") RecallOnAHundredThousand();
+    if (only == "--recall-only") return 0;
+    if (only.empty() || only == "--sqlite-only") SpeedOnTheMillion();
+    if ((only.empty() || only == "--server-only") && std::getenv("LOCALIZER_TEST_DATABASE")) SpeedOnTheMillionServer();
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "LibraryContents.h"
+#include "tests/interchange/XmlLint.h"
 #include "tests/support/RunCommand.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -177,10 +178,13 @@ TEST_F(CatToolRoundTrip, QtLconvert) {
 
 // OmegaT translates only units with a target: -T gives every unit one. Its project memory holds
 // our TMX export, whose exact matches it fills in; its own TMX (1.1) goes back into our memory.
+// The file also carries the memory's fuzzy matches as alt-trans, which OmegaT reads past.
 TEST_F(CatToolRoundTrip, OmegaTConsoleMode) {
     if (!Installed("omegat")) GTEST_SKIP() << "needs omegat";
     std::string units;
-    for (const auto& [source, target] : kItalian) {
+    std::vector<std::pair<std::string, std::string>> memory = kItalian;
+    memory.emplace_back("Demo Orders - order entry for a small store", "Ordini demo - gestione ordini per un piccolo emporio");
+    for (const auto& [source, target] : memory) {
         const auto xml = [](std::string text) {
             for (size_t at; (at = text.find('\r')) != std::string::npos;) text.replace(at, 1, "&#13;");
             return text;
@@ -208,6 +212,16 @@ TEST_F(CatToolRoundTrip, OmegaTConsoleMode) {
     const ToolRun exported = Shell(Program("localizer-tm") + " export " + ShellQuote(omegat + "/tm/auto/memory.tmx") + " -LITA");
     ASSERT_EQ(exported.status, 0) << exported.output;
     WriteXliff(omegat + "/source/it.xlf", " -T");
+    const std::string written = ReadFile(omegat + "/source/it.xlf");
+    // "shop" and "store": 3 steps of 43 characters.
+    const size_t proposal = written.find("<alt-trans match-quality=\"93\" origin=\"memory\">");
+    ASSERT_NE(proposal, std::string::npos) << written;
+    EXPECT_EQ(written.find("<source>Demo Orders - order entry for a small store</source>", proposal),
+              written.find("<source>", proposal));
+    EXPECT_EQ(written.find("<target>Ordini demo - gestione ordini per un piccolo emporio</target>", proposal),
+              written.find("<target>", proposal));
+    std::string messages;
+    EXPECT_EQ(testing::ValidateXliff(omegat + "/source/it.xlf", &messages), 0) << messages;
 
     const ToolRun translated = Shell("HOME=" + ShellQuote(File("home")) + " omegat " + ShellQuote(omegat) + " --mode=console-translate");
     ASSERT_EQ(translated.status, 0) << translated.output;

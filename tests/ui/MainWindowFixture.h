@@ -21,8 +21,7 @@ protected:
     void SetUp() override {
         std::filesystem::copy(LOCALIZER_SOURCE_DIR "/examples/DemoApp", ProjectDir(),
                               std::filesystem::copy_options::recursive);
-        std::filesystem::create_directories(registry.Dir().File("db"));
-        data = std::make_unique<TDataModules>(registry.Dir().File("db"));
+        data = std::make_unique<TDataModules>(DatabaseLocation());
         window = std::make_unique<TfrmTranslationPack>(*data);
     }
     void TearDown() override {
@@ -30,6 +29,11 @@ protected:
         data.reset();
     }
 
+    // The database directory, or a server connection.
+    virtual std::string DatabaseLocation() {
+        std::filesystem::create_directories(registry.Dir().File("db"));
+        return registry.Dir().File("db");
+    }
     std::string ProjectDir() const { return registry.Dir().File("DemoApp"); }
     std::string ProjectFile() const { return ProjectDir() + "/DemoApp.dpr"; }
     std::string InProject(const std::string& name) const { return ProjectDir() + "/" + name; }

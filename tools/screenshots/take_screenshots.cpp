@@ -174,10 +174,35 @@ int main(int argc, char** argv) {
     }) && saved;
     localizer::TSelectModuleGroupForm groups(data.Common, &window);
     saved = SaveDialog(groups, output.filePath("dialog-select-module-group.png")) && saved;
-    localizer::TfrmAutoTranslate autoTranslate(1252, 1252, &window);
-    saved = SaveDialog(autoTranslate, output.filePath("dialog-auto-translation.png"), [&] {
-        autoTranslate.SetItem("FileMenu.Caption", "&File", {"&Datei", "Da&tei"});
-    }) && saved;
+    // The memory's proposals for a text it knows and for others alike, as "AutoTranslate (All)"
+    // offers them, and as the item editor lists them.
+    const std::pair<const char*, const char*> alike[] = {
+        {"Delete the selected order?", "Den ausgew\xE4hlten Auftrag l\xF6schen?"},
+        {"Delete the selected orders?", "Die ausgew\xE4hlten Auftr\xE4ge l\xF6schen?"},
+        {"Delete the selected customer?", "Den ausgew\xE4hlten Kunden l\xF6schen?"},
+        {"Delete all orders?", "Alle Auftr\xE4ge l\xF6schen?"},
+        {"Print the selected order?", "Den ausgew\xE4hlten Auftrag drucken?"}};
+    for (const auto& [source, translation] : alike) data.TranslationHistory.AddTranslation(source, translation, 0x0407);
+    data.TranslationHistory.AddTranslation("Delete the selected order?", "Ausgew\xE4hlten Auftrag entfernen?", 0x0407);
+    // The dialog as a walk over all items shows it for an original.
+    const auto saveProposals = [&](const char* file, const std::string& original, bool fill) {
+        localizer::TfrmAutoTranslate dialog(1252, 1252, &window);
+        return SaveDialog(dialog, output.filePath(file), [&] {
+            dialog.SetItem("MainForm.DeleteButton.Hint", original,
+                           localizer::MemoryProposals(data.TranslationHistory, original, 0x0407));
+            dialog.SetFuzzyFill({fill, 85});
+        });
+    };
+    saved = saveProposals("dialog-auto-translation.png", "Delete the selected order?", true) && saved;
+    {
+        // The same in German, to see its longer texts fit.
+        localizer::TZRLCLanguageSwitcher switcher(localizer::ProgramFileName());
+        switcher.AutoSaveDefaultLanguage = false;
+        switcher.SetLanguage(0x0407);
+        saved = saveProposals("dialog-auto-translation-german.png", "Delete the selected order?", true) && saved;
+        switcher.SetLanguage(0x0409);
+    }
+    saved = saveProposals("dialog-auto-translation-fuzzy.png", "Delete the selected orders now?", false) && saved;
 
     localizer::TItemEditorForm editor(&window);
     saved = SaveDialog(editor, output.filePath("dialog-item-editor.png"), [&] {
@@ -190,6 +215,20 @@ int main(int argc, char** argv) {
                                                     "Dr\u00fccken Sie Entf, um ihn zu l\u00f6schen."));
         editor.SetReadOnly(false);
         editor.SetMultiLineAllowed(true);
+        editor.OnMemoryMatches = [&](localizer::TItemEditorForm& shown) {
+            const std::string original = "Double-click an order to edit it.\r\nPress Del to remove it.";
+            data.TranslationHistory.AddTranslation("Double-click an order to edit it.\r\nPress Del to delete it.",
+                                                   "Doppelklicken Sie auf einen Auftrag, um ihn zu bearbeiten.\r\n"
+                                                   "Dr\xFC" "cken Sie Entf, um ihn zu l\xF6schen.",
+                                                   0x0407);
+            data.TranslationHistory.AddTranslation("Double-click a customer to edit it.\r\nPress Del to remove it.",
+                                                   "Doppelklicken Sie auf einen Kunden, um ihn zu bearbeiten.\r\n"
+                                                   "Dr\xFC" "cken Sie Entf, um ihn zu entfernen.",
+                                                   0x0407);
+            shown.SetMemoryMatches(localizer::MemoryProposals(data.TranslationHistory, original, 0x0407), 1252, 1252,
+                                   [](const std::string& text) { return QString::fromLatin1(text.c_str()); });
+        };
+        editor.LookUpMemoryMatches();
     }) && saved;
 
     localizer::SearchSettings().History = {"Auftrag", "Datei"};

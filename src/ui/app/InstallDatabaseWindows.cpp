@@ -22,7 +22,7 @@ void InstallDatabaseWindows(TfrmTranslationPack& window, TDataModules& data) {
     hooks.Configuration = [&data] { ShowConfiguration(data.Common, data.Settings); };
     hooks.SelectModuleGroup = [&data] { return SelectModuleGroup(data.Common); };
     hooks.AutoTranslateItem = [&window, &data] { AutoTranslateCurrentItem(window, data.TranslationHistory); };
-    hooks.AutoTranslateAll = [&window, &data] { AutoTranslateAllItems(window, data.TranslationHistory); };
+    hooks.AutoTranslateAll = [&window, &data] { AutoTranslateAllItems(window, data.TranslationHistory, data.Settings); };
 }
 
 }  // namespace localizer

@@ -39,6 +39,9 @@ void InstallItemTools(TfrmTranslationPack& window, TDataModules& data) {
             editor.OnAutoTranslate = [&window, &data](TItemEditorForm& shown) {
                 AutoTranslateInEditor(shown, window, data.TranslationHistory);
             };
+            editor.OnMemoryMatches = [&window, &data](TItemEditorForm& shown) {
+                MemoryMatchesInEditor(shown, window, data.TranslationHistory);
+            };
         });
     };
     hooks.SpellCheckItem = [&window] {

@@ -8,8 +8,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include "ui/dialogs/DialogWidgets.h"
+#include "ui/dialogs/MemoryMatchList.h"
+#include "ui/shared/TQuestions.h"
 #include "ui/shared/TranslationLength.h"
 
 namespace localizer {
@@ -32,17 +36,26 @@ TItemEditorForm::TItemEditorForm(QWidget* parent) : TfrmAbstractDialog("ItemEdit
     for (QLineEdit* edit : {PropertyNameEdit, PropertyTypeEdit}) edit->setReadOnly(true);
     OriginalValueEdit->setReadOnly(true);
     for (QPlainTextEdit* memo : {OriginalValueEdit, TranslatedValueEdit}) {
-        memo->setMinimumSize(460, 110);
+        memo->setMinimumSize(520, 90);
         memo->setMaximumHeight(160);
         memo->setTabChangesFocus(true);
     }
-    Body().addLayout(grid);
     auto* row = new QHBoxLayout;
     AllowMultiLineCB = AddNamed<QCheckBox>("AllowMultiLineCB", *row);
     row->addStretch(1);
     AutoTranslateButton = AddNamed<QPushButton>("AutoTranslateButton", *row);
     SpellingButton = AddNamed<QPushButton>("SpellingButton", *row);
-    Body().addLayout(row);
+    grid->addLayout(row, 4, 1);
+    // The memory's proposals, with "Take" under their label.
+    lvMemoryMatches = NewMemoryMatchList("lvMemoryMatches");
+    auto* matchesLabel = new QVBoxLayout;
+    auto* label = AddNamed<QLabel>("lblMemoryMatches", *matchesLabel);
+    label->setBuddy(lvMemoryMatches);
+    TakeMatchButton = AddNamed<QPushButton>("TakeMatchButton", *matchesLabel);
+    matchesLabel->addStretch(1);
+    grid->addLayout(matchesLabel, 5, 0);
+    grid->addWidget(lvMemoryMatches, 5, 1);
+    Body().addLayout(grid);
     TranslatedValueEdit->installEventFilter(this);
     connect(AutoTranslateButton, &QPushButton::clicked, this, [this] {
         if (OnAutoTranslate) OnAutoTranslate(*this);
@@ -50,6 +63,9 @@ TItemEditorForm::TItemEditorForm(QWidget* parent) : TfrmAbstractDialog("ItemEdit
     connect(SpellingButton, &QPushButton::clicked, this, [this] {
         if (OnSpelling) OnSpelling(*this);
     });
+    connect(TakeMatchButton, &QPushButton::clicked, this, &TItemEditorForm::TakeMemoryMatch);
+    connect(lvMemoryMatches, &QTreeWidget::itemDoubleClicked, this, &TItemEditorForm::TakeMemoryMatch);
+    connect(lvMemoryMatches, &QTreeWidget::currentItemChanged, this, [this] { UpdateButtons(); });
     Bind({"TfrmAbstractDialog", "TItemEditorForm"});
     AllowMultiLineCB->setChecked(false);
     UpdateButtons();
@@ -104,8 +120,42 @@ void TItemEditorForm::SetMultiLineAllowed(bool allowed) {
 QString TItemEditorForm::GetOriginal() const { return WithCrLf(*OriginalValueEdit); }
 QString TItemEditorForm::GetTranslatedValue() const { return WithCrLf(*TranslatedValueEdit); }
 
+void TItemEditorForm::LookUpMemoryMatches() {
+    lvMemoryMatches->clear();
+    const bool editable = !readOnly_ && language_ > 0;
+    lvMemoryMatches->setEnabled(editable);
+    // A memory that cannot answer leaves the editor usable.
+    try {
+        if (editable && OnMemoryMatches) OnMemoryMatches(*this);
+    } catch (const std::exception& error) {
+        ShowException(error);
+    }
+    UpdateButtons();
+}
+
+void TItemEditorForm::SetMemoryMatches(const std::vector<TMemoryProposal>& proposals, unsigned sourceCodePage,
+                                       unsigned translationCodePage,
+                                       const std::function<QString(const std::string&)>& memoText) {
+    FillMemoryMatchList(*lvMemoryMatches, proposals, sourceCodePage, translationCodePage);
+    memoTexts_.clear();
+    for (const TMemoryProposal& proposal : proposals) memoTexts_.push_back(memoText(proposal.Translation));
+    if (!proposals.empty()) lvMemoryMatches->setCurrentItem(lvMemoryMatches->topLevelItem(0));
+    UpdateButtons();
+}
+
+void TItemEditorForm::TakeMemoryMatch() {
+    const int row = lvMemoryMatches->indexOfTopLevelItem(lvMemoryMatches->currentItem());
+    if (readOnly_ || row < 0 || static_cast<size_t>(row) >= memoTexts_.size()) return;
+    // As typed: the user can take it back.
+    TranslatedValueEdit->selectAll();
+    TranslatedValueEdit->insertPlainText(ToMemo(memoTexts_[static_cast<size_t>(row)]));
+    SwitchOnMultiLineFor(memoTexts_[static_cast<size_t>(row)]);
+    TranslatedValueEdit->setFocus();
+}
+
 void TItemEditorForm::UpdateButtons() {
     const bool editable = !readOnly_ && language_ > 0;
+    TakeMatchButton->setEnabled(editable && lvMemoryMatches->currentItem() != nullptr);
     AutoTranslateButton->setEnabled(editable);
     SpellingButton->setEnabled(editable && HasSpellChecker && HasSpellChecker(language_));
 }

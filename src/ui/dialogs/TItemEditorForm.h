@@ -1,15 +1,20 @@
 #pragma once
 // "Edit Item": one item's name, type and original, and its translation in a large memo with
-// optional multi-line text, auto-translation and spell checking.
+// optional multi-line text, auto-translation and spell checking; below, the translation memory's
+// proposals for the original, of which the user takes one into the memo.
 #include <functional>
+#include <vector>
 
 #include <QString>
+
+#include "memory/AutoTranslate.h"
 
 #include "ui/dialogs/TfrmAbstractDialog.h"
 
 class QCheckBox;
 class QLineEdit;
 class QPlainTextEdit;
+class QTreeWidget;
 
 namespace localizer {
 
@@ -35,11 +40,25 @@ public:
     // "AutoTranslate..." and "Spelling"; the editor's language is passed.
     std::function<void(TItemEditorForm& editor)> OnAutoTranslate;
     std::function<void(TItemEditorForm& editor)> OnSpelling;
+    // Looks up the memory's proposals for the shown item (SetMemoryMatches), asked by
+    // LookUpMemoryMatches.
+    std::function<void(TItemEditorForm& editor)> OnMemoryMatches;
+
+    // After the item is set: an editable item with a language gets the memory's proposals, any
+    // other an empty, disabled list.
+    void LookUpMemoryMatches();
+    // The proposals, sources in one code page, translations in another; taking one puts
+    // memoText(its translation) into the memo.
+    void SetMemoryMatches(const std::vector<TMemoryProposal>& proposals, unsigned sourceCodePage,
+                          unsigned translationCodePage, const std::function<QString(const std::string&)>& memoText);
+    // "Take": the selected proposal into the memo.
+    void TakeMemoryMatch();
 
     QLineEdit *PropertyNameEdit, *PropertyTypeEdit;
     QPlainTextEdit *OriginalValueEdit, *TranslatedValueEdit;
     QCheckBox* AllowMultiLineCB;
-    QPushButton *AutoTranslateButton, *SpellingButton;
+    QPushButton *AutoTranslateButton, *SpellingButton, *TakeMatchButton;
+    QTreeWidget* lvMemoryMatches;
     int Language() const { return language_; }
 
     // Closes the dialog unless the translation is longer than a translation may be.
@@ -53,6 +72,7 @@ private:
     void SwitchOnMultiLineFor(const QString& text);
     int language_ = 0;
     bool readOnly_ = false;
+    std::vector<QString> memoTexts_;  // of the proposals listed
 };
 
 }  // namespace localizer

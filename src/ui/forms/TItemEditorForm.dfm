@@ -38,4 +38,26 @@ inherited ItemEditorForm: TItemEditorForm
   object SpellingButton: TButton
     Caption = 'Spelling'
   end
+  object lblMemoryMatches: TLabel
+    Caption = 'T&ranslation memory:'
+    FocusControl = lvMemoryMatches
+  end
+  object TakeMatchButton: TButton
+    Caption = '&Take'
+  end
+  object lvMemoryMatches: TListView
+    Columns = <
+      item
+        Caption = 'Score'
+      end
+      item
+        Caption = 'Translation'
+      end
+      item
+        Caption = 'Source Text'
+      end>
+    ReadOnly = True
+    RowSelect = True
+    ViewStyle = vsReport
+  end
 end

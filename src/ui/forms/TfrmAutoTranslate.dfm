@@ -26,6 +26,35 @@ inherited frmAutoTranslate: TfrmAutoTranslate
   end
   object ctlKnownTranslations: TListBox
   end
+  object lblFuzzyMatches: TLabel
+    Caption = 'Fuzzy Matches:'
+    FocusControl = ctlFuzzyMatches
+  end
+  object ctlFuzzyMatches: TListView
+    Columns = <
+      item
+        Caption = 'Score'
+      end
+      item
+        Caption = 'Translation'
+      end
+      item
+        Caption = 'Source Text'
+      end>
+    ReadOnly = True
+    RowSelect = True
+    ViewStyle = vsReport
+  end
+  object chkFillFuzzy: TCheckBox
+    Caption = '&Fill the next items without an exact match from their best fuzzy match of at least'
+  end
+  object edtFillMinimum: TSpinEdit
+    MaxValue = 100
+    MinValue = 70
+  end
+  object lblFillUnclear: TLabel
+    Caption = 'Items filled this way are marked unclear.'
+  end
   object btnSkip: TButton
     Caption = 'Skip'
     ModalResult = 5

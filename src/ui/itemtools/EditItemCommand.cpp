@@ -59,6 +59,7 @@ void Fill(TItemEditorForm& editor, const TEditedItem& item) {
     editor.SetTranslatedValue(item.Translation);
     editor.SetReadOnly(item.ReadOnly);
     editor.SetMultiLineAllowed(item.MultiLine);
+    editor.LookUpMemoryMatches();
 }
 
 }  // namespace
