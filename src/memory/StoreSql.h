@@ -1,11 +1,16 @@
 #pragma once
 // The pieces of SQL text both stores build their statements from.
+#include <cstddef>
 #include <functional>
 #include <string>
 
 #include "memory/StoreTypes.h"
 
 namespace localizer {
+
+// Sources one statement asks about (SourceTranslationOfEach): a few hundred keep the statements
+// few and their texts short.
+inline constexpr size_t kSourcesPerStatement = 250;
 
 // A name in double quotes, inner quotes doubled.
 std::string QuoteIdentifier(const std::string& identifier);

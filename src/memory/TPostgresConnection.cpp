@@ -481,25 +481,22 @@ void TPostgresConnection::Delete(const TTableDef& table, int64_t id) {
 namespace {
 
 // The identifier of the first source in key order that matches the source ignoring case.
-std::string SourceIdOf(const std::string& source) {
+std::string FoldedSourceIdOf(const std::string& source) {
     return "(SELECT s.\"StrID\" FROM \"StrIdx\" s WHERE " + Fold("s.\"SourceString\"") + " = " + Fold(source) +
            " ORDER BY s.\"SourceString\", s.\"StrID\", s.rowid LIMIT 1)";
 }
 
 const std::string& SourceId() {
-    static const std::string sql = SourceIdOf("$1");
+    static const std::string sql = FoldedSourceIdOf("$1");
     return sql;
 }
 
 // The first translation of the source for the language, else for the other language.
-std::string SourceTranslationOf(const std::string& source, const std::string& langId, const std::string& otherLangId) {
+std::string FoldedSourceTranslationOf(const std::string& source, const std::string& langId, const std::string& otherLangId) {
     return "SELECT t.\"Translation\" FROM \"TrnsHist\" t WHERE " + Fold("t.\"SourceStrID\"") + " = " +
-           Fold(SourceIdOf(source)) + " AND t.\"LangId\" IN (" + langId + ", " + otherLangId + ") ORDER BY t.\"LangId\" <> " +
+           Fold(FoldedSourceIdOf(source)) + " AND t.\"LangId\" IN (" + langId + ", " + otherLangId + ") ORDER BY t.\"LangId\" <> " +
            langId + ", t.rowid LIMIT 1";
 }
-
-// Sources asked in one statement: a few hundred keep the statements few and the texts short.
-constexpr size_t kSourcesPerStatement = 250;
 
 }  // namespace
 
@@ -519,7 +516,7 @@ std::vector<TMemoryTranslation> TPostgresConnection::SourceTranslations(const st
 
 std::optional<std::string> TPostgresConnection::SourceTranslation(const std::string& source, int32_t langId,
                                                                   int32_t otherLangId) {
-    static const std::string sql = SourceTranslationOf("$1", "$2", "$3");
+    static const std::string sql = FoldedSourceTranslationOf("$1", "$2", "$3");
     const Result result = Run(sql, {source, langId, otherLangId});
     if (result.Rows() == 0) return std::nullopt;
     return result.Text(0, 0);
@@ -534,7 +531,7 @@ std::vector<std::optional<std::string>> TPostgresConnection::SourceTranslationOf
         for (size_t i = 0; i < kSourcesPerStatement; ++i)
             probes += (i ? ", (" : "(") + std::to_string(i) + ", $" + std::to_string(i + 3) + "::text)";
         return "WITH probe(i, source) AS (VALUES " + probes + ") SELECT p.i, (" +
-               SourceTranslationOf("p.source", "$1::integer", "$2::integer") + ") FROM probe p WHERE p.source IS NOT NULL";
+               FoldedSourceTranslationOf("p.source", "$1::integer", "$2::integer") + ") FROM probe p WHERE p.source IS NOT NULL";
     }();
     std::vector<std::optional<std::string>> translations(sources.size());
     for (size_t first = 0; first < sources.size(); first += kSourcesPerStatement) {

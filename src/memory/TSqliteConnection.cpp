@@ -378,9 +378,6 @@ std::string SourceTranslationOf(const std::string& source, const char* langId, c
 
 const std::string kSourceId = SourceIdOf("?1");
 
-// Sources asked in one statement: a few hundred keep the statements few and the texts short.
-constexpr size_t kSourcesPerStatement = 250;
-
 }  // namespace
 
 // Rows of LangId and Translation.
