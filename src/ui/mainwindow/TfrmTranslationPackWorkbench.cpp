@@ -145,6 +145,8 @@ void TfrmTranslationPack::ShowCurrentItem() {
     const bool shown = page && CurrentLanguage() > 0;
     editorPane_->setVisible(shown);
     if (!shown) return editorPane_->ShowNothing();
+    // A page shows an item in the pane as soon as it has one.
+    if (page->CurrentRow() < 0 && page->ItemCount() > 0) page->SelectRow(0);
     const TItemRef item = page->CurrentRow() >= 0 ? page->CurrentItem() : TItemRef();
     if (editorPage_ == page && SameItem(editorItem_, item) && editorPane_->Changed()) return;
     CommitEditor();
