@@ -283,6 +283,43 @@ TEST_F(WorkbenchTest, AReadOnlyProjectFolderIsSaidWhenOpening) {
     EXPECT_TRUE(questions.Messages.back().Text.contains("cannot be written")) << Utf8(questions.Messages.back().Text);
 }
 
+// Open, choose a language, translate, confirm, go on, save and compile with the keyboard alone.
+TEST_F(WorkbenchTest, AWholeSessionWorksWithoutTheMouse) {
+    window->SwitchLanguage(-1);
+    window->CloseProject();
+    ASSERT_EQ(window->CurrentLanguage(), -1);
+    QWidget& main = *window;
+    questions.Files = {{FromUtf8(ProjectFile())}};
+    Press(main, Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(window->Project().FileName().empty(), false);
+    auto* languages = window->findChild<QTreeWidget*>("LanguageList");
+    languages->setFocus();
+    for (int i = 0; i <= languages->topLevelItemCount(); ++i) {
+        if (languages->currentItem() && languages->currentItem()->data(0, Qt::UserRole).toInt() == kGerman) break;
+        Press(*languages, Qt::Key_Down);
+    }
+    ASSERT_EQ(languages->currentItem()->data(0, Qt::UserRole).toInt(), kGerman);
+    Press(*languages, Qt::Key_Return);
+    ASSERT_EQ(window->CurrentLanguage(), kGerman);
+    EXPECT_EQ(window->ShownPage(), TMainPage::Overview);
+    Press(*QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(window->ShownPage(), TMainPage::Forms);
+    Press(*QApplication::focusWidget(), Qt::Key_J, Qt::ControlModifier);
+    const auto first = window->CurrentUnit();
+    ASSERT_TRUE(first);
+    Press(*QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);  // the label's accelerator: the translation
+    ASSERT_EQ(QApplication::focusWidget(), &Editor());
+    Editor().selectAll();
+    QTest::keyClicks(&Editor(), "Per Tastatur");
+    Press(Editor(), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(Units().Text(*first), (TUnitText{"Per Tastatur", tsTranslated}));
+    EXPECT_NE(window->CurrentUnit(), first);
+    Press(Editor(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(window->windowTitle().endsWith('*'));
+    Press(Editor(), Qt::Key_F9, Qt::ControlModifier);
+    EXPECT_TRUE(std::filesystem::exists(InProject("DEU/DemoApp.DEU")));
+}
+
 TEST_F(WorkbenchTest, TheNextStartComesBackToTheLanguageFormPageAndLayout) {
     std::string second;
     for (const TModuleListEntry& entry : window->Project().Modules())

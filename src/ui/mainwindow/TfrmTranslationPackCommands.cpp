@@ -149,11 +149,12 @@ void TfrmTranslationPack::ConnectCommands() {
         LayoutColumns();
         UpdateCommands();
     });
-    connect(ProjectOverviewTree_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* node) {
+    // Activated: double-clicked, or Enter pressed on it.
+    connect(ProjectOverviewTree_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* node) {
         if (node->parent() == formsNode_) Run([&] { SelectModule(Utf8(node->data(0, Qt::UserRole).toString())); });
         if (node->parent() == customResourcesNode_) ShowPage(TMainPage::CustomResources);
     });
-    connect(LanguageList_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* row) {
+    connect(LanguageList_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* row) {
         Run([&] { SwitchLanguage(row->data(0, Qt::UserRole).toInt()); });
     });
     for (QTreeWidget* view : {LanguageList_, ProjectOverviewTree_}) {
