@@ -1,9 +1,10 @@
 // Every dialog opens with the focus in its first input, so that what the user types goes there
-// and never presses a button.
+// and never presses a button; Esc cancels it and Enter confirms it.
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <functional>
@@ -141,6 +142,28 @@ TEST_F(DialogFocusTest, EveryDialogOpensInItsFirstInput) {
         EXPECT_EQ(first ? first->objectName() : QString(), c.input);
         if (*c.input) {
             EXPECT_EQ(FocusedControl(*dialog), c.input);
+        }
+        // Esc cancels from the first input; Enter presses the default button, where there is one
+        // (which may still refuse what is entered).
+        for (const int key : {Qt::Key_Escape, Qt::Key_Return}) {
+            const std::unique_ptr<QDialog> shown = c.make();
+            const auto buttons = shown->findChildren<QPushButton*>();
+            const auto found = std::find_if(buttons.begin(), buttons.end(), [](QPushButton* b) { return b->isDefault(); });
+            if (key == Qt::Key_Return && (found == buttons.end() || !(*found)->isEnabled())) continue;
+            shown->setResult(-1);
+            shown->show();
+            QApplication::processEvents();
+            QWidget* target = shown->focusWidget() ? shown->focusWidget() : shown.get();
+            if (key == Qt::Key_Return && qobject_cast<QPlainTextEdit*>(target)) continue;  // a line break there
+            int pressed = 0;
+            if (found != buttons.end()) QObject::connect(*found, &QPushButton::clicked, [&pressed] { ++pressed; });
+            QTest::keyClick(target, static_cast<Qt::Key>(key));
+            QApplication::processEvents();
+            if (key == Qt::Key_Escape)
+                EXPECT_EQ(shown->result(), QDialog::Rejected) << "Esc in " << target->objectName().toStdString();
+            else
+                EXPECT_EQ(pressed, 1) << "Enter in " << target->objectName().toStdString();
+            shown->hide();
         }
     }
 }

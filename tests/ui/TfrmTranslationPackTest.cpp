@@ -313,7 +313,7 @@ TEST_F(TfrmTranslationPackTest, AnOpenLanguageIsLockedAndOneHeldElsewhereStaysCl
     EXPECT_FALSE(std::filesystem::exists(InProject("DEU/DemoApp.lock"))) << "given back";
 
     const TLockFile translator(InProject("FRA/DemoApp.lock"), 0ms);
-    emit LanguageList().itemDoubleClicked(LanguageList().topLevelItem(1), 0);
+    emit LanguageList().itemActivated(LanguageList().topLevelItem(1), 0);
     EXPECT_EQ(questions.LastMessage().toStdString(),
               "The FRA translations of DemoApp.dpr are in use by " + CurrentUserName() + " on " +
                   TLockFile::CurrentProcess().Host + " (process " + std::to_string(::getpid()) + ", " +

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
@@ -19,6 +20,9 @@
 #include "ui/shared/TDataModules.h"
 #include "ui/dialogs/TDictionaryEditorForm.h"
 #include "ui/dialogs/TSelectModuleGroupForm.h"
+#include "ui/pages/TItemPage.h"
+#include "ui/workbench/TTranslationEditorPane.h"
+#include "ui/workbench/TWorkbench.h"
 #include "ui/dialogs/TfrmAutoTranslate.h"
 #include "ui/dialogs/TfrmConfig.h"
 #include "model/forms/TModuleHelper.h"
@@ -121,6 +125,20 @@ int main(int argc, char** argv) {
         window.UpdateCommands();
         saved = Save(window, output.filePath(file)) && saved;
     }
+
+    // The editor pane under the grid: a resource string whose translation lost its "%d", the
+    // checks' finding above the texts, the directive marked.
+    window.ShowPage(TMainPage::ResourceStrings);
+    localizer::TItemPage& strings = window.ItemPage(TMainPage::ResourceStrings);
+    for (size_t row = 0; row < strings.ShownRows(); ++row)
+        if (strings.ShownCell(row, 1) == "Main_SConfirmDelete") {
+            strings.Type(row, QString::fromUtf8("Bestellung für %s löschen?"));
+            strings.SelectRow(static_cast<int>(row));
+        }
+    window.EditorPane().TranslationEdit().setFocus();
+    window.UpdateCommands();
+    saved = Save(window, output.filePath("editor-pane.png")) && saved;
+    window.Workbench().UndoStack().undo();
 
     // The same window in German and French, switched at run time.
     for (const auto& [language, file] : {std::pair{0x0407u, "forms-german.png"}, std::pair{0x040Cu, "forms-french.png"}}) {

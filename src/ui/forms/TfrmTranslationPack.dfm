@@ -105,6 +105,10 @@ object frmTranslationPack: TfrmTranslationPack
           item
             Alignment = taRightJustify
             Caption = 'ID'
+          end
+          item
+            Alignment = taRightJustify
+            Caption = 'Translated'
           end>
         PopupMenu = OverviewPopup
         ViewStyle = vsReport
@@ -188,6 +192,27 @@ object frmTranslationPack: TfrmTranslationPack
       end
     end
   end
+  object ctlEditorPane: TPanel
+    object ctlItemName: TLabel
+    end
+    object ctlItemFindings: TLabel
+    end
+    object lblOriginalText: TLabel
+      Caption = 'Original:'
+      FocusControl = ctlOriginalText
+    end
+    object lblTranslationText: TLabel
+      Caption = '&Translation:'
+      FocusControl = ctlTranslationText
+    end
+    object ctlOriginalText: TMemo
+      Hint = 'The original text of the item'
+      ReadOnly = True
+    end
+    object ctlTranslationText: TMemo
+      Hint = 'The translation; Ctrl+Enter confirms it and goes to the next unfinished item'
+    end
+  end
   object ctlSplitter: TSplitter
     Align = alBottom
   end
@@ -219,6 +244,15 @@ object frmTranslationPack: TfrmTranslationPack
       end
       object miExit: TMenuItem
         Action = ExitAction
+      end
+    end
+    object mnuEdit: TMenuItem
+      Caption = '&Edit'
+      object miUndo: TMenuItem
+        Action = UndoAction
+      end
+      object miRedo: TMenuItem
+        Action = RedoAction
       end
     end
     object mnuSearch: TMenuItem
@@ -311,6 +345,21 @@ object frmTranslationPack: TfrmTranslationPack
       end
       object miSpellCheckItem: TMenuItem
         Action = SpellCheckItemAction
+      end
+      object miConfirmNext: TMenuItem
+        Action = ConfirmNextAction
+      end
+      object miNextUnfinished: TMenuItem
+        Action = NextUnfinishedAction
+      end
+      object miPreviousUnfinished: TMenuItem
+        Action = PreviousUnfinishedAction
+      end
+      object miNextWarning: TMenuItem
+        Action = NextWarningAction
+      end
+      object miPreviousWarning: TMenuItem
+        Action = PreviousWarningAction
       end
     end
     object mnuOptions: TMenuItem
@@ -563,6 +612,51 @@ object frmTranslationPack: TfrmTranslationPack
     object InfoAction: TAction
       Caption = 'Inf&o...'
       Hint = 'Information about this program'
+    end
+    object ConfirmNextAction: TAction
+      Caption = 'Confirm and &Next'
+      Hint = 'Confirm the translation and go to the next unfinished item'
+      ShortCut = 16397
+    end
+    object NextUnfinishedAction: TAction
+      Caption = 'Next &Unfinished'
+      Hint = 'Go to the next untranslated or unclear item'
+      ShortCut = 16458
+    end
+    object PreviousUnfinishedAction: TAction
+      Caption = 'Pre&vious Unfinished'
+      Hint = 'Go to the previous untranslated or unclear item'
+      ShortCut = 16459
+    end
+    object NextWarningAction: TAction
+      Caption = 'Next &Warning'
+      Hint = 'Go to the next item with a warning'
+      ShortCut = 119
+    end
+    object PreviousWarningAction: TAction
+      Caption = 'Previous W&arning'
+      Hint = 'Go to the previous item with a warning'
+      ShortCut = 8311
+    end
+    object NextPageAction: TAction
+      Caption = 'Next Page'
+      Hint = 'Show the next page'
+      ShortCut = 16418
+    end
+    object PreviousPageAction: TAction
+      Caption = 'Previous Page'
+      Hint = 'Show the previous page'
+      ShortCut = 16417
+    end
+    object UndoAction: TAction
+      Caption = '&Undo'
+      Hint = 'Undo the last change of translations'
+      ShortCut = 16474
+    end
+    object RedoAction: TAction
+      Caption = '&Redo'
+      Hint = 'Redo the change undone last'
+      ShortCut = 24666
     end
   end
   object dlgOpenProject: TOpenDialog

@@ -32,4 +32,10 @@ QFont TDisplayStyles::Font(int style, const QFont& base) const {
     return font;
 }
 
+QFont TDisplayStyles::TextFont(const QFont& base) const {
+    QFont font = Font(0, base);
+    if (FontSize > 0) font.setPointSize(FontSize);
+    return font;
+}
+
 }  // namespace localizer

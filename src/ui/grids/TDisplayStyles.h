@@ -23,6 +23,8 @@ struct TDisplayStyles {
     static TDisplayStyles From(const TDisplaySettings& settings);
     // The font of a style, based on the given one.
     QFont Font(int style, const QFont& base) const;
+    // The font of the other text columns (names, originals): style 0 in the display font size.
+    QFont TextFont(const QFont& base) const;
 };
 
 // A stored colour (Windows COLORREF 0x00BBGGRR, or a system colour 0x80000000 + index).

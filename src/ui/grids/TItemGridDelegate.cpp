@@ -71,7 +71,7 @@ void TItemGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         QApplication::style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &check, painter);
         return;
     }
-    PaintText(painter, rect, text, styles_->Font(0, option.font), styles_->Styles[0].Color);
+    PaintText(painter, rect, text, styles_->TextFont(option.font), styles_->Styles[0].Color);
 }
 
 QWidget* TItemGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const {

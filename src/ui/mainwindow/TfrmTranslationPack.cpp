@@ -40,6 +40,7 @@
 #include "ui/resources/TFileDialogDefinition.h"
 #include "ui/text/TFormBinder.h"
 #include "ui/text/UiText.h"
+#include "ui/workbench/TTranslationEditorPane.h"
 
 namespace localizer {
 namespace {
@@ -54,6 +55,9 @@ constexpr const char* kActionNames[] = {
     "EditDictionaryAction", "LookForDuplicateShortcutsAction", "ShowStringPropertiesAction",
     "ShowNumericPropertiesAction", "ShowSymbolPropertiesAction", "ConfigurationAction", "ChangeEnvLanguageAction",
     "HelpAction", "HelpContentsAction", "HelpSearchAction", "InfoAction",
+    // the workbench
+    "ConfirmNextAction", "NextUnfinishedAction", "PreviousUnfinishedAction", "NextWarningAction",
+    "PreviousWarningAction", "NextPageAction", "PreviousPageAction", "UndoAction", "RedoAction",
     // the toolbar's filter buttons and the Internationalize radio item
     "btnShowStringProperties", "btnShowNumericProperties", "btnShowSymbolProperties", "miInternationalize"};
 
@@ -68,6 +72,7 @@ TfrmTranslationPack::TfrmTranslationPack(TDataModules& data, QWidget* parent)
     : QMainWindow(parent), data_(data), project_(std::make_unique<TProjectData>()),
       session_(std::make_unique<TLanguageSession>(*project_)) {
     setObjectName("frmTranslationPack");
+    CreateWorkbench();
     CreateActions();
     CreateMenus();
     CreateToolbar();
@@ -95,13 +100,19 @@ TfrmTranslationPack::TfrmTranslationPack(TDataModules& data, QWidget* parent)
     Action("ShowStringPropertiesAction")->setChecked(true);
     Action("btnShowStringProperties")->setChecked(true);
     ConnectCommands();
+    ConnectWorkbench();
     CreateReloader();
     ctlCheckTimer_->start();
     resize(960, 680);
+    RestoreLayout();
     UpdateCommands();
 }
 
-TfrmTranslationPack::~TfrmTranslationPack() { TheApplication().OnHint = nullptr; }
+TfrmTranslationPack::~TfrmTranslationPack() {
+    TheApplication().OnHint = nullptr;
+    // Children going away must not reach the members already gone.
+    for (QObject* child : findChildren<QObject*>()) QObject::disconnect(child, nullptr, this, nullptr);
+}
 
 QAction* TfrmTranslationPack::Action(const char* name) const { return actions_.at(name); }
 
@@ -151,6 +162,7 @@ void TfrmTranslationPack::CreateMenus() {
     }
     mnuFile_->addSeparator();
     add(mnuFile_, {"ExitAction"});
+    add(menu("mnuEdit"), {"UndoAction", "RedoAction"});
     add(menu("mnuSearch"), {"FindAction", "ReplaceAction", "SearchAgainAction"});
     mnuProject_ = menu("mnuProject");
     add(mnuProject_, {"miInternationalize"});
@@ -160,7 +172,9 @@ void TfrmTranslationPack::CreateMenus() {
                       "CompileAllAction", nullptr, "WriteExchangeFileAction", "ReadExchangeFileAction", nullptr,
                       "ProjectOptionsAction"});
     add(menu("mnuItem"), {"ResetTranslationAction", "SetTranslatedAction", "SetProtectedAction", nullptr,
-                          "EditItemAction", "AutoTranslateItemAction", "SpellCheckItemAction"});
+                          "EditItemAction", "AutoTranslateItemAction", "SpellCheckItemAction", nullptr,
+                          "ConfirmNextAction", "NextUnfinishedAction", "PreviousUnfinishedAction",
+                          "NextWarningAction", "PreviousWarningAction"});
     add(menu("mnuOptions"), {"AutoTranslateAllAction", "SpellCheckAllAction", "EditDictionaryAction",
                              "LookForDuplicateShortcutsAction", nullptr, "ShowStringPropertiesAction",
                              "ShowNumericPropertiesAction", "ShowSymbolPropertiesAction", nullptr,
@@ -236,9 +250,11 @@ void TfrmTranslationPack::CreatePages() {
     splitter_ = new QSplitter(Qt::Vertical);
     splitter_->setObjectName("ctlSplitter");
     splitter_->addWidget(Tabs_);
+    splitter_->addWidget(editorPane_);
     splitter_->addWidget(ctlLog_);
     splitter_->setStretchFactor(0, 1);
-    splitter_->setSizes({560, 0});
+    splitter_->setCollapsible(1, false);
+    splitter_->setSizes({400, 160, 0});
     setCentralWidget(splitter_);
 
     statusPanel0_ = new QLabel;
@@ -254,18 +270,21 @@ void TfrmTranslationPack::CreatePages() {
     statusBar()->setObjectName("ctlStatusBar");
     statusBar()->addWidget(statusPanel0_);
     statusBar()->addWidget(statusPanel1_, 1);
+    statusBar()->addPermanentWidget(statusProgress_);
 }
 
 QWidget* TfrmTranslationPack::CreateOverviewPage() {
     LanguageList_ = new QTreeWidget;
     LanguageList_->setObjectName("LanguageList");
-    LanguageList_->setColumnCount(3);
+    LanguageList_->setColumnCount(4);
     LanguageList_->setRootIsDecorated(false);
     LanguageList_->setColumnWidth(0, 255);
     LanguageList_->setColumnWidth(1, 60);
     LanguageList_->setColumnWidth(2, 70);
+    LanguageList_->setColumnWidth(3, 90);
     LanguageList_->header()->setStretchLastSection(false);
     LanguageList_->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    LanguageList_->headerItem()->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
     LanguageList_->setContextMenuPolicy(Qt::CustomContextMenu);
     ProjectOverviewTree_ = new QTreeWidget;
     ProjectOverviewTree_->setObjectName("ProjectOverviewTree");
@@ -384,14 +403,12 @@ void TfrmTranslationPack::RestoreAfterReload() {
     RefreshLanguageList();
     RefreshModuleTree();
     RefreshCustomResourceTree();
-    QString title = ResStr(TfrmTranslationPack_STitle);
     if (!project_->FileName().empty()) {
-        title += " - " + FromUtf8(std::filesystem::path(HostPath(project_->FileName())).stem().string());
         SwitchLanguage(reloadLanguage_);
         if (reloadLanguage_ > 0) SelectModule(reloadModule_);
         ShowPage(reloadPage_);
     }
-    setWindowTitle(title);
+    UpdateTitle();
 }
 
 void TfrmTranslationPack::WriteHeaders() {
@@ -423,6 +440,7 @@ void TfrmTranslationPack::closeEvent(QCloseEvent* event) {
         Run([&] { answer = AskSave(); });
         if (answer == TModalResult::mrCancel) return event->ignore();
     }
+    RememberLayout();
     Run([this] { CloseProject(); });
     event->accept();
 }
@@ -434,9 +452,10 @@ void TfrmTranslationPack::resizeEvent(QResizeEvent* event) {
 
 void TfrmTranslationPack::AppendLog(const QString& text) {
     QList<int> sizes = splitter_->sizes();
-    if (sizes.size() == 2 && sizes[1] < 70) {
-        const int total = sizes[0] + sizes[1];
-        splitter_->setSizes({total - 70, 70});
+    if (sizes.back() < 70) {
+        sizes.front() -= 70 - sizes.back();
+        sizes.back() = 70;
+        splitter_->setSizes(sizes);
     }
     ctlLog_->moveCursor(QTextCursor::End);
     ctlLog_->insertPlainText(text);

@@ -16,6 +16,7 @@
 #include "ui/grids/TDisplayStyles.h"
 #include "ui/mainwindow/TCommandState.h"
 #include "ui/mainwindow/TUnsavedTranslations.h"
+#include "ui/grids/TItemRef.h"
 #include "ui/pages/TItemView.h"
 
 class QAction;
@@ -42,6 +43,8 @@ class TFormsPage;
 class TResourceStringsPage;
 class TVersionPage;
 class TZRStringGrid;
+class TTranslationEditorPane;
+class TWorkbench;
 
 // The windows of later features plug in here; a command without its hook says it is not available.
 struct TMainWindowHooks {
@@ -112,6 +115,21 @@ public:
     TZRStringGrid* VisibleGrid() const;
     const TDisplayStyles& DisplayStyles() const { return styles_; }
 
+    // The workbench: the items of the language, undo, recovery, progress and the editor pane.
+    TWorkbench& Workbench() const { return *workbench_; }
+    TTranslationEditorPane& EditorPane() const { return *editorPane_; }
+    // "Translated 52 of 80 (65 %) • Remaining 28 • 3 errors"; empty without a language.
+    QString ProgressText() const;
+    // The item of the shown page's current row, as an index of the workbench's items.
+    std::optional<size_t> CurrentUnit() const;
+    // Shows the item on its page (opening its form) and makes its row current.
+    void GoToUnit(size_t unit);
+    // Ctrl+Enter: the editor's text becomes the translation, translated; then the next unfinished item.
+    void ConfirmAndNext();
+    void GoToNextUnfinished(int direction);
+    void GoToNextWarning(int direction);
+    void ShowNextPage(int direction);
+
     // What the item tools see.
     TItemPage* ShownItemPage() override;
     TItemPage& ItemPage(TMainPage page) override;
@@ -139,6 +157,30 @@ private:
     void RestoreAfterReload();
     void ConnectCommands();
     void WriteHeaders();
+
+    // The workbench (TfrmTranslationPackWorkbench.cpp).
+    void CreateWorkbench();
+    void ConnectWorkbench();
+    void RebuildWorkbench();
+    // Before the session changes language: what happens to the items then is no change to record.
+    void ForgetWorkbench();
+    void ShowCurrentItem();
+    // Stores the editor's text as the translation of the item it shows, when it was typed.
+    void CommitEditor();
+    bool StoreEditorText(TItemPage& page, const TItemRef& item, const QString& text);
+    void UpdateProgress();
+    void UpdateTitle();
+    void RefreshFormBox();
+    int FormBoxIndex(const std::string& module) const;
+    void CountLanguages();
+    void OfferRecovery();
+    // The window's layout and each project's language, form and page, kept for the next start.
+    void RestoreLayout();
+    void RememberLayout();
+    void RestorePlace();
+    void RememberPlace();
+    void WarnReadOnlyProject();
+    void AfterTranslationsChanged();
 
     // Views.
     bool PassesFilters(const TCHValue& value, const std::string& path);
@@ -180,6 +222,12 @@ private:
     bool DrcChangedOutside();
 
     TDataModules& data_;
+    TWorkbench* workbench_ = nullptr;
+    TTranslationEditorPane* editorPane_ = nullptr;
+    QLabel* statusProgress_ = nullptr;
+    TItemPage* editorPage_ = nullptr;
+    TItemRef editorItem_;
+    std::map<LangID, int> languagePercents_;
     std::unique_ptr<TProjectData> project_;
     std::unique_ptr<TLanguageSession> session_;
     TDisplayStyles styles_;

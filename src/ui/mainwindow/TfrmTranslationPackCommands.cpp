@@ -39,6 +39,7 @@
 #include "ui/resources/TFileDialogDefinition.h"
 #include "ui/shared/TranslationLength.h"
 #include "ui/text/UiText.h"
+#include "ui/workbench/TWorkbench.h"
 #include "uilang/LanguageDisplayName.h"
 
 namespace localizer {
@@ -46,19 +47,22 @@ namespace {
 
 constexpr int kMainWindowHelpContext = 5;
 
-QString FileBaseName(const std::string& fileName) {
-    return FromUtf8(std::filesystem::path(HostPath(fileName)).stem().string());
-}
-
 TModalResult Ask(const QString& text, TMsgDlgButtons buttons) {
     return Questions().MessageDlg(text, TMsgDlgType::mtConfirmation, buttons);
 }
 
 }  // namespace
 
+// Every translation a command changes is one undo step.
 void TfrmTranslationPack::Run(const std::function<void()>& command) {
     try {
+        TWorkbench::TCommandScope scope(*workbench_);
         command();
+    } catch (const std::exception& error) {
+        ShowException(error);
+    }
+    try {
+        workbench_->Sync();
     } catch (const std::exception& error) {
         ShowException(error);
     }
@@ -139,17 +143,18 @@ void TfrmTranslationPack::ConnectCommands() {
     connect(Action("InfoAction"), &QAction::triggered, this, [this] { ShowInfo(); });
     connect(ctlCharSets_, &QComboBox::activated, this, &TfrmTranslationPack::SetDisplayCharSet);
     connect(ctlSelectedForm_, &QComboBox::activated, this, [this](int index) {
-        Run([&] { SelectModule(Utf8(ctlSelectedForm_->itemText(index))); });
+        Run([&] { SelectModule(ctlSelectedForm_->itemData(index).toByteArray().toStdString()); });
     });
     connect(Tabs_, &QTabWidget::currentChanged, this, [this] {
         LayoutColumns();
         UpdateCommands();
     });
-    connect(ProjectOverviewTree_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* node) {
+    // Activated: double-clicked, or Enter pressed on it.
+    connect(ProjectOverviewTree_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* node) {
         if (node->parent() == formsNode_) Run([&] { SelectModule(Utf8(node->data(0, Qt::UserRole).toString())); });
         if (node->parent() == customResourcesNode_) ShowPage(TMainPage::CustomResources);
     });
-    connect(LanguageList_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* row) {
+    connect(LanguageList_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* row) {
         Run([&] { SwitchLanguage(row->data(0, Qt::UserRole).toInt()); });
     });
     for (QTreeWidget* view : {LanguageList_, ProjectOverviewTree_}) {
@@ -205,6 +210,7 @@ void TfrmTranslationPack::OpenProject(const std::string& fileName) {
             throw;
         }
         AddToHistory(project_->FileName());
+        CountLanguages();
         RefreshModuleTree();
         RefreshLanguageList();
         RefreshCustomResourceTree();
@@ -213,12 +219,15 @@ void TfrmTranslationPack::OpenProject(const std::string& fileName) {
         RefreshVersionPage();
         SwitchLanguage(-1);
     }
-    setWindowTitle(ResStr(TfrmTranslationPack_STitle) + " - " + FileBaseName(fileName));
     UpdateCommands();
+    WarnReadOnlyProject();
+    RestorePlace();
 }
 
 void TfrmTranslationPack::CloseProject() {
+    RememberPlace();
     // AskSave has saved what the user wanted saved: leaving the language writes nothing more.
+    ForgetWorkbench();
     session_->Close();
     SelectModule("");
     SwitchLanguage(-1);
@@ -229,7 +238,8 @@ void TfrmTranslationPack::CloseProject() {
     RefreshResourceStringGrid();
     RefreshCustomResourceGrid();
     RefreshVersionPage();
-    setWindowTitle(ResStr(TfrmTranslationPack_STitle));
+    languagePercents_.clear();
+    UpdateTitle();
 }
 
 void TfrmTranslationPack::SaveTranslations() {
@@ -237,6 +247,7 @@ void TfrmTranslationPack::SaveTranslations() {
     session_->QuickSave = TranslatorRegistry().QuickSave();
     session_->Save();
     unsaved_.Remember(*project_);
+    workbench_->Saved();
 }
 
 void TfrmTranslationPack::SaveAll() {
@@ -253,6 +264,8 @@ TModalResult TfrmTranslationPack::AskSave() {
             Ask(ResFormat(TfrmTranslationPack_SAskSaveTranslations, {language}), mbYes | mbNo | mbCancel);
         if (answer == TModalResult::mrCancel) return answer;
         if (answer == TModalResult::mrYes) SaveTranslations();
+        // Declined: the journal must not offer them again.
+        if (answer == TModalResult::mrNo) workbench_->DiscardRecovery();
     }
     const TModalResult answer = Ask(ResStr(TfrmTranslationPack_SAskSave), mbYes | mbNo | mbCancel);
     if (answer == TModalResult::mrYes) project_->Save();
@@ -340,6 +353,7 @@ void TfrmTranslationPack::RemoveSelected() {
             if (SameText(module, CurrentModule())) SelectModule("");
             project_->RemoveModule(module);
             RefreshModuleTree();
+            RebuildWorkbench();
             break;
         }
         case TOverviewSelection::CustomResource: {
@@ -350,6 +364,7 @@ void TfrmTranslationPack::RemoveSelected() {
             project_->CustomResources.Remove(file);
             RefreshCustomResourceTree();
             RefreshCustomResourceGrid();
+            RebuildWorkbench();
             break;
         }
         case TOverviewSelection::None: break;
@@ -380,6 +395,7 @@ void TfrmTranslationPack::CompileAllLanguages() {
     const int remembered = CurrentLanguage();
     const std::string module = CurrentModule();
     SaveAll();
+    ForgetWorkbench();
     const auto restore = [&] {
         session_->Close();
         SwitchLanguage(remembered);

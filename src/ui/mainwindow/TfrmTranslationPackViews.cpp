@@ -32,6 +32,8 @@
 #include "ui/mainwindow/TProjectHistory.h"
 #include "ui/mainwindow/TfrmTranslationPack.h"
 #include "ui/text/UiText.h"
+#include "ui/workbench/TTranslationEditorPane.h"
+#include "ui/workbench/TWorkbench.h"
 #include "uilang/LanguageCodePage.h"
 #include "uilang/LanguageDisplayName.h"
 #include "uilang/LocaleText.h"
@@ -44,7 +46,10 @@ namespace {
 
 void TfrmTranslationPack::SwitchLanguage(int language) {
     BusyScope busy("");
+    CommitEditor();
     SaveTranslations();
+    // Closing the language returns its items to untranslated: no change of the user's.
+    ForgetWorkbench();
     const std::string remembered = CurrentModule();
     // Another process with the language open would save over this window's translations: the
     // window stays without a language and says who has it. So it does after any failed open.
@@ -64,15 +69,21 @@ void TfrmTranslationPack::SwitchLanguage(int language) {
         RefreshCustomResourceGrid();
         RefreshVersionPage();
         unsaved_.Remember(*project_);
-        SelectModule(remembered);
+        // The first form rather than an empty grid.
+        SelectModule(remembered.empty() && ctlSelectedForm_->count() > 0
+                         ? ctlSelectedForm_->itemData(0).toByteArray().toStdString()
+                         : remembered);
         Action("miInternationalize")->setChecked(false);
     }
+    RebuildWorkbench();
+    if (session_->IsOpen()) OfferRecovery();
     UpdateCommands();
     if (refused) std::rethrow_exception(refused);
 }
 
 void TfrmTranslationPack::SelectModule(const std::string& module) {
     BusyScope busy("");
+    CommitEditor();
     formsPage_->Clear();
     session_->SelectModule(module);
     TModuleHelper* selected = session_->Module();
@@ -80,8 +91,9 @@ void TfrmTranslationPack::SelectModule(const std::string& module) {
         FillFormsGrid(module, *selected->Root);
     }
     const QSignalBlocker block(ctlSelectedForm_);
-    ctlSelectedForm_->setCurrentIndex(ctlSelectedForm_->findText(SystemAnsiToQString(module), Qt::MatchFixedString));
+    ctlSelectedForm_->setCurrentIndex(FormBoxIndex(module));
     LayoutColumns();
+    ShowCurrentItem();
 }
 
 bool TfrmTranslationPack::PassesFilters(const TCHValue& value, const std::string& path) {
@@ -148,19 +160,21 @@ QString TfrmTranslationPack::OverviewText(const std::string& path) const {
 
 void TfrmTranslationPack::RefreshModuleTree() {
     qDeleteAll(formsNode_->takeChildren());
-    QStringList paths;
+    std::vector<std::pair<QString, std::string>> forms;
     for (const TModuleListEntry& entry : project_->Modules()) {
         auto* node = new QTreeWidgetItem(formsNode_, {OverviewText(entry.Path)});
         node->setIcon(0, ProjectTreeImage(1));
         node->setData(0, Qt::UserRole, FromUtf8(entry.Path));
-        paths << SystemAnsiToQString(entry.Path);
+        forms.emplace_back(SystemAnsiToQString(entry.Path), entry.Path);
     }
     formsNode_->setExpanded(true);
-    paths.sort(Qt::CaseInsensitive);
+    std::stable_sort(forms.begin(), forms.end(),
+                     [](const auto& a, const auto& b) { return a.first.compare(b.first, Qt::CaseInsensitive) < 0; });
     const QSignalBlocker block(ctlSelectedForm_);
     ctlSelectedForm_->clear();
-    ctlSelectedForm_->addItems(paths);
-    ctlSelectedForm_->setCurrentIndex(ctlSelectedForm_->findText(SystemAnsiToQString(CurrentModule()), Qt::MatchFixedString));
+    for (const auto& [shown, path] : forms) ctlSelectedForm_->addItem(shown, QByteArray::fromStdString(path));
+    ctlSelectedForm_->setCurrentIndex(FormBoxIndex(CurrentModule()));
+    RefreshFormBox();
 }
 
 void TfrmTranslationPack::RefreshCustomResourceTree() {
@@ -184,6 +198,9 @@ void TfrmTranslationPack::RefreshLanguageList() {
                                                          LocaleTextCopy::General)));
         row->setText(2, QString("$%1").arg(language.LanguageID, 4, 16, QChar('0')).toUpper());
         row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+        if (const auto share = languagePercents_.find(language.LanguageID); share != languagePercents_.end())
+            row->setText(3, ResFormat(TfrmTranslationPack_SLanguagePercent, {share->second}));
+        row->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
         row->setData(0, Qt::UserRole, language.LanguageID);
     }
 }
@@ -195,6 +212,7 @@ void TfrmTranslationPack::LoadDisplayStyles() {
         grid->SetDefaultRowHeight(height);
         grid->viewport()->update();
     }
+    editorPane_->SetTextFont(styles_.TextFont(font()));
 }
 
 void TfrmTranslationPack::SetDisplayCharSet(int index) {
@@ -351,6 +369,13 @@ void TfrmTranslationPack::UpdateCommands() {
     enable({"FindAction", "ReplaceAction", "SpellCheckAllAction", "AutoTranslateAllAction"}, commands.SearchCommands);
     enable({"SearchAgainAction"}, commands.SearchAgain);
     enable({"RemoveAction"}, commands.Remove);
+    enable({"ConfirmNextAction", "NextUnfinishedAction", "PreviousUnfinishedAction", "NextWarningAction",
+            "PreviousWarningAction"},
+           state.LanguageCurrent);
+    Action("UndoAction")->setEnabled(state.LanguageCurrent && workbench_->UndoStack().canUndo());
+    Action("RedoAction")->setEnabled(state.LanguageCurrent && workbench_->UndoStack().canRedo());
+    statusProgress_->setText(ProgressText());
+    UpdateTitle();
     for (const char* name : {"StringProperties", "NumericProperties", "SymbolProperties"})
         Action(("btnShow" + std::string(name)).c_str())
             ->setChecked(Action(("Show" + std::string(name) + "Action").c_str())->isChecked());

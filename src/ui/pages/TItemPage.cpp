@@ -26,13 +26,16 @@ const TItemRef& TItemPage::CurrentItem() const {
 
 void TItemPage::SelectRow(int row) { grid_->SetCurrentRow(row); }
 
+std::optional<size_t> TItemPage::ShownRowOf(const TItemRef& item) const {
+    for (size_t row = 0; row < ItemCount(); ++row)
+        if (SameItem(ItemAt(row), item)) return static_cast<size_t>(grid_->ShownRow(row));
+    return std::nullopt;
+}
+
 bool TItemPage::SelectItem(const TItemRef& item) {
-    for (size_t row = 0; row < Items().size(); ++row)
-        if (SameItem(Items()[row], item)) {
-            SelectRow(grid_->ShownRow(row));
-            return true;
-        }
-    return false;
+    const std::optional<size_t> row = ShownRowOf(item);
+    if (row) SelectRow(static_cast<int>(*row));
+    return row.has_value();
 }
 
 void TItemPage::RefreshRow(size_t row) { grid_->RowChanged(row); }

@@ -38,6 +38,8 @@ public:
     int CurrentRow() const;
     const TItemRef& CurrentItem() const;
     void SelectRow(int row);
+    // The shown row of an item; nothing when no row holds it.
+    std::optional<size_t> ShownRowOf(const TItemRef& item) const;
     // Makes the row of an item current; false when no row holds it.
     bool SelectItem(const TItemRef& item);
     // Repaints rows after their items changed.
