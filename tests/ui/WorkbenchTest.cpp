@@ -29,13 +29,14 @@
 #include "ui/text/UiText.h"
 #include "ui/workbench/TTranslationEditorPane.h"
 #include "ui/workbench/TWorkbench.h"
+#include "tests/support/TestLanguages.h"
 
 extern char** environ;
 
 namespace localizer::testing {
 namespace {
 
-constexpr int kGerman = 0x0407;
+using testing::kGerman;
 
 class WorkbenchTest : public MainWindowFixture {
 protected:

@@ -13,6 +13,7 @@
 #include "model/translations/TLanguageSession.h"
 #include "model/translations/TRecoveryJournal.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TestLanguages.h"
 
 namespace localizer {
 namespace {
@@ -21,7 +22,7 @@ namespace fs = std::filesystem;
 using testing::ReadFile;
 using testing::WriteFile;
 
-constexpr LangID kGerman = 0x0407;
+using testing::kGerman;
 
 const TJournalRecord kRecords[] = {
     {{TUnitKind::ukFormProperty, "Main.dfm", "MainForm.Caption"}, {"Bestellungen", tsTranslated}},

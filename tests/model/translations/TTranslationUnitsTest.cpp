@@ -11,13 +11,14 @@
 #include "model/translations/TLanguageSession.h"
 #include "model/translations/TTranslationUnits.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TestLanguages.h"
 
 namespace localizer {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr LangID kGerman = 0x0407;
+using testing::kGerman;
 
 class TTranslationUnitsTest : public ::testing::Test {
 protected:
