@@ -25,6 +25,19 @@ bool TdatHighLighting::IsHighlighted(const std::string& propertyPath) { return M
 
 bool TdatHighLighting::IsHidden(const std::string& propertyPath) { return Matches(tblHide_, propertyPath); }
 
+std::function<bool(const std::string&)> TdatHighLighting::HiddenNow() {
+    std::vector<std::string> patterns;
+    tblHide_.Open();
+    TField& pattern = tblHide_.FieldByName("PropertyName");
+    for (tblHide_.First(); !tblHide_.Eof(); tblHide_.Next()) patterns.push_back(pattern.AsString());
+    return [patterns = std::move(patterns)](const std::string& propertyPath) {
+        const std::string path = NormalizePropertyPath(propertyPath);
+        for (const std::string& one : patterns)
+            if (MatchesPropertyPattern(path, one)) return true;
+        return false;
+    };
+}
+
 bool TdatHighLighting::Matches(TZRTable& patterns, const std::string& propertyPath) {
     const std::string path = NormalizePropertyPath(propertyPath);
     patterns.Open();

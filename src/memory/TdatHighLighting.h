@@ -1,6 +1,8 @@
 #pragma once
 // The highlight and hide lists of property-name patterns, read anew on every question.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "memory/TZRTable.h"
 
@@ -16,6 +18,8 @@ public:
 
     bool IsHighlighted(const std::string& propertyPath);
     bool IsHidden(const std::string& propertyPath);
+    // IsHidden with the hide list as it is now, read once: for asking about many paths together.
+    std::function<bool(const std::string& propertyPath)> HiddenNow();
 
     void BeforeLanguageReload();
     void AfterLanguageReload();

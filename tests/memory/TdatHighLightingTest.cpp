@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "MemoryTestSupport.h"
 
 namespace localizer {
@@ -49,6 +51,20 @@ TEST_P(TdatHighLightingTest, ReadsThePatternsAnewAndSkipsEmptyOnes) {
     highLighting.BeforeLanguageReload();
     highLighting.AfterLanguageReload();
     EXPECT_TRUE(highLighting.IsHighlighted("edit1.text"));
+}
+
+// The hide list read once answers as IsHidden did when it was read, whatever is added later.
+TEST_P(TdatHighLightingTest, TheHideListReadOnceAnswersAsTheListDidThen) {
+    AddPattern(HideTable(), "?.Hint");
+    const auto hidden = highLighting.HiddenNow();
+    AddPattern(HideTable(), "?.Caption");
+    for (const char* path : {"Query1.SQL.Strings[3]", "Button1.Hint", "button1.hint", "Button1.Caption", "DBEdit1.DataField",
+                             "Field1.DisplayLabel", ""}) {
+        const bool addedLater = std::string(path) == "Button1.Caption";
+        EXPECT_EQ(hidden(path), highLighting.IsHidden(path) && !addedLater) << path;
+    }
+    EXPECT_TRUE(hidden("Button1.Hint"));
+    EXPECT_TRUE(highLighting.IsHidden("Button1.Caption"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, TdatHighLightingTest, testing::AllStores(), testing::StoreKindName);

@@ -32,16 +32,17 @@ bool Matches(const TTranslationUnit& unit, const std::string& module) {
     return unit.Name.Kind == TUnitKind::ukFormProperty && unit.Name.Module == module;
 }
 
+void CountState(TTranslationProgress& progress, int32_t state) {
+    ++progress.Total;
+    if (!IsUnfinished(state)) ++progress.Done;
+    if (state == tsUnclear) ++progress.Unclear;
+}
+
 TTranslationProgress CountUnits(const std::vector<TTranslationUnit>& units, const std::function<bool(const TTranslationUnit&)>& in,
                            const std::function<int32_t(size_t)>& state) {
     TTranslationProgress progress;
-    for (size_t i = 0; i < units.size(); ++i) {
-        if (!units[i].Counted || !in(units[i])) continue;
-        ++progress.Total;
-        const int32_t now = state(i);
-        if (!IsUnfinished(now)) ++progress.Done;
-        if (now == tsUnclear) ++progress.Unclear;
-    }
+    for (size_t i = 0; i < units.size(); ++i)
+        if (units[i].Counted && in(units[i])) CountState(progress, state(i));
     return progress;
 }
 
@@ -151,6 +152,14 @@ TTranslationProgress TTranslationUnits::Progress() const {
 TTranslationProgress TTranslationUnits::ModuleProgress(const std::string& module) const {
     return CountUnits(units_, [&](const TTranslationUnit& unit) { return Matches(unit, module); },
                  [this](size_t i) { return Text(i).State; });
+}
+
+std::unordered_map<std::string, TTranslationProgress> TTranslationUnits::ModuleProgresses() const {
+    std::unordered_map<std::string, TTranslationProgress> progresses;
+    for (size_t i = 0; i < units_.size(); ++i)
+        if (units_[i].Counted && units_[i].Name.Kind == TUnitKind::ukFormProperty)
+            CountState(progresses[units_[i].Name.Module], Text(i).State);
+    return progresses;
 }
 
 std::optional<size_t> TTranslationUnits::Next(std::optional<size_t> from, int direction,

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace localizer {
@@ -89,6 +90,8 @@ public:
     // The counted items, all of them or those of one form module.
     TTranslationProgress Progress() const;
     TTranslationProgress ModuleProgress(const std::string& module) const;
+    // ModuleProgress of every form module that has counted items, in one pass.
+    std::unordered_map<std::string, TTranslationProgress> ModuleProgresses() const;
 
     // The next counted item (direction +1) or the previous one (-1) after the given one (none:
     // from the start or the end) that the test accepts, going round once; none when no other does.

@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 
 #include <filesystem>
+#include <unordered_map>
 
 #include "env/AnsiCase.h"
 #include "env/Application.h"
@@ -124,7 +125,7 @@ void TfrmTranslationPack::RebuildWorkbench() {
     editorItem_ = {};
     editorPage_ = nullptr;
     workbench_->Rebuild(
-        *session_, [this](const std::string& path) { return data_.HighLighting.IsHidden(path); }, SystemAnsiCodePage(),
+        *session_, data_.HighLighting.HiddenNow(), SystemAnsiCodePage(),
         TranslationCodePage());
     ShowCurrentItem();
 }
@@ -296,14 +297,20 @@ int TfrmTranslationPack::FormBoxIndex(const std::string& module) const {
 
 void TfrmTranslationPack::RefreshFormBox() {
     const QIcon warning = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    std::unordered_map<std::string, TTranslationProgress> progresses;
+    std::unordered_map<std::string, size_t> errors;
+    if (workbench_->Active()) {
+        progresses = workbench_->Units().ModuleProgresses();
+        errors = workbench_->Findings().ModuleErrors(workbench_->Units());
+    }
     for (int i = 0; i < ctlSelectedForm_->count(); ++i) {
         const std::string module = ctlSelectedForm_->itemData(i).toByteArray().toStdString();
         QString text = SystemAnsiToQString(module);
         QIcon icon;
         if (workbench_->Active()) {
-            const TTranslationProgress progress = workbench_->Units().ModuleProgress(module);
+            const TTranslationProgress& progress = progresses[module];
             text = ResFormat(TfrmTranslationPack_SFormProgress, {Utf8(text), progress.Done, progress.Total});
-            if (workbench_->Findings().ModuleErrors(workbench_->Units(), module) > 0) icon = warning;
+            if (errors.count(module)) icon = warning;
         }
         ctlSelectedForm_->setItemText(i, text);
         ctlSelectedForm_->setItemIcon(i, icon);
@@ -318,7 +325,7 @@ void TfrmTranslationPack::CountLanguages() {
             TLanguageSession reader(*project_);
             reader.Open(language.LanguageID, TLanguageAccess::laRead, TModuleLoading::mlAll);
             TTranslationUnits units;
-            units.Collect(reader, [this](const std::string& path) { return data_.HighLighting.IsHidden(path); },
+            units.Collect(reader, data_.HighLighting.HiddenNow(),
                           SystemAnsiCodePage());
             languagePercents_[language.LanguageID] = units.Progress().Percent();
             reader.Close();

@@ -1,6 +1,7 @@
 #include "ui/workbench/TUnitFindings.h"
 
 #include <map>
+#include <set>
 
 #include "check/AcceleratorCheck.h"
 #include "check/PlaceholderCheck.h"
@@ -27,41 +28,44 @@ TTextItem TextOf(const TTranslationUnit& unit) {
     return {unit.Name.Path, {}, unit.String->OriginalText(), unit.String->TranslationText(), unit.String->State(), true};
 }
 
-bool InModule(const TTranslationUnit& unit, TUnitKind kind, const std::string& module) {
-    return unit.Name.Kind == kind && (kind != TUnitKind::ukFormProperty || unit.Name.Module == module);
-}
-
 }  // namespace
+
+TUnitFindings::TModuleUnits TUnitFindings::ModuleUnits(const TTranslationUnits& units) {
+    TModuleUnits modules;
+    for (size_t i = 0; i < units.Count(); ++i) {
+        const TTranslationUnit& unit = units.Unit(i);
+        if (unit.Value || unit.String) modules[{unit.Name.Kind, unit.Name.Module}].push_back(i);
+    }
+    return modules;
+}
 
 void TUnitFindings::CheckAll(TProjectData& project, const TTranslationUnits& units, unsigned originals,
                              unsigned translations) {
     originals_ = originals;
     translations_ = translations;
     findings_.assign(units.Count(), {});
-    std::set<std::pair<TUnitKind, std::string>> modules;
-    for (const TTranslationUnit& unit : units.Units())
-        if (unit.Value || unit.String) modules.insert({unit.Name.Kind, unit.Name.Module});
-    for (const auto& [kind, module] : modules) CheckModule(project, units, kind, module);
+    for (const auto& [module, indices] : ModuleUnits(units)) CheckModule(project, units, module.first, module.second, indices);
 }
 
 void TUnitFindings::CheckChanged(TProjectData& project, const TTranslationUnits& units,
                                  const std::vector<TUnitChange>& changes) {
     if (findings_.size() != units.Count()) return CheckAll(project, units, originals_, translations_);
-    std::set<std::pair<TUnitKind, std::string>> modules;
+    std::set<std::pair<TUnitKind, std::string>> changed;
     for (const TUnitChange& change : changes) {
         const TTranslationUnit& unit = units.Unit(change.Unit);
-        if (unit.Value || unit.String) modules.insert({unit.Name.Kind, unit.Name.Module});
+        if (unit.Value || unit.String) changed.insert({unit.Name.Kind, unit.Name.Module});
     }
-    for (const auto& [kind, module] : modules) CheckModule(project, units, kind, module);
+    if (changed.empty()) return;
+    for (const auto& [module, indices] : ModuleUnits(units))
+        if (changed.count(module)) CheckModule(project, units, module.first, module.second, indices);
 }
 
 void TUnitFindings::CheckModule(TProjectData& project, const TTranslationUnits& units, TUnitKind kind,
-                                const std::string& module) {
+                                const std::string& module, const std::vector<size_t>& unitsOfModule) {
     TTextModule texts{module, module, {}};
     std::map<std::string, size_t> byPath;
-    for (size_t i = 0; i < units.Count(); ++i) {
+    for (const size_t i : unitsOfModule) {
         const TTranslationUnit& unit = units.Unit(i);
-        if (!InModule(unit, kind, module)) continue;
         findings_[i].clear();
         texts.Items.push_back(TextOf(unit));
         byPath.emplace(unit.Name.Path, i);
@@ -93,11 +97,12 @@ size_t TUnitFindings::Errors() const {
     return errors;
 }
 
-size_t TUnitFindings::ModuleErrors(const TTranslationUnits& units, const std::string& module) const {
-    size_t errors = 0;
+std::unordered_map<std::string, size_t> TUnitFindings::ModuleErrors(const TTranslationUnits& units) const {
+    std::unordered_map<std::string, size_t> errors;
     for (size_t i = 0; i < findings_.size() && i < units.Count(); ++i)
-        if (units.Unit(i).Name.Kind == TUnitKind::ukFormProperty && units.Unit(i).Name.Module == module)
-            for (const TCheckFinding& finding : findings_[i]) errors += finding.Severity == TFindingSeverity::fsError;
+        if (units.Unit(i).Name.Kind == TUnitKind::ukFormProperty)
+            for (const TCheckFinding& finding : findings_[i])
+                if (finding.Severity == TFindingSeverity::fsError) ++errors[units.Unit(i).Name.Module];
     return errors;
 }
 

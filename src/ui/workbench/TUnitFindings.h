@@ -3,8 +3,10 @@
 // placeholders of forms and resource strings, accelerators of forms. A module is checked again
 // when one of its items changed.
 #include <cstddef>
-#include <set>
+#include <map>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "check/CheckFinding.h"
@@ -30,10 +32,15 @@ public:
     bool HasErrors(size_t unit) const;
     bool HasFindings(size_t unit) const { return !Of(unit).empty(); }
     size_t Errors() const;
-    size_t ModuleErrors(const TTranslationUnits& units, const std::string& module) const;
+    // The errors of each form module that has any, in one pass.
+    std::unordered_map<std::string, size_t> ModuleErrors(const TTranslationUnits& units) const;
 
 private:
-    void CheckModule(TProjectData& project, const TTranslationUnits& units, TUnitKind kind, const std::string& module);
+    // The checked units (forms and resource strings) of each module, in list order.
+    using TModuleUnits = std::map<std::pair<TUnitKind, std::string>, std::vector<size_t>>;
+    static TModuleUnits ModuleUnits(const TTranslationUnits& units);
+    void CheckModule(TProjectData& project, const TTranslationUnits& units, TUnitKind kind, const std::string& module,
+                     const std::vector<size_t>& unitsOfModule);
 
     std::vector<std::vector<TCheckFinding>> findings_;
     unsigned originals_ = 1252, translations_ = 1252;

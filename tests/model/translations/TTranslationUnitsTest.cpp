@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -66,7 +67,19 @@ TEST_F(TTranslationUnitsTest, ListsFormStringsInModuleOrderThenResourceStringsAn
     }
     const TTranslationProgress all = units_.Progress();
     size_t fromModules = 0;
-    for (const TModuleListEntry& entry : project_.Modules()) fromModules += units_.ModuleProgress(entry.Path).Total;
+    const auto progresses = units_.ModuleProgresses();
+    for (const TModuleListEntry& entry : project_.Modules()) {
+        const TTranslationProgress one = units_.ModuleProgress(entry.Path);
+        fromModules += one.Total;
+        const auto together = progresses.find(entry.Path);
+        ASSERT_EQ(together != progresses.end(), one.Total > 0) << entry.Path;
+        if (one.Total == 0) continue;
+        EXPECT_EQ(together->second.Total, one.Total) << entry.Path;
+        EXPECT_EQ(together->second.Done, one.Done) << entry.Path;
+        EXPECT_EQ(together->second.Unclear, one.Unclear) << entry.Path;
+    }
+    EXPECT_EQ(progresses.size(), static_cast<size_t>(std::count_if(project_.Modules().begin(), project_.Modules().end(),
+        [&](const TModuleListEntry& entry) { return units_.ModuleProgress(entry.Path).Total > 0; })));
     size_t strings = 0;
     for (const TTranslationUnit& unit : units_.Units())
         strings += unit.Name.Kind == TUnitKind::ukResourceString && unit.Counted;
