@@ -1,7 +1,8 @@
 // The check program on the generated project of 1,000 forms with 20,000 resource strings
 // (bench/GeneratedProject.h) and its German translations (bench/GeneratedTranslations.h):
 // `localizer-check Big.dpr -LDEU` (open, load the language, run every check and compare the forms
-// with the German library that `-G -C` built), the same with a JUnit document, and as the peer in
+// with the German library that `-G -C` built), the same with a JUnit document, the same without
+// the truncation check (`--no-truncation`: no layout, no text measurement), and as the peer in
 // the same run `localizer-cli Big.dpr -LDEU -G`, the generation a build runs before shipping, and
 // `localizer-cli Big.dpr -LDEU` (open and load alone), the part both programs share.
 //
@@ -97,6 +98,7 @@ void RunProgram(benchmark::State& state, const char* program, const std::vector<
 
 void BM_CheckText(benchmark::State& state) { RunProgram(state, LOCALIZER_CHECK, {}); }
 void BM_CheckJUnit(benchmark::State& state) { RunProgram(state, LOCALIZER_CHECK, {"--format", "junit"}); }
+void BM_CheckNoTruncation(benchmark::State& state) { RunProgram(state, LOCALIZER_CHECK, {"--no-truncation"}); }
 void BM_PeerCliGenerate(benchmark::State& state) { RunProgram(state, LOCALIZER_CLI, {"-G"}); }
 // What the check shares with the generator: opening the project and loading the language.
 void BM_CliOpenAndLoad(benchmark::State& state) { RunProgram(state, LOCALIZER_CLI, {}); }
@@ -107,6 +109,7 @@ void Runs(benchmark::internal::Benchmark* benchmark) {
 }
 BENCHMARK(BM_CheckText)->Apply(Runs);
 BENCHMARK(BM_CheckJUnit)->Apply(Runs);
+BENCHMARK(BM_CheckNoTruncation)->Apply(Runs);
 BENCHMARK(BM_PeerCliGenerate)->Apply(Runs);
 BENCHMARK(BM_CliOpenAndLoad)->Apply(Runs);
 
