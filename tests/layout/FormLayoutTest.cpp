@@ -2,6 +2,7 @@
 // forms and frames, and the items the shown texts come from.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 
@@ -11,6 +12,7 @@
 #include "model/layout/MergedComponent.h"
 #include "model/layout/TFormLayout.h"
 #include "model/layout/TProjectLayoutSources.h"
+#include "model/project/TProjectData.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace localizer {
@@ -323,6 +325,39 @@ TEST(FormLayout, FindsTheAncestorThatTheUnitDeclares) {
     EXPECT_EQ(DeclaredAncestorClass("TForm2=class ( Base.TBaseForm )", "tform2"), "TBaseForm");
     EXPECT_EQ(DeclaredAncestorClass("TMyForm2 = class(TForm1)", "TForm2"), "");
     EXPECT_EQ(DeclaredAncestorClass("TForm2 = record end", "TForm2"), "");
+}
+
+}  // namespace
+}  // namespace localizer
+
+namespace localizer {
+namespace {
+
+// The demo project: its order dialog inherits the base dialog, as its settings file says.
+TEST(ProjectLayoutSources, LaysOutTheDemosInheritedDialogWithItsAncestor) {
+    testing::ScopedRegistry registry;
+    testing::TempDir dir;
+    std::filesystem::copy(LOCALIZER_SOURCE_DIR "/examples/DemoApp", dir.Path(), std::filesystem::copy_options::recursive);
+    TProjectData project;
+    project.Open(dir.File("DemoApp.dpr"), true);
+    const TProjectLayoutSources sources(project);
+    const TModuleHelper* order = project.FindModule("OrderDlg.dfm");
+    const TModuleHelper* base = project.FindModule("BaseDlg.dfm");
+    ASSERT_TRUE(order && base);
+    EXPECT_EQ(sources.Ancestor(*order), base);
+    EXPECT_EQ(sources.Ancestor(*base), nullptr);
+    EXPECT_EQ(sources.FormOfClass("tbasedialog"), base);
+
+    FixedMeasurer measurer;
+    const TFormLayout layout = BuildFormLayout(*order, sources, measurer, {});
+    EXPECT_EQ(layout.Controls[0].Bounds.Width, 416);
+    const TLayoutControl& ok = Control(layout, "OkButton");
+    EXPECT_EQ(ok.Kind, TControlKind::lkButton);
+    EXPECT_GT(ok.Bounds.Width, 0);
+    ASSERT_EQ(ok.Texts.size(), 1u);
+    EXPECT_EQ(ok.Texts[0].Module, base);  // the caption is the base dialog's item
+    EXPECT_EQ(ok.Texts[0].ItemPath, "OkButton.Caption");
+    EXPECT_EQ(Control(layout, "ExpressCheck").Texts.at(0).Module, order);
 }
 
 }  // namespace
