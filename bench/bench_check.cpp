@@ -13,6 +13,10 @@
 // generated, its translation files written through the model, and `localizer-cli -G -C` run once
 // untimed to build the library the check compares with.
 //
+// In-process, on the same project opened once with its German translations: RunChecks with the
+// truncation check and without it (processor time of the calling thread), the figures that load
+// on the machine disturbs least.
+//
 // Run: make bench && build-bench/bench/bench_check
 #include <benchmark/benchmark.h>
 
@@ -22,6 +26,9 @@
 #include <vector>
 
 #include "ChildProcess.h"
+#include "check/RunChecks.h"
+#include "model/project/TProjectData.h"
+#include "model/translations/TLanguageSession.h"
 #include "GeneratedProject.h"
 #include "GeneratedTranslations.h"
 #include "QuietBenchmarkMain.h"
@@ -46,6 +53,7 @@ public:
     }
 
     bool Prepared() const { return prepared_; }
+    const std::string& ProjectFile() const { return generated_.dpr; }
     bench::ChildRun Run(const char* program, const std::vector<std::string>& options) const {
         std::vector<std::string> arguments = {program, generated_.dpr, "-LDEU"};
         arguments.insert(arguments.end(), options.begin(), options.end());
@@ -103,6 +111,25 @@ void BM_PeerCliGenerate(benchmark::State& state) { RunProgram(state, LOCALIZER_C
 // What the check shares with the generator: opening the project and loading the language.
 void BM_CliOpenAndLoad(benchmark::State& state) { RunProgram(state, LOCALIZER_CLI, {}); }
 
+// RunChecks in this process; the argument turns the truncation check on.
+void BM_RunChecksInProcess(benchmark::State& state) {
+    const CheckedProject& checked = bench::OncePerSize<CheckedProject>(kForms);
+    if (!checked.Prepared()) {
+        state.SkipWithError(("the untimed -G -C run failed; see " + checked.Log()).c_str());
+        return;
+    }
+    TProjectData project;
+    project.Open(checked.ProjectFile(), true);
+    TLanguageSession session(project);
+    session.Open(kGerman, TLanguageAccess::laRead, TModuleLoading::mlAll);
+    TCheckOptions options;
+    options.Language = kGerman;
+    options.Truncation = state.range(0) != 0;
+    size_t findings = 0;
+    for (auto _ : state) findings = RunChecks(project, options).Findings().size();
+    state.counters["findings"] = static_cast<double>(findings);
+}
+
 void Runs(benchmark::internal::Benchmark* benchmark) {
     benchmark->Iterations(1)->Repetitions(kRuns)->ReportAggregatesOnly(true);
     benchmark->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -112,6 +139,7 @@ BENCHMARK(BM_CheckJUnit)->Apply(Runs);
 BENCHMARK(BM_CheckNoTruncation)->Apply(Runs);
 BENCHMARK(BM_PeerCliGenerate)->Apply(Runs);
 BENCHMARK(BM_CliOpenAndLoad)->Apply(Runs);
+BENCHMARK(BM_RunChecksInProcess)->Arg(0)->Arg(1)->Iterations(3)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace localizer
