@@ -179,9 +179,6 @@ private:
             each(static_cast<int>(i), *collection, *items[i], collection->ItemPath + "[" + std::to_string(i) + "]");
     }
 
-    const TCHPropertyItem* ItemProperty(const TComponentHelper& item, std::string_view name) const {
-        return item.FindProperty(name);
-    }
     int ItemInt(const TComponentHelper& item, std::string_view name, int fallback) const {
         const TCHPropertyItem* property = item.FindProperty(name);
         int value = fallback;
@@ -362,10 +359,10 @@ private:
                 break;
             }
             case lkEdit:
-                AddCaption(control, c, "Text", TTextRole::trText, TTextFit::tfScrolls,
-                           {M::kEditInset, 0, b.Width - 2 * M::kEditInset, b.Height})
-                    ;
-                for (TLayoutText& text : control.Texts) text.Accelerators = false;
+                if (const TMergedProperty* text = c.Find("Text"))
+                    AddText(control, *text, TTextRole::trText, TTextFit::tfScrolls,
+                            {M::kEditInset, 0, b.Width - 2 * M::kEditInset, b.Height})
+                        .Accelerators = false;
                 break;
             case lkMemo:
                 AddList(control, c, "Lines.Strings", TTextRole::trItem, TTextFit::tfScrolls, false, [&](int i, size_t) {
@@ -519,7 +516,7 @@ private:
             // The last panel reaches the right edge.
             if (static_cast<size_t>(i) + 1 == count) width = std::max(width, b.Width - x);
             const int gripHere = static_cast<size_t>(i) + 1 == count ? grip : 0;
-            if (const TCHPropertyItem* text = ItemProperty(item, "Text")) {
+            if (const TCHPropertyItem* text = item.FindProperty("Text")) {
                 TLayoutText& shown = AddText(control, collection, TTextRole::trPanel, TTextFit::tfPartlyHidden,
                                              {x + M::kStatusPanelInset, 0,
                                               width - 2 * M::kStatusPanelInset - gripHere, b.Height},
@@ -540,7 +537,7 @@ private:
             // Widths below 0 ask the list view to size the column to its texts.
             const bool grows = stored < 0;
             const int width = grows ? 0 : Scale(stored);
-            if (const TCHPropertyItem* caption = ItemProperty(item, title)) {
+            if (const TCHPropertyItem* caption = item.FindProperty(title)) {
                 TLayoutText& shown =
                     AddText(control, collection, TTextRole::trColumn,
                             grows ? TTextFit::tfGrows : TTextFit::tfPartlyHidden,
