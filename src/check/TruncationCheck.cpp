@@ -1,5 +1,6 @@
 #include "check/TruncationCheck.h"
 
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -10,9 +11,9 @@
 #include "env/Utf8Text.h"
 #include "model/forms/TCHValue.h"
 #include "model/forms/TModuleHelper.h"
-#include "model/layout/DrawnText.h"
 #include "model/layout/TFormLayout.h"
 #include "model/layout/TProjectLayoutSources.h"
+#include "model/layout/TextFit.h"
 #include "model/project/TProjectData.h"
 
 namespace localizer {
@@ -58,30 +59,16 @@ public:
 
 private:
     void CheckText(const TLayoutControl& control, const TLayoutText& text) {
-        if (text.Fit == TTextFit::tfGrows || text.Fit == TTextFit::tfScrolls) return;
-        if (text.Value->State != tsTranslated && text.Value->State != tsUnclear) return;
-        if (control.Bounds.Width <= 0 || text.Space.Width <= 0) return;
         if (reported_.count({text.Module, text.ItemPath})) return;
-        std::u16string shown = ShownText(text, control, true);
-        if (text.Accelerators) shown = WithoutAcceleratorMarks(shown);
-        const TLayoutFont& font = control.Font;
+        const std::optional<TTextOverflow> overflow = TranslationOverflow(measurer_, control, text);
+        if (!overflow) return;
         const std::string place = PlaceName(control, text);
-        std::string message;
-        if (text.WordWrap) {
-            const auto lines = DrawnLines(measurer_, font, shown, text.Space.Width);
-            const int widest = WidestLine(measurer_, font, lines);
-            const int height = static_cast<int>(lines.size()) * measurer_.LineHeight(font);
-            if (widest > text.Space.Width)
-                message = Format("%s needs %d px, the %s has %d", {Quoted(control, text), widest, place, text.Space.Width});
-            else if (height > text.Space.Height)
-                message = Format("%s needs %d lines (%d px high), the %s has %d",
-                                 {Quoted(control, text), lines.size(), height, place, text.Space.Height});
-        } else {
-            const int widest = WidestLine(measurer_, font, DrawnLines(measurer_, font, shown, 0));
-            if (widest > text.Space.Width)
-                message = Format("%s needs %d px, the %s has %d", {Quoted(control, text), widest, place, text.Space.Width});
-        }
-        if (message.empty()) return;
+        std::string message =
+            overflow->TooHigh
+                ? Format("%s needs %d lines (%d px high), the %s has %d",
+                         {Quoted(control, text), overflow->Lines, overflow->NeededHeight, place, text.Space.Height})
+                : Format("%s needs %d px, the %s has %d",
+                         {Quoted(control, text), overflow->NeededWidth, place, text.Space.Width});
         reported_.insert({text.Module, text.ItemPath});
         const std::string file = DisplayProjectFile(text.Module->FileName);
         if (text.Fit == TTextFit::tfClipped) report_.AddError(file, text.ItemPath, kTruncationCheck, std::move(message));
