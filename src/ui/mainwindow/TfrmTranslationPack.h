@@ -38,6 +38,7 @@ class TFileDialogDefinition;
 class TComponentHelper;
 class TCHValue;
 class TCustomResourcesPage;
+class TFormPreview;
 class TFormsPage;
 class TResourceStringsPage;
 class TVersionPage;
@@ -110,6 +111,7 @@ public:
     TZRStringGrid& VersionGrid() const { return *ctlVerInfGrid_; }
     // The grid of the shown item page; null on the overview.
     TZRStringGrid* VisibleGrid() const;
+    TFormPreview& Preview() const { return *preview_; }
     const TDisplayStyles& DisplayStyles() const { return styles_; }
 
     // What the item tools see.
@@ -131,6 +133,8 @@ private:
     void CreateMenus();
     void CreateToolbar();
     void CreatePages();
+    // The form preview in its dock and the View menu item showing it.
+    void CreatePreview();
     QWidget* CreateOverviewPage();
     QWidget* CreateFormsPage();
     QWidget* CreateVersionPage();
@@ -204,6 +208,7 @@ private:
     TResourceStringsPage* stringsPage_ = nullptr;
     TCustomResourcesPage* customPage_ = nullptr;
     TVersionPage* versionPage_ = nullptr;
+    TFormPreview* preview_ = nullptr;
     std::map<TMainPage, TItemPage*> itemPages_;
     TZRStringGrid* ctlTranslatedProperties_ = nullptr;
     TZRStringGrid* ctlDRC_ = nullptr;
