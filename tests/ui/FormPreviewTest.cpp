@@ -12,10 +12,14 @@
 #include "check/TCheckReport.h"
 #include "check/TextItems.h"
 #include "check/TruncationCheck.h"
+#include "model/forms/TCHValue.h"
+#include "model/forms/TComponentHelper.h"
+#include "model/forms/TModuleHelper.h"
 #include "env/TranslatorRegistry.h"
 #include "model/layout/FreeTypeTextMeasurer.h"
 #include "model/layout/TFormLayout.h"
 #include "ui/preview/TFormPreview.h"
+#include "ui/text/UiText.h"
 
 namespace localizer::testing {
 namespace {
@@ -258,6 +262,19 @@ TEST_F(FormPreviewTest, SwitchingTheLanguageDrawsItsTranslations) {
     ShowPages(kGerman);
     EXPECT_EQ(Preview().DrawnText("CloseButton"), "Schließen");
     EXPECT_EQ(AsSet(Preview().MarkedControls()), std::set<std::string>{"ResetButton"});
+}
+
+TEST_F(FormPreviewTest, InheritedControlsShowTheTranslationsOfTheAncestor) {
+    window->SwitchLanguage(kGerman);
+    window->SelectModule(Module("OrderDlg.DFM"));
+    const QString drawn = Preview().DrawnText("CancelButton");
+    const TModuleHelper* base = window->Project().FindModule(Module("BaseDlg.DFM"));
+    ASSERT_NE(base, nullptr);
+    ASSERT_TRUE(window->Session().ModuleLoaded(*base));
+    const std::string cancel = base->Root->FindValue("CancelButton.Caption")->EffectiveValue();
+    EXPECT_NE(cancel, "Cancel");
+    EXPECT_EQ(drawn, AnsiToQString(1252, cancel));
+    EXPECT_EQ(Preview().DrawnText("CustomerLabel"), "&Kunde:");
 }
 
 TEST_F(FormPreviewTest, TheViewMenuShowsAndHidesThePreviewAndRemembersIt) {

@@ -16,7 +16,7 @@ namespace localizer {
 void TfrmTranslationPack::CreatePreview() {
     auto* dock = new QDockWidget(this);
     dock->setObjectName("ctlPreviewDock");
-    preview_ = new TFormPreview(*project_, *this, dock);
+    preview_ = new TFormPreview(*session_, *this, dock);
     dock->setWidget(preview_);
     addDockWidget(Qt::RightDockWidgetArea, dock);
     QAction* show = dock->toggleViewAction();

@@ -24,6 +24,8 @@
 #include "model/layout/FreeTypeTextMeasurer.h"
 #include "model/layout/TProjectLayoutSources.h"
 #include "model/layout/TextFit.h"
+#include "model/project/TProjectData.h"
+#include "model/translations/TLanguageSession.h"
 #include "ui/UiStrings.h"
 #include "ui/pages/TItemPage.h"
 #include "ui/pages/TItemView.h"
@@ -335,8 +337,12 @@ void TPreviewCanvas::DrawControl(QPainter& painter, int index) {
                 Bevel(painter, button, true);
             }
             for (const TLayoutText& text : c.Texts) {
-                const QRect space = ToQRect(text.Space).translated(r.topLeft());
+                // A closed combo box shows its text, not its list.
+                if (c.Kind == lkComboBox && text.Role == TTextRole::trItem) continue;
+                QRect space = ToQRect(text.Space).translated(r.topLeft());
                 if (text.Role == TTextRole::trColumn) {
+                    // Column titles in the header row at the top.
+                    space.setHeight(std::min(space.height(), preview_.measurer_->LineHeight(c.Font) + 6));
                     const QRect header = space.adjusted(-M::kHeaderInset, 0, M::kHeaderInset, 0);
                     painter.fillRect(header, kFace);
                     Bevel(painter, header, true);
@@ -377,6 +383,14 @@ void TPreviewCanvas::DrawControl(QPainter& painter, int index) {
         case lkForm:
         case lkFrame: break;
         case lkOther:
+            if (c.ClassName == "TBevel") {
+                // An etched frame (or line, when it is that thin).
+                painter.setPen(kShadow);
+                painter.drawRect(r.adjusted(0, 0, -2, -2));
+                painter.setPen(Qt::white);
+                painter.drawRect(r.adjusted(1, 1, -1, -1));
+                break;
+            }
             painter.setPen(QPen(kShadow, 1, Qt::DashLine));
             painter.drawRect(r.adjusted(0, 0, -1, -1));
             painter.setFont(QFont());
@@ -386,8 +400,8 @@ void TPreviewCanvas::DrawControl(QPainter& painter, int index) {
     }
 }
 
-TFormPreview::TFormPreview(TProjectData& project, TItemView& view, QWidget* parent)
-    : QWidget(parent), project_(project), view_(view) {
+TFormPreview::TFormPreview(TLanguageSession& session, TItemView& view, QWidget* parent)
+    : QWidget(parent), session_(session), view_(view) {
     setObjectName("ctlPreview");
     try {
         measurer_ = std::make_unique<FreeTypeTextMeasurer>();
@@ -481,10 +495,7 @@ void TFormPreview::Rebuild() {
         problem_ = ResStr(TFormPreview_SNoForm);
     } else {
         try {
-            TLayoutOptions options;
-            options.Translated = builtLanguage_ > 0;
-            options.CodePage = builtCodePage_;
-            layout_ = BuildFormLayout(*module, TProjectLayoutSources(project_), *measurer_, options);
+            BuildLayout(*module);
         } catch (const std::exception& error) {
             problem_ = ResFormat(TFormPreview_SCannotDraw, {error.what()});
             layout_ = {};
@@ -508,6 +519,28 @@ void TFormPreview::Rebuild() {
     PlaceControls();
     UpdateShown();
     canvas_->Resize();
+}
+
+void TFormPreview::BuildLayout(const TModuleHelper& module) {
+    TLayoutOptions options;
+    options.Translated = builtLanguage_ > 0;
+    options.CodePage = builtCodePage_;
+    const TProjectLayoutSources sources(session_.Project());
+    layout_ = BuildFormLayout(module, sources, *measurer_, options);
+    if (!options.Translated || !session_.IsOpen()) return;
+    // Texts of ancestors and frames whose translations the session has not read yet.
+    bool loaded = false;
+    for (TModuleListEntry& entry : session_.Project().Modules()) {
+        if (!entry.Module || session_.ModuleLoaded(*entry.Module)) continue;
+        const bool shown = std::any_of(layout_.Controls.begin(), layout_.Controls.end(), [&](const TLayoutControl& c) {
+            return std::any_of(c.Texts.begin(), c.Texts.end(),
+                               [&](const TLayoutText& text) { return text.Module == entry.Module.get(); });
+        });
+        if (!shown) continue;
+        session_.LoadModule(*entry.Module);
+        loaded = true;
+    }
+    if (loaded) layout_ = BuildFormLayout(module, sources, *measurer_, options);
 }
 
 void TFormPreview::PlaceControls() {
@@ -639,7 +672,14 @@ int TFormPreview::ControlOfItem(const TItemRef& item) const {
     return -1;
 }
 
-void TFormPreview::ShowCurrentItem() { ShowItem(FormsPage().CurrentItem()); }
+void TFormPreview::ShowCurrentItem() {
+    if (isVisible()) ShowItem(FormsPage().CurrentItem());
+}
+
+void TFormPreview::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    ShowCurrentItem();
+}
 
 void TFormPreview::ShowItem(const TItemRef& item) {
     EnsureLayout();

@@ -19,9 +19,10 @@ class QScrollArea;
 namespace localizer {
 
 class FreeTypeTextMeasurer;
+class TModuleHelper;
 class TItemPage;
 class TItemView;
-class TProjectData;
+class TLanguageSession;
 class TPreviewCanvas;
 
 class TFormPreview : public QWidget {
@@ -30,10 +31,12 @@ public:
     static constexpr int kMinZoom = 50;
     static constexpr int kMaxZoom = 400;
 
-    TFormPreview(TProjectData& project, TItemView& view, QWidget* parent = nullptr);
+    // The session reads the translations of the ancestors and frames the form shows.
+    TFormPreview(TLanguageSession& session, TItemView& view, QWidget* parent = nullptr);
     ~TFormPreview() override;
 
-    // Highlights the control of the item on the "Forms" page's current row and shows its tab sheet.
+    // Highlights the control of the item on the "Forms" page's current row and shows its tab sheet;
+    // while hidden, when it is shown again.
     void ShowCurrentItem();
     void ShowItem(const TItemRef& item);
     // Lays the form out again before the next drawing.
@@ -56,6 +59,9 @@ public:
     // The message shown instead of the form when it cannot be laid out; empty otherwise.
     QString Problem();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 signals:
     // A click on a control whose item the "Forms" page holds.
     void ItemClicked(const localizer::TItemRef& item);
@@ -71,6 +77,7 @@ private:
 
     void EnsureLayout();
     void Rebuild();
+    void BuildLayout(const TModuleHelper& module);
     void PlaceControls();
     void UpdateShown();
     int ControlOfItem(const TItemRef& item) const;
@@ -80,7 +87,7 @@ private:
     TItemRef ItemOf(const TLayoutText& text) const;
     TItemPage& FormsPage() const;
 
-    TProjectData& project_;
+    TLanguageSession& session_;
     TItemView& view_;
     std::unique_ptr<FreeTypeTextMeasurer> measurer_;
     QComboBox* zoomBox_ = nullptr;
