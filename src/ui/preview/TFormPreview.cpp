@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -73,6 +74,10 @@ public:
     }
 
     void Resize() {
+        if (painting_) {
+            QTimer::singleShot(0, this, [this] { Resize(); });
+            return;
+        }
         const QSize size = preview_.formSize_.isEmpty() ? QSize(300, 80) : preview_.formSize_;
         setFixedSize(size * preview_.zoom_ / 100 + QSize(16, 16));
     }
@@ -98,6 +103,7 @@ private:
     QFont FontOf(const TLayoutFont& font);
 
     TFormPreview& preview_;
+    bool painting_ = false;
     std::unordered_map<std::string, QString> families_;  // font file → family loaded into Qt
 };
 
@@ -163,9 +169,12 @@ void TPreviewCanvas::DrawText(QPainter& painter, const TLayoutControl& control, 
 }
 
 void TPreviewCanvas::paintEvent(QPaintEvent*) {
+    // Laid out before the painter exists; a new size waits until the painting is over.
+    painting_ = true;
+    preview_.EnsureLayout();
+    painting_ = false;
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Dark));
-    preview_.EnsureLayout();
     if (!preview_.problem_.isEmpty() || preview_.layout_.Controls.empty()) {
         painter.setPen(palette().color(QPalette::BrightText));
         painter.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
