@@ -1,6 +1,8 @@
 // The form preview of the main window: what it marks as not fitting, the control of the selected
 // item, clicks on controls and tabs, the sheet shown, the language drawn.
 #include <QAction>
+#include <QApplication>
+#include <QWheelEvent>
 #include <QDockWidget>
 #include <QTest>
 
@@ -234,11 +236,30 @@ TEST_F(FormPreviewTest, TheTabSheetShownFollowsTheSelectedItem) {
     Grid().SetCurrentRow(Row("NameLabel"));
     EXPECT_EQ(Preview().ShownSheet("Pages"), "GeneralSheet");
 
+    // A click on a tab shows its sheet and selects the sheet's caption.
+    QTest::mouseClick(Preview().Canvas(), Qt::LeftButton, {}, Preview().TabCentre("Pages", 1));
+    EXPECT_EQ(Preview().ShownSheet("Pages"), "ExtraSheet");
+    EXPECT_TRUE(CurrentPath().ends_with("ExtraSheet.Caption")) << CurrentPath();
+    QTest::mouseClick(Preview().Canvas(), Qt::LeftButton, {}, Preview().TabCentre("Pages", 0));
+    EXPECT_EQ(Preview().ShownSheet("Pages"), "GeneralSheet");
+
     // At another zoom the same controls are hit.
     Preview().SetZoom(200);
     EXPECT_EQ(Preview().Zoom(), 200);
     Click("ApplyButton");
     EXPECT_TRUE(CurrentPath().ends_with("ApplyButton.Caption")) << CurrentPath();
+    // Ctrl+wheel zooms in steps of 25 %; the wheel alone does not.
+    const auto wheel = [&](int notches, Qt::KeyboardModifiers modifiers) {
+        QWheelEvent event(QPointF(20, 20), QPointF(20, 20), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                          modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(Preview().Canvas(), &event);
+    };
+    wheel(2, Qt::ControlModifier);
+    EXPECT_EQ(Preview().Zoom(), 250);
+    wheel(-1, Qt::ControlModifier);
+    EXPECT_EQ(Preview().Zoom(), 225);
+    wheel(1, Qt::NoModifier);
+    EXPECT_EQ(Preview().Zoom(), 225);
     Preview().SetZoom(1000);
     EXPECT_EQ(Preview().Zoom(), TFormPreview::kMaxZoom);
     Preview().SetZoom(10);
@@ -262,6 +283,17 @@ TEST_F(FormPreviewTest, SwitchingTheLanguageDrawsItsTranslations) {
     ShowPages(kGerman);
     EXPECT_EQ(Preview().DrawnText("CloseButton"), "Schließen");
     EXPECT_EQ(AsSet(Preview().MarkedControls()), std::set<std::string>{"ResetButton"});
+}
+
+TEST_F(FormPreviewTest, TranslationsAreDrawnInTheDisplayCharacterSet) {
+    ShowPages(kGerman);
+    Translate("CloseButton", "Schließen");
+    EXPECT_EQ(Preview().DrawnText("CloseButton"), "Schließen");
+    // Russian: the byte of "ß" is "Я" in code page 1251.
+    window->SetDisplayCharSet(14);
+    EXPECT_EQ(Preview().DrawnText("CloseButton"), "SchlieЯen");
+    window->SetDisplayCharSet(1);
+    EXPECT_EQ(Preview().DrawnText("CloseButton"), "Schließen");
 }
 
 TEST_F(FormPreviewTest, InheritedControlsShowTheTranslationsOfTheAncestor) {

@@ -662,6 +662,15 @@ QPoint TFormPreview::ControlCentre(const std::string& name) {
     return QPoint(8, 8) + centre * zoom_ / 100;
 }
 
+QPoint TFormPreview::TabCentre(const std::string& name, int tab) {
+    EnsureLayout();
+    const int index = IndexOf(name);
+    if (index < 0 || !placed_[static_cast<size_t>(index)].Shown) return {};
+    const std::vector<QRect>& tabs = placed_[static_cast<size_t>(index)].Tabs;
+    if (tab < 0 || static_cast<size_t>(tab) >= tabs.size()) return {};
+    return QPoint(8, 8) + tabs[static_cast<size_t>(tab)].center() * zoom_ / 100;
+}
+
 TItemRef TFormPreview::ItemOf(const TLayoutText& text) const {
     const TItemPage& page = FormsPage();
     for (size_t row = 0; row < page.ItemCount(); ++row) {

@@ -56,6 +56,8 @@ public:
     // The canvas and the centre of a control on it (zoomed); a null point when it is not shown.
     QWidget* Canvas() const;
     QPoint ControlCentre(const std::string& name);
+    // The centre of a tab of a page or tab control on the canvas; a null point when there is none.
+    QPoint TabCentre(const std::string& name, int tab);
     // The message shown instead of the form when it cannot be laid out; empty otherwise.
     QString Problem();
 
