@@ -1,7 +1,8 @@
 // The check program on the generated project of 1,000 forms with 20,000 resource strings
 // (bench/GeneratedProject.h) and its German translations (bench/GeneratedTranslations.h):
 // `localizer-check Big.dpr -LDEU` (open, load the language, run every check and compare the forms
-// with the German library that `-G -C` built), the same with a JUnit document, and as the peer in
+// with the German library that `-G -C` built), the same with a JUnit document, the same without
+// the truncation check (`--no-truncation`: no layout, no text measurement), and as the peer in
 // the same run `localizer-cli Big.dpr -LDEU -G`, the generation a build runs before shipping, and
 // `localizer-cli Big.dpr -LDEU` (open and load alone), the part both programs share.
 //
@@ -12,6 +13,10 @@
 // generated, its translation files written through the model, and `localizer-cli -G -C` run once
 // untimed to build the library the check compares with.
 //
+// In-process, on the same project opened once with its German translations: RunChecks with the
+// truncation check and without it (processor time of the calling thread), the figures that load
+// on the machine disturbs least.
+//
 // Run: make bench && build-bench/bench/bench_check
 #include <benchmark/benchmark.h>
 
@@ -21,6 +26,9 @@
 #include <vector>
 
 #include "ChildProcess.h"
+#include "check/RunChecks.h"
+#include "model/project/TProjectData.h"
+#include "model/translations/TLanguageSession.h"
 #include "GeneratedProject.h"
 #include "GeneratedTranslations.h"
 #include "QuietBenchmarkMain.h"
@@ -45,6 +53,7 @@ public:
     }
 
     bool Prepared() const { return prepared_; }
+    const std::string& ProjectFile() const { return generated_.dpr; }
     bench::ChildRun Run(const char* program, const std::vector<std::string>& options) const {
         std::vector<std::string> arguments = {program, generated_.dpr, "-LDEU"};
         arguments.insert(arguments.end(), options.begin(), options.end());
@@ -97,9 +106,29 @@ void RunProgram(benchmark::State& state, const char* program, const std::vector<
 
 void BM_CheckText(benchmark::State& state) { RunProgram(state, LOCALIZER_CHECK, {}); }
 void BM_CheckJUnit(benchmark::State& state) { RunProgram(state, LOCALIZER_CHECK, {"--format", "junit"}); }
+void BM_CheckNoTruncation(benchmark::State& state) { RunProgram(state, LOCALIZER_CHECK, {"--no-truncation"}); }
 void BM_PeerCliGenerate(benchmark::State& state) { RunProgram(state, LOCALIZER_CLI, {"-G"}); }
 // What the check shares with the generator: opening the project and loading the language.
 void BM_CliOpenAndLoad(benchmark::State& state) { RunProgram(state, LOCALIZER_CLI, {}); }
+
+// RunChecks in this process; the argument turns the truncation check on.
+void BM_RunChecksInProcess(benchmark::State& state) {
+    const CheckedProject& checked = bench::OncePerSize<CheckedProject>(kForms);
+    if (!checked.Prepared()) {
+        state.SkipWithError(("the untimed -G -C run failed; see " + checked.Log()).c_str());
+        return;
+    }
+    TProjectData project;
+    project.Open(checked.ProjectFile(), true);
+    TLanguageSession session(project);
+    session.Open(kGerman, TLanguageAccess::laRead, TModuleLoading::mlAll);
+    TCheckOptions options;
+    options.Language = kGerman;
+    options.Truncation = state.range(0) != 0;
+    size_t findings = 0;
+    for (auto _ : state) findings = RunChecks(project, options).Findings().size();
+    state.counters["findings"] = static_cast<double>(findings);
+}
 
 void Runs(benchmark::internal::Benchmark* benchmark) {
     benchmark->Iterations(1)->Repetitions(kRuns)->ReportAggregatesOnly(true);
@@ -107,8 +136,10 @@ void Runs(benchmark::internal::Benchmark* benchmark) {
 }
 BENCHMARK(BM_CheckText)->Apply(Runs);
 BENCHMARK(BM_CheckJUnit)->Apply(Runs);
+BENCHMARK(BM_CheckNoTruncation)->Apply(Runs);
 BENCHMARK(BM_PeerCliGenerate)->Apply(Runs);
 BENCHMARK(BM_CliOpenAndLoad)->Apply(Runs);
+BENCHMARK(BM_RunChecksInProcess)->Arg(0)->Arg(1)->Iterations(3)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace localizer

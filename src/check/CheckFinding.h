@@ -18,6 +18,7 @@ inline constexpr const char* kStaleLibraryCheck = "stale-library";
 inline constexpr const char* kIdentifierCheck = "identifier";
 inline constexpr const char* kNumericCheck = "numeric";
 inline constexpr const char* kEmptyTranslationCheck = "empty-translation";
+inline constexpr const char* kTruncationCheck = "truncation";
 
 struct TCheckFinding {
     std::string Module;    // the file the finding belongs to: form, .drc, project source or library

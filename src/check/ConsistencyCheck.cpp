@@ -11,9 +11,6 @@
 namespace localizer {
 namespace {
 
-constexpr size_t kShortOriginal = 5;
-constexpr size_t kLengthFactor = 3;
-
 bool IsBlank(char16_t c) { return c == u' ' || c == u'\t'; }
 
 std::u16string_view WithoutTrailingBlanks(std::u16string_view text) {
@@ -53,11 +50,6 @@ void CheckItem(const std::string& file, const TTextItem& item, const TTextCodePa
                                                                  feature.Description,
                                                                  inOriginal ? "translation" : "original"}));
     }
-    if (original.size() > kShortOriginal && translation.size() > kLengthFactor * original.size())
-        report.AddWarning(file, item.Path, kConsistencyCheck,
-                          Format("The translation is more than %d times as long as the original (%d characters "
-                                 "against %d): it may be clipped",
-                                 {kLengthFactor, translation.size(), original.size()}));
 }
 
 }  // namespace

@@ -11,9 +11,11 @@
 #include "check/PlaceholderCheck.h"
 #include "check/StaleLibraryCheck.h"
 #include "check/TextItems.h"
+#include "check/TruncationCheck.h"
 #include "env/SystemCodePages.h"
 #include "env/WindowsPath.h"
 #include "model/forms/TModuleHelper.h"
+#include "model/layout/FreeTypeTextMeasurer.h"
 #include "model/project/TProjectData.h"
 #include "uilang/LanguageCodePage.h"
 
@@ -36,6 +38,11 @@ TCheckReport RunChecks(TProjectData& project, const TCheckOptions& options) {
         if (!entry.Module || !entry.Module->Root) continue;
         CheckAccelerators(*entry.Module, texts[form].DisplayName, codePages, report);
         CheckNumericValues(*entry.Module, texts[form++].DisplayName, codePages, report);
+    }
+    if (options.Truncation) {
+        std::unique_ptr<FreeTypeTextMeasurer> fonts;
+        if (!options.Measurer) fonts = std::make_unique<FreeTypeTextMeasurer>();
+        CheckTruncation(project, codePages, options.Measurer ? *options.Measurer : *fonts, report);
     }
     for (const TTextModule& module : texts) {
         CheckPlaceholders(module, report);

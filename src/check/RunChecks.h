@@ -10,6 +10,7 @@
 
 namespace localizer {
 
+class ITextMeasurer;
 class TProjectData;
 
 struct TCheckOptions {
@@ -20,6 +21,9 @@ struct TCheckOptions {
     std::optional<size_t> MaxUntranslated;
     // The properties the user hides from the grids; none hides nothing.
     TPropertyFilter IsHidden;
+    // Measure whether translations fit their controls; with this measurer, else with FreeType.
+    bool Truncation = true;
+    ITextMeasurer* Measurer = nullptr;
 };
 
 // The library the stale-library check compares: the one given (whether it exists or not), else

@@ -60,6 +60,8 @@ private:
         if (equals != std::string::npos) value = argument.substr(equals + 1);
         if (name == "--warnings-as-errors" && !value) {
             result_.WarningsAsErrors = true;
+        } else if (name == "--no-truncation" && !value) {
+            result_.Truncation = false;
         } else if (name == "--library") {
             result_.LibraryFileName = ExpandFileName(Value(name, value));
         } else if (name == "--format") {

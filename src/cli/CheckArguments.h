@@ -1,7 +1,7 @@
 #pragma once
 // The arguments of the check program:
 // "<filename> -L<language> [--library <file>] [--format text|json|junit] [--max-untranslated <n>]
-//  [--warnings-as-errors]"; an option's value may also follow a "=".
+//  [--warnings-as-errors] [--no-truncation]"; an option's value may also follow a "=".
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -21,6 +21,7 @@ struct TCheckArguments {
     TReportFormat Format = TReportFormat::rfText;
     std::optional<size_t> MaxUntranslated;
     bool WarningsAsErrors = false;
+    bool Truncation = true;  // measure whether translations fit their controls
 };
 
 // Raises EUsageError with the message for the user.

@@ -32,6 +32,7 @@ void TCheckApplication::Run(const std::vector<std::string>& arguments) {
     options.LibraryFileName = arguments_.LibraryFileName;
     options.MaxUntranslated = arguments_.MaxUntranslated;
     options.IsHidden = HiddenPropertyFilter(highlighting);
+    options.Truncation = arguments_.Truncation;
     const std::string library = LibraryToCheck(*project_, options);
     if (!library.empty()) out_.Line(Format(SCheckedLibrary, {library}));
     result_ = RunChecks(*project_, options);
@@ -62,7 +63,7 @@ void TCheckApplication::ShowUsage() {
     const std::initializer_list<std::string> lines = {
         "",
         program + " <filename> -L<language> [--library <file>] [--format text|json|junit]",
-        indent + " [--max-untranslated <n>] [--warnings-as-errors]",
+        indent + " [--max-untranslated <n>] [--warnings-as-errors] [--no-truncation]",
         "",
         "filename: file name of the project or compiled module to check",
         "",
@@ -74,6 +75,7 @@ void TCheckApplication::ShowUsage() {
         "                          to standard output, all other lines to standard error",
         "  --max-untranslated <n>: more untranslated items in all are an error",
         "  --warnings-as-errors:   warnings fail the check too",
+        "  --no-truncation:        do not measure whether translations fit their controls",
         "",
         "Exit status: 0 no errors, 1 errors found, 2 argument error",
         "",

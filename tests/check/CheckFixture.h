@@ -67,11 +67,12 @@ inline std::vector<TranslationRow> FaultyTranslations() {
 }
 
 // Sets the rows and saves the language's translation files.
-inline void WriteTranslations(const std::string& projectFile, const std::vector<TranslationRow>& rows) {
+inline void WriteTranslations(const std::string& projectFile, const std::vector<TranslationRow>& rows,
+                              LangID language = kGerman) {
     TProjectData project;
     project.Open(projectFile, true);
     TLanguageSession session(project);
-    session.Open(kGerman, TLanguageAccess::laEdit, TModuleLoading::mlAll);
+    session.Open(language, TLanguageAccess::laEdit, TModuleLoading::mlAll);
     for (const TranslationRow& row : rows) {
         if (*row.Module) {
             TCHValue* value = project.FindModule(row.Module)->Root->FindValue(row.Path);

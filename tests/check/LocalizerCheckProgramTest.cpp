@@ -267,3 +267,121 @@ TEST_F(LocalizerCheckProgram, LibraryLinkedByBinutilsIsReadForItsFormsOnly) {
 
 }  // namespace
 }  // namespace localizer
+
+namespace localizer {
+namespace {
+
+// One control of each class whose translation fits and one whose translation does not.
+class TruncationReport : public LocalizerCheckProgram {
+protected:
+    std::string FitProject() {
+        fs::copy(LOCALIZER_SOURCE_DIR "/tests/check/data/Truncation", dir_.Path(), fs::copy_options::recursive);
+        const std::string project = dir_.File("Fit.dpr");
+        testing::WriteTranslations(project, {
+            {"Controls.dfm", "LabelFits.Caption", "Name:", 1},
+            {"Controls.dfm", "LabelCut.Caption", "Bezeichnung des Kunden", 1},
+            {"Controls.dfm", "WrapLabelFits.Caption", "Zwei Zeilen Text", 1},
+            {"Controls.dfm", "WrapLabelCut.Caption", "Dieser Text braucht mehr als zwei Zeilen", 1},
+            {"Controls.dfm", "ButtonFits.Caption", "&\xDC" "bernehmen", 1},
+            {"Controls.dfm", "ButtonCut.Caption", "\xDC" "bernehmen und &schlie\xDF" "en", 1},
+            {"Controls.dfm", "BitButtonFits.Caption", "OK", 1},
+            {"Controls.dfm", "BitButtonCut.Caption", "\xDC" "be&rnehmen", 1},
+            {"Controls.dfm", "SpeedButtonFits.Caption", "Suchen", 1},
+            {"Controls.dfm", "SpeedButtonCut.Caption", "Weitersuchen im Dokument", 1},
+            {"Controls.dfm", "CheckBoxFits.Caption", "&Best\xE4tigen", 1},
+            {"Controls.dfm", "CheckBoxCut.Caption", "&L\xF6schen immer best\xE4tigen lassen", 1},
+            {"Controls.dfm", "RadioButtonFits.Caption", "&Aufw\xE4rts", 1},
+            {"Controls.dfm", "RadioButtonCut.Caption", "Nur in der Auswahl suchen", 1},
+            {"Controls.dfm", "GroupBoxFits.Caption", "Optionen", 1},
+            {"Controls.dfm", "GroupBoxCut.Caption", "Erweiterte Einstellungen", 1},
+            {"Controls.dfm", "PanelFits.Caption", "Bereit", 1},
+            {"Controls.dfm", "PanelCut.Caption", "Verbindung wird hergestellt", 1},
+            {"Controls.dfm", "RadioGroupFits.Items.Strings[0]", "Ja", 1},
+            {"Controls.dfm", "RadioGroupCut.Items.Strings[0]", "Immer ohne Nachfrage speichern", 1},
+            {"Controls.dfm", "ListBoxFits.Items.Strings[0]", "Deutsch", 1},
+            {"Controls.dfm", "ListBoxCut.Items.Strings[0]", "Deutsch (Deutschland, Standard)", 1},
+            {"Controls.dfm", "ComboBoxFits.Items.Strings[0]", "Klein", 1},
+            {"Controls.dfm", "ComboBoxCut.Items.Strings[0]", "Sehr gro\xDF" "e Schrift mit Serifen", 1},
+            {"Controls.dfm", "ListViewFits.Columns[0].Caption", "Name", 1},
+            {"Controls.dfm", "ListViewCut.Columns[0].Caption", "Bestellnummer", 1},
+            {"Controls.dfm", "Status.Panels[0].Text", "Bereit", 1},
+            {"Controls.dfm", "Status.Panels[1].Text", "Verbindung wird hergestellt...", 1},
+            {"Controls.dfm", "AutoLabel.Caption", "Ein sehr langer Text, der mit dem Label w\xE4" "chst", 1},
+            {"Controls.dfm", "NameEdit.Text", "Ein Text, den man im Feld verschiebt", 1},
+        });
+        return project;
+    }
+
+    static std::string Lines(const std::vector<std::string>& lines) {
+        std::string text;
+        for (const std::string& line : lines) text += line + "\n";
+        return text;
+    }
+
+    // The truncation findings of the JSON report: item, severity and message.
+    std::vector<std::string> Findings(const ProgramRun& run) {
+        std::vector<std::string> findings;
+        const nlohmann::json document = nlohmann::json::parse(run.out);
+        for (const auto& finding : document["findings"])
+            if (finding["check"] == "truncation")
+                findings.push_back(finding["item"].get<std::string>() + ": " + finding["severity"].get<std::string>() +
+                                   ": " + finding["message"].get<std::string>());
+        return findings;
+    }
+};
+
+TEST_F(TruncationReport, ReportsEachTextThatDoesNotFitItsControl) {
+    const std::string project = FitProject();
+    const ProgramRun run = Check(project + " -LDEU --format json");
+    EXPECT_EQ(run.status, 1) << run.err;
+    // Widths of MS Sans Serif 8 pt as DrawTextW of Wine gives them (tools/textextent); spaces are
+    // the controls' widths less their parts.
+    const std::vector<std::string> expected = {
+        "LabelCut.Caption: error: \"Bezeichnung des Kunden\" needs 122 px, the label has 60",
+        "WrapLabelCut.Caption: error: \"Dieser Text braucht mehr als zwei Zeilen\" needs 4 lines (52 px high), the "
+        "label has 26",
+        "ButtonCut.Caption: error: \"\u00DCbernehmen und &schlie\u00DFen\" needs 130 px, the button has 69",
+        "BitButtonCut.Caption: error: \"\u00DCbe&rnehmen\" needs 61 px, the button has 45",
+        "SpeedButtonCut.Caption: error: \"Weitersuchen im Dokument\" needs 131 px, the button has 67",
+        "CheckBoxCut.Caption: warning: \"&L\u00F6schen immer best\u00E4tigen lassen\" needs 156 px, the check box "
+        "has 79",
+        "RadioButtonCut.Caption: warning: \"Nur in der Auswahl suchen\" needs 127 px, the radio button has 79",
+        "GroupBoxCut.Caption: warning: \"Erweiterte Einstellungen\" needs 113 px, the group box has 84",
+        "PanelCut.Caption: warning: \"Verbindung wird hergestellt\" needs 127 px, the panel has 98",
+        "RadioGroupCut.Items.Strings[0]: warning: \"Immer ohne Nachfrage speichern\" needs 157 px, the radio "
+        "button has 92",
+        "ListBoxCut.Items.Strings[0]: warning: \"Deutsch (Deutschland, Standard)\" needs 158 px, the list box has 94",
+        "ComboBoxCut.Items.Strings[0]: warning: \"Sehr gro\u00DFe Schrift mit Serifen\" needs 137 px, the combo box "
+        "has 94",
+        "ListViewCut.Columns[0].Caption: warning: \"Bestellnummer\" needs 68 px, the column has 48",
+        "Status.Panels[1].Text: warning: \"Verbindung wird hergestellt...\" needs 136 px, the status panel has 94",
+    };
+    const std::vector<std::string> found = Findings(run);
+    EXPECT_EQ(found, expected) << Lines(found);
+
+    const ProgramRun off = Check(project + " -LDEU --format json --no-truncation");
+    EXPECT_EQ(off.status, 0) << off.out << off.err;
+    EXPECT_TRUE(Findings(off).empty());
+}
+
+TEST_F(TruncationReport, MeasuresInTheCharacterSetOfTheLanguage) {
+    const std::string project = FitProject();
+    // Russian in code page 1251, drawn with the Cyrillic MS Sans Serif.
+    testing::WriteTranslations(project,
+                               {
+                                   {"Controls.dfm", "ButtonFits.Caption", "&\xCF\xF0\xE8\xEC\xE5\xED\xE8\xF2\xFC", 1},
+                                   {"Controls.dfm", "ButtonCut.Caption",
+                                    "&\xCF\xF0\xE8\xEC\xE5\xED\xE8\xF2\xFC \xE8\xE7\xEC\xE5\xED\xE5\xED\xE8\xFF", 1},
+                               },
+                               0x0419);
+    const ProgramRun run = Check(project + " -LRUS --format json");
+    const std::vector<std::string> expected = {
+        "ButtonCut.Caption: error: \"&\u041F\u0440\u0438\u043C\u0435\u043D\u0438\u0442\u044C "
+        "\u0438\u0437\u043C\u0435\u043D\u0435\u043D\u0438\u044F\" needs 116 px, the button has 69",
+    };
+    const std::vector<std::string> found = Findings(run);
+    EXPECT_EQ(found, expected) << Lines(found);
+}
+
+}  // namespace
+}  // namespace localizer

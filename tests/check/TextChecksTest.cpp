@@ -130,7 +130,7 @@ TEST(ConsistencyCheck, TranslationKeepsTheFormOfItsOriginal) {
         {"Open...", "\xD6" "ffnen\x85", false, ""},  // "..." and the ellipsis character of 1252
         {"Open...", "\xD6" "ffnen", false, "wconsistency"},
         {"Line 1\r\nLine 2", "Zeile 1 Zeile 2", false, "wconsistency"},
-        {"Cancel", "Abbrechen der ganzen Bestellung", false, "wconsistency"},
+        {"Cancel", "Abbrechen der ganzen Bestellung", false, ""},  // measured by the truncation check
         {"OK", "Einverstanden", false, ""},
         {"Open...", "Datei ausw\xE4hlen", false, "wconsistency"},
     };

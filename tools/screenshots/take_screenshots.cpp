@@ -1,7 +1,9 @@
 // Usage: take_screenshots PROJECT OUTPUT-DIRECTORY
 // Starts the program as a user would, opens the project, and saves a PNG of the screen for each
 // page of the main window (German translation, form Main) and for the standard dialogs.
+#include <QAction>
 #include <QApplication>
+#include <QDockWidget>
 #include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
@@ -148,6 +150,23 @@ int main(int argc, char** argv) {
         window.ShowPage(TMainPage::Forms);
         saved = Save(window, output.filePath(file)) && saved;
     }
+    // The form preview of the order dialog translated to German and to French, in that language.
+    window.Action("PreviewAction")->trigger();
+    if (auto* dock = window.findChild<QDockWidget*>("ctlPreviewDock")) window.resizeDocks({dock}, {480}, Qt::Horizontal);
+    for (const auto& [language, file] : {std::pair{0x0407u, "preview-german.png"}, std::pair{0x040Cu, "preview-french.png"}}) {
+        localizer::TZRLCLanguageSwitcher switcher(localizer::ProgramFileName());
+        switcher.AutoSaveDefaultLanguage = false;
+        switcher.SetLanguage(language);
+        window.SwitchLanguage(static_cast<int>(language));
+        for (const auto& entry : window.Project().Modules())
+            if (entry.Path.ends_with("OrderDlg.DFM")) window.SelectModule(entry.Path);
+        window.ShowPage(TMainPage::Forms);
+        localizer::TZRStringGrid& grid = window.FormsGrid();
+        for (size_t row = 0; row < grid.RowCount(); ++row)
+            if (grid.Cell(row, 0).ends_with("ExpressCheck.Caption")) grid.SetCurrentRow(static_cast<int>(row));
+        saved = Save(window, output.filePath(file)) && saved;
+    }
+    window.Action("PreviewAction")->trigger();
     localizer::TZRLCLanguageSwitcher(localizer::ProgramFileName()).SetLanguage(0x0409);
 
     localizer::TfrmNewLanguage language(&window);

@@ -398,6 +398,12 @@ object frmTranslationPack: TfrmTranslationPack
         Action = ChangeEnvLanguageAction
       end
     end
+    object mnuView: TMenuItem
+      Caption = '&View'
+      object miPreview: TMenuItem
+        Action = PreviewAction
+      end
+    end
     object mnuHelp: TMenuItem
       Caption = '&?'
       object miHelp: TMenuItem
@@ -443,6 +449,11 @@ object frmTranslationPack: TfrmTranslationPack
     end
   end
   object ActionList: TActionList
+    object PreviewAction: TAction
+      Caption = 'Form &Preview'
+      Hint = 'Show or hide the preview of the form with its translations'
+      ShortCut = 24656
+    end
     object OpenProjectAction: TAction
       Caption = 'Open Project'
       Hint = 'Open Project'
@@ -682,6 +693,12 @@ object frmTranslationPack: TfrmTranslationPack
     DefaultExt = 'TRX'
     Filter = 'Translator Exchange File (*_trx.txt)|*_trx.txt|Old Translator Exchange Files (*.trx)|*.trx|All Text Files (*.txt)|*.txt|All Files (*.*)|*.*'
     Title = 'Read Exchange File'
+  end
+  object lblPreviewZoom: TLabel
+    Caption = '&Zoom:'
+  end
+  object ctlPreviewZoom: TComboBox
+    Hint = 'Size of the preview (Ctrl+mouse wheel)'
   end
   object ctlCheckTimer: TTimer
     Interval = 10000

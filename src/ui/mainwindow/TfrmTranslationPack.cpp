@@ -77,6 +77,7 @@ TfrmTranslationPack::TfrmTranslationPack(TDataModules& data, QWidget* parent)
     CreateMenus();
     CreateToolbar();
     CreatePages();
+    CreatePreview();
     for (const char* name : kFileDialogs) fileDialogs_[name] = new TFileDialogDefinition(name, this);
     ctlCheckTimer_ = new QTimer(this);
     ctlCheckTimer_->setObjectName("ctlCheckTimer");

@@ -39,6 +39,7 @@ class TFileDialogDefinition;
 class TComponentHelper;
 class TCHValue;
 class TCustomResourcesPage;
+class TFormPreview;
 class TFormsPage;
 class TResourceStringsPage;
 class TVersionPage;
@@ -113,6 +114,7 @@ public:
     TZRStringGrid& VersionGrid() const { return *ctlVerInfGrid_; }
     // The grid of the shown item page; null on the overview.
     TZRStringGrid* VisibleGrid() const;
+    TFormPreview& Preview() const { return *preview_; }
     const TDisplayStyles& DisplayStyles() const { return styles_; }
 
     // The workbench: the items of the language, undo, recovery, progress and the editor pane.
@@ -149,6 +151,8 @@ private:
     void CreateMenus();
     void CreateToolbar();
     void CreatePages();
+    // The form preview in its dock and the View menu item showing it.
+    void CreatePreview();
     QWidget* CreateOverviewPage();
     QWidget* CreateFormsPage();
     QWidget* CreateVersionPage();
@@ -252,6 +256,7 @@ private:
     TResourceStringsPage* stringsPage_ = nullptr;
     TCustomResourcesPage* customPage_ = nullptr;
     TVersionPage* versionPage_ = nullptr;
+    TFormPreview* preview_ = nullptr;
     std::map<TMainPage, TItemPage*> itemPages_;
     TZRStringGrid* ctlTranslatedProperties_ = nullptr;
     TZRStringGrid* ctlDRC_ = nullptr;

@@ -18,6 +18,7 @@
 #include "memory/DisplaySettings.h"
 #include "model/forms/FormModelTypes.h"
 #include "model/forms/TModuleHelper.h"
+#include "model/layout/FontCharset.h"
 #include "model/project/OutsideProject.h"
 #include "ui/UiStrings.h"
 #include "ui/shared/TDataModules.h"
@@ -224,8 +225,8 @@ void TfrmTranslationPack::SetDisplayCharSet(int index) {
 }
 
 unsigned TfrmTranslationPack::TranslationCodePage() const {
-    if (const unsigned codePage = CharSetCodePage(charSet_)) return codePage;
-    return CurrentLanguage() > 0 ? LanguageAnsiCodePage(CurrentLanguage()) : SystemAnsiCodePage();
+    return FontCharsetCodePage(charSet_, CurrentLanguage() > 0 ? LanguageAnsiCodePage(CurrentLanguage())
+                                                               : SystemAnsiCodePage());
 }
 
 void TfrmTranslationPack::UpdateGridCodePages() {

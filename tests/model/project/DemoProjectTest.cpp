@@ -110,7 +110,7 @@ TEST_F(DemoProjectTest, FormsHoldStringNumericAndSymbolItems) {
         {"Main.DFM", "StatusBar.Panels[1].Text", ptString, "Ready"},
         {"Main.DFM", "NewButton.Hint", ptString, "Enter a new order"},
         {"Main.DFM", "NewButton.Anchors", ptSet, "[akTop,akRight]"},
-        {"Main.DFM", "NewButton.Left", ptInteger, "536"},
+        {"Main.DFM", "NewButton.Left", ptInteger, "512"},
         {"Main.DFM", "OrderList.Align", ptSymbol, "alClient"},
         {"Main.DFM", "OpenDialog.Filter", ptString, "Order files (*.ord)|*.ord|All files (*.*)|*.*"},
         {"BaseDlg.DFM", "HelpButton.Caption", ptString, "&Help"},

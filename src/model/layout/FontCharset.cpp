@@ -1,11 +1,11 @@
-#include "ui/mainwindow/DisplayCharSets.h"
+#include "model/layout/FontCharset.h"
 
 #include "env/SystemCodePages.h"
 
 namespace localizer {
 
-unsigned CharSetCodePage(int charSet) {
-    switch (charSet) {
+unsigned FontCharsetCodePage(int charset, unsigned languageCodePage) {
+    switch (charset) {
         case 0: return SystemAnsiCodePage();
         case 77: return 10000;
         case 128: return 932;
@@ -22,7 +22,7 @@ unsigned CharSetCodePage(int charSet) {
         case 222: return 874;
         case 238: return 1250;
         case 255: return SystemOemCodePage();
-        default: return 0;
+        default: return languageCodePage;
     }
 }
 
