@@ -69,8 +69,10 @@ void BM_CompileLibrary(benchmark::State& state) {
     const std::string out = set.dir.File("internal");
     std::filesystem::create_directories(out);
     for (auto _ : state) {
-        if (!CompileLibrary(set.source, out, nullptr, nullptr)) {
-            state.SkipWithError("CompileLibrary failed (is QX00LTPL.DLL beside the program?)");
+        try {
+            CompileLibrary(set.source, out, nullptr);
+        } catch (const ECompilerError& error) {
+            state.SkipWithError(("CompileLibrary failed (is QX00LTPL.DLL beside the program?): " + error.Message()).c_str());
             return;
         }
     }

@@ -105,8 +105,10 @@ void BM_InternalCompiler(benchmark::State& state) {
     std::filesystem::create_directories(out);
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        if (!CompileLibrary(project.LibrarySource(), out, nullptr, nullptr)) {
-            state.SkipWithError("CompileLibrary failed (is QX00LTPL.DLL beside the program?)");
+        try {
+            CompileLibrary(project.LibrarySource(), out, nullptr);
+        } catch (const ECompilerError& error) {
+            state.SkipWithError(("CompileLibrary failed (is QX00LTPL.DLL beside the program?): " + error.Message()).c_str());
             return;
         }
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());

@@ -9,7 +9,7 @@ namespace localizer {
 namespace {
 
 // Every character 6 pixels wide.
-class FixedMeasurer : public ITextMeasurer {
+class SixPixelMeasurer : public ITextMeasurer {
 public:
     int TextWidth(const TLayoutFont&, std::u16string_view text) override { return static_cast<int>(text.size()) * 6; }
     int LineHeight(const TLayoutFont&) override { return 13; }
@@ -25,7 +25,7 @@ TEST(DrawnText, TakesOutAcceleratorMarks) {
 }
 
 TEST(DrawnText, BreaksLinesAtLineEndsAndBetweenWords) {
-    FixedMeasurer measurer;
+    SixPixelMeasurer measurer;
     const TLayoutFont font;
     struct Case {
         std::u16string Text;

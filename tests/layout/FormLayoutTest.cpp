@@ -19,7 +19,7 @@ namespace localizer {
 namespace {
 
 // Every character 6 pixels wide, lines 13 high: sizes in the expectations are easy to follow.
-class FixedMeasurer : public ITextMeasurer {
+class FontScaledMeasurer : public ITextMeasurer {
 public:
     int TextWidth(const TLayoutFont& font, std::u16string_view text) override {
         return static_cast<int>(text.size()) * (font.Bold ? 7 : 6) * -font.Height / 11;
@@ -128,7 +128,7 @@ TEST(FormLayout, KnowsTheClassesAndTheSpaceOfTheirTexts) {
         {"object C: TThirdPartyGauge\n Left = 5\n Top = 6\n Width = 70\n Height = 20\n Caption = 'G'\n end\n",
          TControlKind::lkOther, {5, 6, 70, 20}, "C.Caption", TTextFit::tfGrows, 0, 70},
     };
-    FixedMeasurer measurer;
+    FontScaledMeasurer measurer;
     for (const ClassCase& c : cases) {
         SCOPED_TRACE(c.Object);
         Forms forms;
@@ -162,7 +162,7 @@ TEST(FormLayout, ListsTheNonVisualAndMenusApart) {
                           " object EditItem: TMenuItem\n Caption = '&Edit'\n end\n end\n"
                           "object Timer1: TTimer\n Left = 40\n Top = 8\n end\n",
                           "  Caption = 'Main'\n  Menu = Menu\n"));
-    FixedMeasurer measurer;
+    FontScaledMeasurer measurer;
     const TFormLayout layout = BuildFormLayout(module, forms, measurer, {});
     ASSERT_EQ(layout.Controls.size(), 2u);  // the form and its menu bar; no timer
     const TLayoutControl& menu = Control(layout, "Menu");
@@ -185,7 +185,7 @@ TEST(FormLayout, ScalesFormsOfOtherPixelsPerInch) {
         "  object B: TButton\n Left = 11\n Top = 11\n Width = 94\n Height = 31\n Caption = 'x'\n end\n"
         "  object L: TLabel\n Left = 10\n Top = 50\n Width = 30\n Height = 16\n Font.Height = -16\n"
         " Font.Name = 'Arial'\n ParentFont = False\n Caption = 'ab'\n end\nend\n");
-    FixedMeasurer measurer;
+    FontScaledMeasurer measurer;
     const TFormLayout layout = BuildFormLayout(module, forms, measurer, {});
     EXPECT_EQ(layout.PixelsPerInch, 120);
     EXPECT_EQ(layout.Controls[0].Bounds, (TLayoutRect{0, 0, 400, 300}));
@@ -220,7 +220,7 @@ TEST(FormLayout, AlignsControlsAndPlacesTabSheets) {
              "object Pages: TPageControl\n Left = 0\n Top = 0\n Width = 10\n Height = 10\n Align = alClient\n"
              " TabWidth = 60\n object Sheet: TTabSheet\n Caption = 'General'\n"
              "  object Inner: TButton\n Left = 4\n Top = 4\n Width = 75\n Height = 25\n end\n end\n end\n"));
-    FixedMeasurer measurer;
+    FontScaledMeasurer measurer;
     const TFormLayout layout = BuildFormLayout(module, forms, measurer, {});
     EXPECT_EQ(Control(layout, "Top").Bounds, (TLayoutRect{0, 0, 400, 41}));
     EXPECT_EQ(Control(layout, "Status").Bounds, (TLayoutRect{0, 281, 400, 19}));  // aligned to the bottom
@@ -253,7 +253,7 @@ TEST(FormLayout, MergesAncestorsAndFrames) {
         " inline FrameA: TFrame1\n Left = 10\n Top = 100\n inherited Go: TButton\n Caption = 'Go A'\n end\n end\n"
         " inline FrameB: TFrame1\n Left = 10\n Top = 170\n end\nend\n");
     derived.AncestorFileName = "Base.dfm";
-    FixedMeasurer measurer;
+    FontScaledMeasurer measurer;
     const TFormLayout layout = BuildFormLayout(derived, forms, measurer, {});
 
     EXPECT_EQ(layout.Controls[0].Bounds.Width, 400);  // the ancestor's client size
@@ -291,7 +291,7 @@ TEST(FormLayout, UsesTranslationsAndTheLanguagesCodePage) {
     caption->SetState(1);
     module.Root->FindValue("L.Width")->SetTranslation("70");
     module.Root->FindValue("L.Width")->SetState(1);
-    FixedMeasurer measurer;
+    FontScaledMeasurer measurer;
     TLayoutOptions options;
     options.CodePage = 1250;
     const TFormLayout translated = BuildFormLayout(module, forms, measurer, options);
@@ -348,7 +348,7 @@ TEST(ProjectLayoutSources, LaysOutTheDemosInheritedDialogWithItsAncestor) {
     EXPECT_EQ(sources.Ancestor(*base), nullptr);
     EXPECT_EQ(sources.FormOfClass("tbasedialog"), base);
 
-    FixedMeasurer measurer;
+    FontScaledMeasurer measurer;
     const TFormLayout layout = BuildFormLayout(*order, sources, measurer, {});
     EXPECT_EQ(layout.Controls[0].Bounds.Width, 416);
     const TLayoutControl& ok = Control(layout, "OkButton");
