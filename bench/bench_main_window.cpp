@@ -200,6 +200,7 @@ struct SessionMemory {
 };
 // By size; 0 is the window with no project.
 std::map<int, SessionMemory> sessionMemory;
+bool memoryMeasured = false;
 
 // Generates the projects and measures their memory in forked children before the benchmark's own
 // application object exists: the threads Qt paints with do not survive a fork.
@@ -209,9 +210,11 @@ void MeasureMemory() {
         Project(forms);
         sessionMemory[forms] = {MeasureEngineMemory(forms), MeasureWindowMemory(forms)};
     }
+    memoryMeasured = true;
 }
 
 void ReportMemory(benchmark::State& state, const bench::MemoryUse& use) {
+    if (!memoryMeasured) return;
     if (use.peakMB < 0) return state.SkipWithError("the memory measurement failed");
     state.counters["peak_MB"] = use.peakMB;
     state.counters["retained_MB"] = use.retainedMB;
@@ -261,7 +264,7 @@ void BM_OpenProject(benchmark::State& state) {
         if (!complete) return state.SkipWithError("the project did not open completely");
     }
     ReportMemory(state, sessionMemory[static_cast<int>(state.range(0))].window);
-    state.counters["no_project_peak_MB"] = sessionMemory[0].window.peakMB;
+    if (memoryMeasured) state.counters["no_project_peak_MB"] = sessionMemory[0].window.peakMB;
 }
 
 void BM_SwitchLanguage(benchmark::State& state) {
@@ -326,7 +329,8 @@ BENCHMARK(BM_SortResourceStrings)
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    localizer::MeasureMemory();
+    // BENCH_NO_MEMORY=1 leaves out the memory children, which generate every size up front.
+    if (!qEnvironmentVariableIsSet("BENCH_NO_MEMORY")) localizer::MeasureMemory();
     QApplication application(argc, argv);
     const int result = localizer::bench::RunQuietBenchmarks(argc, argv);
     localizer::sessions.clear();

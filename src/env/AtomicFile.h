@@ -44,5 +44,9 @@ private:
 // The same for bytes at hand.
 void WriteFileAtomically(const std::string& fileName, std::string_view bytes,
                          WriteDurability durability = WriteDurability::Synced);
+// WriteFileAtomically unless the file already holds exactly these bytes, which leaves it (and its
+// time) untouched; returns whether it wrote.
+bool WriteFileAtomicallyIfChanged(const std::string& fileName, std::string_view bytes,
+                                  WriteDurability durability = WriteDurability::Synced);
 
 }  // namespace localizer

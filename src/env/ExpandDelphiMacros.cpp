@@ -3,7 +3,19 @@
 
 namespace localizer {
 
+namespace {
+
+std::string WithoutDoubledSeparators(std::string path) {
+    for (size_t pos = path.find("\\\\"); pos != std::string::npos && pos > 0; pos = path.find("\\\\"))
+        path.erase(pos, 1);
+    return path;
+}
+
+}  // namespace
+
 std::string ExpandDelphiMacros(const std::string& path) {
+    // Every macro is written between percent signs; a path without one needs no directory read.
+    if (path.find('%') == std::string::npos) return WithoutDoubledSeparators(path);
     TTranslatorDirectoriesRegistry& directories = *TranslatorRegistry().DirectoriesKey;
     // Read once for all passes; each read also writes a missing default.
     const std::string binDir = directories.DelphiBinDir();
@@ -15,9 +27,7 @@ std::string ExpandDelphiMacros(const std::string& path) {
         result = ReplaceFirstNoCase(result, "%CommonDelphiLibDir%", libDir);
         result = ReplaceFirstNoCase(result, "%DelphiRootDir%", rootDir);
     }
-    for (size_t pos = result.find("\\\\"); pos != std::string::npos && pos > 0; pos = result.find("\\\\"))
-        result.erase(pos, 1);
-    return result;
+    return WithoutDoubledSeparators(std::move(result));
 }
 
 }  // namespace localizer

@@ -226,7 +226,7 @@ void TIniFile::UpdateFile() {
         if (i > 0) text += sections_[i].header + "\r\n";
         for (const Line& line : sections_[i].lines) text += line.text + "\r\n";
     }
-    WriteFileAtomically(fileName_, text);
+    WriteFileAtomicallyIfChanged(fileName_, text);
     dirty_ = false;
 }
 

@@ -13,13 +13,7 @@
 
 namespace localizer {
 
-std::string ExpandModelMacros(const std::string& fileName) {
-    // Without a macro or a doubled backslash the expansion changes nothing: spare the settings reads.
-    if (fileName.find('%') == std::string::npos && fileName.find("\\\\") == std::string::npos) return fileName;
-    return ExpandDelphiMacros(fileName);
-}
-
-std::string ModelFilePath(const std::string& fileName) { return ResolvePath(ExpandModelMacros(fileName)); }
+std::string ModelFilePath(const std::string& fileName) { return ResolvePath(ExpandDelphiMacros(fileName)); }
 
 TSymbolFileStream::TSymbolFileStream(const std::string& fileName, unsigned mode)
     : fileName_(ModelFilePath(fileName)) {

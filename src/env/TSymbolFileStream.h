@@ -39,9 +39,7 @@ private:
     int handle_ = -1;
 };
 
-// ExpandDelphiMacros, skipped (it changes nothing then) for a name without '%' and doubled '\'.
-std::string ExpandModelMacros(const std::string& fileName);
-// The expanded (ExpandModelMacros) and resolved (ResolvePath) form of a model file name.
+// The expanded (ExpandDelphiMacros) and resolved (ResolvePath) form of a model file name.
 std::string ModelFilePath(const std::string& fileName);
 
 }  // namespace localizer

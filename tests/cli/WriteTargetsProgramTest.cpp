@@ -148,6 +148,13 @@ TEST_F(WriteTargetsProgram, TheExchangeToolNeverWritesThroughALink) {
 
 TEST_F(WriteTargetsProgram, AReadOnlyTranslationFileIsKept) {
     ASSERT_EQ(Run("localizer-xchg", Project() + " -LDEU -W").status, 0);
+    // A translation the import changes: a file that would stay the same is not written at all.
+    const std::string exchangeFile = File("DEU/DemoApp_DEU_trx.txt");
+    std::string exchange = ReadFile(exchangeFile);
+    const std::string caption = "\"Demo-Bestellungen\"";
+    ASSERT_NE(exchange.find(caption), std::string::npos);
+    exchange.replace(exchange.find(caption), caption.size(), "\"Demo-Auftr\xE4ge\"");
+    WriteFile(exchangeFile, exchange);
     const std::string translation = File("DEU/Main.t5f");
     const std::string before = ReadFile(translation);
     fs::permissions(translation, fs::perms(0444));

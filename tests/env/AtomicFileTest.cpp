@@ -104,5 +104,38 @@ TEST_F(AtomicFileTargets, AReplacedFileKeepsItsPermissions) {
     EXPECT_EQ(fs::status(Target()).permissions(), fs::perms(0640));
 }
 
+TEST_F(AtomicFileTargets, AnUnchangedFileIsLeftUntouched) {
+    const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    struct Case {
+        const char* what;
+        std::string held, written;
+        bool writes;
+    };
+    const Case cases[] = {
+        {"the same bytes", "translations\r\n", "translations\r\n", false},
+        {"other bytes of the same length", "translations\r\n", "Translations\r\n", true},
+        {"a prefix of them", "translations", "translations\r\n", true},
+        {"more bytes", "translations\r\n", "translations", true},
+        {"an empty file", "", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile(Target(), c.held);
+        fs::last_write_time(Target(), longAgo);
+        EXPECT_EQ(WriteFileAtomicallyIfChanged(Target(), c.written), c.writes);
+        EXPECT_EQ(ReadFile(Target()), c.written);
+        EXPECT_EQ(fs::last_write_time(Target()) == longAgo, !c.writes);
+    }
+    fs::remove(Target());
+    EXPECT_TRUE(WriteFileAtomicallyIfChanged(Target(), "new"));
+    EXPECT_EQ(ReadFile(Target()), "new");
+}
+
+TEST_F(AtomicFileTargets, ALinkToTheSameBytesIsStillRefused) {
+    fs::create_symlink(Victim(), Target());
+    EXPECT_THROW(WriteFileAtomicallyIfChanged(Target(), kVictimText), EFileRefused);
+    EXPECT_TRUE(fs::is_symlink(Target()));
+}
+
 }  // namespace
 }  // namespace localizer

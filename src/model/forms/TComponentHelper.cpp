@@ -41,39 +41,39 @@ void TComponentHelper::DeleteChild(TComponentHelper* child) {
     if (it != Children.end()) Children.erase(it);
 }
 
-void AddValuePaths(std::vector<std::string>& paths, const std::string& path, const TCHValue& value) {
+void ForEachValuePath(const std::string& path, TCHValue& value, const TItemVisitor& visit) {
     switch (value.PropType) {
         case ptUnknown: throw Exception(SInternalError);
         case ptCollection:
             for (size_t i = 0; i < value.CollectionItems.size(); ++i) {
-                const TComponentHelper& item = *value.CollectionItems[i];
+                TComponentHelper& item = *value.CollectionItems[i];
                 const std::string prefix = path + Enclosed('[', i, ']') + ".";
-                for (const auto& property : item.Properties) AddValuePaths(paths, prefix + property->Name, *property);
+                for (const auto& property : item.Properties) ForEachValuePath(prefix + property->Name, *property, visit);
             }
             break;
         case ptList:
             for (size_t i = 0; i < value.Elements.size(); ++i)
-                AddValuePaths(paths, path + Enclosed('[', i, ']'), *value.Elements[i]);
+                ForEachValuePath(path + Enclosed('[', i, ']'), *value.Elements[i], visit);
             break;
-        default: paths.push_back(path);
+        default: visit(path, value);
     }
 }
 
 void TComponentHelper::ItemPaths(std::vector<std::string>& paths) const {
     paths.clear();
-    AddItemPaths(paths);
+    const_cast<TComponentHelper*>(this)->ForEachItem([&](const std::string& path, TCHValue&) { paths.push_back(path); });
 }
 
-void TComponentHelper::AddItemPaths(std::vector<std::string>& paths) const {
+void TComponentHelper::ForEachItem(const TItemVisitor& visit) {
     const std::string path = ComponentPath(*this);
     for (const auto& property : Properties) {
         try {
-            AddValuePaths(paths, path + "." + property->Name, *property);
+            ForEachValuePath(path + "." + property->Name, *property, visit);
         } catch (const std::exception& error) {
             WarnOfModule(Module, error.what());
         }
     }
-    for (const auto& child : Children) child->AddItemPaths(paths);
+    for (const auto& child : Children) child->ForEachItem(visit);
 }
 
 TCHPropertyItem* TComponentHelper::FindProperty(std::string_view name) const {

@@ -2,6 +2,7 @@
 // A component of a form: an object of the form file with its properties and children,
 // or a collection item.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,9 @@
 namespace localizer {
 
 class TModuleHelper;
+class TCHValue;
+
+using TItemVisitor = std::function<void(const std::string& path, TCHValue& value)>;
 
 class TComponentHelper {
 public:
@@ -42,6 +46,8 @@ public:
     // Clears the list and fills it with the paths of all leaf items of the subtree, in tree order
     // (see ComponentPath). Errors are passed to the application's exception handler.
     void ItemPaths(std::vector<std::string>& paths) const;
+    // Each leaf item of the subtree with its path, as ItemPaths lists them.
+    void ForEachItem(const TItemVisitor& visit);
     // The value at an item path; null when there is none. A path may also name a component inside an
     // inline frame by its name alone, as item paths did before they named the frame, when no other
     // component of the form has that name.
@@ -53,7 +59,6 @@ public:
     void ResetAll();
 
 private:
-    void AddItemPaths(std::vector<std::string>& paths) const;
     // The rest of a path after this component's name: a property, an unnamed child, or a member of
     // this inline frame.
     TCHValue* FindValueBelow(std::string_view rest);
@@ -68,7 +73,7 @@ private:
     TComponentHelper* FindComponentNamed(std::string_view path);
 };
 
-// The item paths of one value under its path (used for properties, list elements and items).
-void AddValuePaths(std::vector<std::string>& paths, const std::string& path, const TCHValue& value);
+// Each leaf item of one value under its path (a property, a list element or an item's property).
+void ForEachValuePath(const std::string& path, TCHValue& value, const TItemVisitor& visit);
 
 }  // namespace localizer

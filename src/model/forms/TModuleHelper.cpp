@@ -102,7 +102,7 @@ std::unique_ptr<TComponentHelper> ReadFormText(std::string_view text, TModuleHel
 }
 
 std::unique_ptr<TComponentHelper> ReadFormFile(const std::string& fileName, TModuleHelper* module, double* fileDate) {
-    const std::string expanded = ExpandModelMacros(fileName);
+    const std::string expanded = ExpandDelphiMacros(fileName);
     HintScope hint(Format(SReadingFile, {expanded}));
     const std::string path = ModelFilePath(fileName);
     const std::string tempName = ChangeFileExt(path, ".TMP");

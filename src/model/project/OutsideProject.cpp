@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "env/TSymbolFileStream.h"
+#include "env/TranslatorRegistry.h"
 #include "env/WindowsPath.h"
 #include "model/project/TProjectData.h"
 
@@ -31,7 +32,7 @@ bool IsWithin(const fs::path& folder, const fs::path& path) {
 
 bool IsOutsideProject(const std::string& projectFileName, const std::string& path) {
     const fs::path folder = ProjectFolder(projectFileName);
-    fs::path named(HostPath(ExpandModelMacros(path)));
+    fs::path named(HostPath(ExpandDelphiMacros(path)));
     if (named.is_relative()) named = folder / named;
     return !IsWithin(folder, RealPath(ResolvePath(named.string())));
 }

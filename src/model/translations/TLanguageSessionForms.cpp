@@ -1,4 +1,5 @@
 // Loading and saving the translations of a form module.
+#include <unordered_map>
 #include <vector>
 
 #include "env/Application.h"
@@ -9,6 +10,7 @@
 #include "model/forms/ForEachValue.h"
 #include "model/forms/FormModelTypes.h"
 #include "model/forms/TCHValue.h"
+#include "model/forms/TComponentHelper.h"
 #include "model/forms/TModuleHelper.h"
 #include "model/project/TProjectData.h"
 #include "model/translations/TLanguageSession.h"
@@ -21,21 +23,36 @@
 namespace localizer {
 namespace {
 
-// The value at a path; items the form no longer has, also those of a removed collection item or a
-// malformed path, are not found.
-TCHValue* FindItem(TComponentHelper& root, const std::string& path) {
-    try {
-        return root.FindValue(path);
-    } catch (const Exception&) {
-        return nullptr;
+// The values of a form by the item paths the translation files name them by. A path the form
+// does not list (a frame's member by its name alone, as older files name it) is looked up in the
+// tree; items the form no longer has, also those of a removed collection item or a malformed path,
+// are not found.
+class TItemIndex {
+public:
+    explicit TItemIndex(TComponentHelper& root) : root_(root) {
+        root.ForEachItem([this](const std::string& path, TCHValue& value) { byPath_.emplace(path, &value); });
     }
-}
 
-void ApplyLegacyFile(TComponentHelper& root, const std::string& bytes) {
+    TCHValue* Find(const std::string& path) const {
+        const auto listed = byPath_.find(path);
+        if (listed != byPath_.end()) return listed->second;
+        try {
+            return root_.FindValue(path);
+        } catch (const Exception&) {
+            return nullptr;
+        }
+    }
+
+private:
+    TComponentHelper& root_;
+    std::unordered_map<std::string, TCHValue*> byPath_;
+};
+
+void ApplyLegacyFile(const TItemIndex& items, const std::string& bytes) {
     TPairFileReader reader(bytes);
     std::string path, text;
     while (reader.Next(path, text)) {
-        TCHValue* value = FindItem(root, path);
+        TCHValue* value = items.Find(path);
         if (!value) continue;
         value->SetTranslation(text);
         value->SetState(tsTranslated);
@@ -51,13 +68,13 @@ void ApplyRecord(TCHValue& value, const TTranslationRecord& record) {
     value.Modified = 0;
 }
 
-void ApplyRecordFile(TComponentHelper& root, const std::string& bytes) {
+void ApplyRecordFile(TComponentHelper& root, const TItemIndex& items, const std::string& bytes) {
     TRecordFileReader reader(bytes);
     if (reader.Header() != kFormRecordHeader) return;
     root.ResetAll();
     TTranslationRecord record;
     while (reader.Next(record))
-        if (TCHValue* value = FindItem(root, record.Identifier)) ApplyRecord(*value, record);
+        if (TCHValue* value = items.Find(record.Identifier)) ApplyRecord(*value, record);
 }
 
 }  // namespace
@@ -65,9 +82,10 @@ void ApplyRecordFile(TComponentHelper& root, const std::string& bytes) {
 void TLanguageSession::LoadModuleTranslations(TComponentHelper& root, const TTranslationFileNames& files) {
     HintScope hint(Format(SReadingTranslationFile, {ExtractFileName(files.Pairs)}));
     root.ResetAll();
-    if (auto bytes = ReadTranslationFile(files.Pairs)) ApplyLegacyFile(root, *bytes);
+    const TItemIndex items(root);
+    if (auto bytes = ReadTranslationFile(files.Pairs)) ApplyLegacyFile(items, *bytes);
     TheApplication().SetHint(Format(SReadingTranslationFile, {ExtractFileName(files.Records)}));
-    if (auto bytes = ReadTranslationFile(files.Records)) ApplyRecordFile(root, *bytes);
+    if (auto bytes = ReadTranslationFile(files.Records)) ApplyRecordFile(root, items, *bytes);
     if (root.Module) project_.ApplyModuleExclusions(root);
     // The values hold what the files hold; those reset on the way are no change either.
     ForEachValue(root, [](TCHValue& value) { value.Modified = 0; });

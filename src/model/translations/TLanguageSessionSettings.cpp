@@ -10,6 +10,7 @@
 #include "model/translations/TLanguageSession.h"
 #include "model/translations/TranslationFileNames.h"
 #include "env/TSymbolFileStream.h"
+#include "env/TranslatorRegistry.h"
 #include "model/translations/TranslationFileMessages.h"
 #include "uilang/LocaleText.h"
 
@@ -25,7 +26,7 @@ std::string VersionSection(LangID id) { return "VersionInfo." + Abbreviation(id)
 
 // The settings file beside the custom resource that names its replacement for each language.
 std::string CustomResourceSettingsFile(const TCustomResource& resource) {
-    return ExpandModelMacros(ChangeFileExt(resource.FileName, ".TRR"));
+    return ExpandDelphiMacros(ChangeFileExt(resource.FileName, ".TRR"));
 }
 
 }  // namespace

@@ -16,6 +16,14 @@ namespace localizer {
 namespace {
 
 bool HoldsLetter(unsigned codePage, const std::string& text) {
+    // Every ANSI code page keeps ASCII: an ASCII letter answers without converting.
+    bool onlyAscii = true;
+    for (const char c : text) {
+        const char lower = static_cast<char>(c | 0x20);
+        if (lower >= 'a' && lower <= 'z') return true;
+        onlyAscii = onlyAscii && static_cast<unsigned char>(c) < 0x80;
+    }
+    if (onlyAscii) return false;
     const std::u16string wide = AnsiToWide(codePage, text);
     return std::any_of(wide.begin(), wide.end(), [](char16_t c) { return u_isalpha(c); });
 }
@@ -55,19 +63,15 @@ void TTranslationUnits::Collect(TLanguageSession& session, const THiddenFilter& 
     TProjectData& project = session.Project();
     if (!session.IsOpen()) return;
     session.LoadAllModules();
-    std::vector<std::string> paths;
     for (TModuleListEntry& entry : project.Modules()) {
         if (!entry.Module || !entry.Module->Root) continue;
-        paths.clear();
-        entry.Module->Root->ItemPaths(paths);
-        for (const std::string& path : paths) {
-            TCHValue* value = entry.Module->Root->FindValue(path);
-            if (!value || PropertyClassOf(value->PropType) != TPropertyClass::pcString) continue;
-            if (isHidden && isHidden(path)) continue;
-            TTranslationUnit unit{{TUnitKind::ukFormProperty, entry.Path, path}, value};
-            unit.Counted = HoldsLetter(originalCodePage, value->Original());
+        entry.Module->Root->ForEachItem([&](const std::string& path, TCHValue& value) {
+            if (PropertyClassOf(value.PropType) != TPropertyClass::pcString) return;
+            if (isHidden && isHidden(path)) return;
+            TTranslationUnit unit{{TUnitKind::ukFormProperty, entry.Path, path}, &value};
+            unit.Counted = HoldsLetter(originalCodePage, value.Original());
             units_.push_back(std::move(unit));
-        }
+        });
     }
     for (size_t i = 0; i < project.ResourceStrings.Count(); ++i) {
         TResourceStrListItem& string = project.ResourceStrings.Item(i);
@@ -118,11 +122,27 @@ TUnitText TTranslationUnits::Text(size_t index) const {
     return {unit.Label->Translation, unit.Label->IsTranslated() ? tsTranslated : tsUntranslated};
 }
 
+int32_t TTranslationUnits::State(size_t index) const {
+    const TTranslationUnit& unit = units_.at(index);
+    if (unit.Value) return unit.Value->State;
+    if (unit.String) return unit.String->State();
+    if (unit.Resource) return unit.Resource->IsTranslated() ? tsTranslated : tsUntranslated;
+    return unit.Label->IsTranslated() ? tsTranslated : tsUntranslated;
+}
+
+bool TTranslationUnits::Unchanged(size_t index) const {
+    const TTranslationUnit& unit = units_[index];
+    const TUnitText& known = known_[index];
+    if (unit.Value) return unit.Value->State == known.State && unit.Value->Translation() == known.Translation;
+    if (unit.String) return unit.String->State() == known.State && unit.String->Translation() == known.Translation;
+    return Text(index) == known;
+}
+
 std::vector<TUnitChange> TTranslationUnits::TakeChanges() {
     std::vector<TUnitChange> changes;
     for (size_t i = 0; i < units_.size(); ++i) {
+        if (Unchanged(i)) continue;
         TUnitText now = Text(i);
-        if (now == known_[i]) continue;
         changes.push_back({i, known_[i], now});
         known_[i] = std::move(now);
     }
@@ -146,19 +166,19 @@ void TTranslationUnits::Apply(size_t index, const TUnitText& text) {
 }
 
 TTranslationProgress TTranslationUnits::Progress() const {
-    return CountUnits(units_, [](const TTranslationUnit&) { return true; }, [this](size_t i) { return Text(i).State; });
+    return CountUnits(units_, [](const TTranslationUnit&) { return true; }, [this](size_t i) { return State(i); });
 }
 
 TTranslationProgress TTranslationUnits::ModuleProgress(const std::string& module) const {
     return CountUnits(units_, [&](const TTranslationUnit& unit) { return Matches(unit, module); },
-                 [this](size_t i) { return Text(i).State; });
+                 [this](size_t i) { return State(i); });
 }
 
 std::unordered_map<std::string, TTranslationProgress> TTranslationUnits::ModuleProgresses() const {
     std::unordered_map<std::string, TTranslationProgress> progresses;
     for (size_t i = 0; i < units_.size(); ++i)
         if (units_[i].Counted && units_[i].Name.Kind == TUnitKind::ukFormProperty)
-            CountState(progresses[units_[i].Name.Module], Text(i).State);
+            CountState(progresses[units_[i].Name.Module], State(i));
     return progresses;
 }
 
@@ -177,7 +197,7 @@ std::optional<size_t> TTranslationUnits::Next(std::optional<size_t> from, int di
 }
 
 std::optional<size_t> TTranslationUnits::NextUnfinished(std::optional<size_t> from, int direction) const {
-    return Next(from, direction, [this](size_t unit) { return IsUnfinished(Text(unit).State); });
+    return Next(from, direction, [this](size_t unit) { return IsUnfinished(State(unit)); });
 }
 
 }  // namespace localizer

@@ -82,6 +82,8 @@ public:
 
     // The item's translation now.
     TUnitText Text(size_t unit) const;
+    // The item's state now, without copying its text.
+    int32_t State(size_t unit) const;
     // Every item whose translation differs from what was last seen, with both; then they are seen.
     std::vector<TUnitChange> TakeChanges();
     // Gives the item that translation and state; the change counts as seen.
@@ -100,6 +102,9 @@ public:
     std::optional<size_t> NextUnfinished(std::optional<size_t> from, int direction) const;
 
 private:
+    // Whether the item still holds what was last seen of it.
+    bool Unchanged(size_t unit) const;
+
     std::vector<TTranslationUnit> units_;
     std::vector<TUnitText> known_;
 };

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "env/AtomicFile.h"
+#include "env/TranslatorRegistry.h"
 #include "env/WindowsPath.h"
 #include "memory/TdatTranslationHistory.h"
 #include "env/TSymbolFileStream.h"
@@ -11,7 +12,7 @@
 namespace localizer {
 
 std::optional<std::string> ReadTranslationFile(const std::string& fileName) {
-    if (!FileExistsNoCase(ExpandModelMacros(fileName))) return std::nullopt;
+    if (!FileExistsNoCase(ExpandDelphiMacros(fileName))) return std::nullopt;
     TSymbolFileStream stream(fileName, fmOpenRead);
     return stream.ReadAll();
 }
@@ -20,7 +21,7 @@ void WriteTranslationFile(const std::string& fileName, std::string_view bytes) {
     const std::string path = ModelFilePath(fileName);
     const std::filesystem::path directory = std::filesystem::path(path).parent_path();
     if (!directory.empty()) std::filesystem::create_directories(directory);
-    WriteFileAtomically(path, bytes);
+    WriteFileAtomicallyIfChanged(path, bytes);
 }
 
 void DeleteTranslationFile(const std::string& fileName) {

@@ -13,7 +13,7 @@ class TdatTranslationHistory;
 
 // The file's bytes, or nothing when it does not exist.
 std::optional<std::string> ReadTranslationFile(const std::string& fileName);
-// Creates missing directories and replaces the file as a whole.
+// Creates missing directories and replaces the file as a whole unless it holds these bytes already.
 void WriteTranslationFile(const std::string& fileName, std::string_view bytes);
 void DeleteTranslationFile(const std::string& fileName);
 // Sends a pair to the translation memory, when there is one; texts as a user reads them (a

@@ -1,7 +1,7 @@
 #include "ui/mainwindow/TUnsavedTranslations.h"
 
 #include "model/forms/ForEachValue.h"
-#include "model/forms/TComponentHelper.h"
+#include "model/forms/TCHValue.h"
 #include "model/forms/TComponentHelper.h"
 #include "model/forms/TModuleHelper.h"
 #include "model/project/TProjectData.h"
@@ -10,10 +10,10 @@ namespace localizer {
 namespace {
 
 bool AnyFormItemModified(TProjectData& project) {
-    bool modified = false;
     for (const TModuleListEntry& entry : project.Modules())
-        if (entry.Module->Root) ForEachValue(*entry.Module->Root, [&](TCHValue& value) { modified |= value.Modified != 0; });
-    return modified;
+        if (entry.Module->Root && AnyValue(*entry.Module->Root, [](const TCHValue& value) { return value.Modified != 0; }))
+            return true;
+    return false;
 }
 
 bool AnyResourceStringModified(const TProjectData& project) {

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -85,9 +86,23 @@ TfrmTranslationPack::TfrmTranslationPack(TDataModules& data, QWidget* parent)
     BindForm(*this, {"TfrmTranslationPack"});
 
     setWindowTitle(ResStr(TfrmTranslationPack_STitle));
-    TheApplication().OnHint = [this](const std::string& hint) {
+    // A long operation hints at every file it reads: showing a hint at most every 40 ms keeps the
+    // progress moving without laying out and painting thousands of texts; the last one is shown
+    // when the time is up.
+    hintTimer_ = new QTimer(this);
+    hintTimer_->setSingleShot(true);
+    hintTimer_->setInterval(40);
+    connect(hintTimer_, &QTimer::timeout, this,
+            [this] { statusPanel1_->setText(MessageText(TheApplication().Hint())); });
+    TheApplication().OnHint = [this, shown = QElapsedTimer()](const std::string& hint) mutable {
+        if (shown.isValid() && shown.elapsed() < hintTimer_->interval()) {
+            if (!hintTimer_->isActive()) hintTimer_->start();
+            return;
+        }
+        hintTimer_->stop();
         statusPanel1_->setText(MessageText(hint));
         statusPanel1_->repaint();
+        shown.start();
     };
     project_->OnMessage = [this](TProjectData&, const std::string& text) { AppendLogLine(MessageText(text)); };
     project_->TranslationMemory = &data_.TranslationHistory;

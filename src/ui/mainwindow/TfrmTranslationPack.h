@@ -274,6 +274,8 @@ private:
     QMenu* ItemPopup_ = nullptr;
     QMenu* OverviewPopup_ = nullptr;
     QTimer* ctlCheckTimer_ = nullptr;
+    // Shows the last hint that came too soon after a painted one.
+    QTimer* hintTimer_ = nullptr;
     QWidget* lastOverviewFocus_ = nullptr;
     // What a reload of the interface texts keeps.
     int reloadLanguage_ = -1;

@@ -303,17 +303,19 @@ void TfrmTranslationPack::RefreshFormBox() {
         progresses = workbench_->Units().ModuleProgresses();
         errors = workbench_->Findings().ModuleErrors(workbench_->Units());
     }
+    const unsigned codePage = SystemAnsiCodePage();
     for (int i = 0; i < ctlSelectedForm_->count(); ++i) {
         const std::string module = ctlSelectedForm_->itemData(i).toByteArray().toStdString();
-        QString text = SystemAnsiToQString(module);
-        QIcon icon;
+        QString text = AnsiToQString(codePage, module);
+        bool hasErrors = false;
         if (workbench_->Active()) {
             const TTranslationProgress& progress = progresses[module];
             text = ResFormat(TfrmTranslationPack_SFormProgress, {Utf8(text), progress.Done, progress.Total});
-            if (errors.count(module)) icon = warning;
+            hasErrors = errors.count(module) > 0;
         }
-        ctlSelectedForm_->setItemText(i, text);
-        ctlSelectedForm_->setItemIcon(i, icon);
+        // Only what differs: every change repaints the box's list.
+        if (ctlSelectedForm_->itemText(i) != text) ctlSelectedForm_->setItemText(i, text);
+        if (ctlSelectedForm_->itemIcon(i).isNull() == hasErrors) ctlSelectedForm_->setItemIcon(i, hasErrors ? warning : QIcon());
     }
 }
 

@@ -127,10 +127,12 @@ protected:
 };
 
 TEST_F(TranslationFilesCrashTest, KillingTheWriterAtRandomTimesLeavesOldOrNewFiles) {
-    // Kill times spread over a few saves, however fast this build saves.
+    // Kill times spread over a few saves, however fast this build saves: one that changes every
+    // file (a save of unchanged files writes nothing), then back to the first version.
     const auto start = std::chrono::steady_clock::now();
-    Save(" A");
+    Save(" B");
     const auto saveTime = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    Save(" A");
     std::uniform_int_distribution<useconds_t> killTime(static_cast<useconds_t>(saveTime.count() / 2),
                                                        static_cast<useconds_t>(saveTime.count() * 4));
     std::mt19937 random(20261213);
