@@ -1,18 +1,23 @@
 // The workbench's live checks and localizer-check's checks find the same faults in the same items.
 #include <QTest>
 
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <tuple>
 
 #include "MainWindowFixture.h"
+#include "check/ItemChecks.h"
 #include "check/RunChecks.h"
+#include "check/TextItems.h"
 #include "env/AnsiCase.h"
 #include "model/forms/TCHValue.h"
 #include "model/forms/TComponentHelper.h"
 #include "model/forms/TModuleHelper.h"
 #include "model/project/TResourceStrListItem.h"
+#include "ui/resources/ProgramResources.h"
+#include "ui/resources/ResourceModuleSwitching.h"
 #include "ui/workbench/FindingText.h"
 #include "ui/workbench/TWorkbench.h"
 #include "tests/support/TestLanguages.h"
@@ -126,6 +131,35 @@ TEST_F(CheckParityTest, ThePaneSaysAFindingInTheInterfacesWordsAndANumericItemSh
     ASSERT_EQ(colon.size(), 1u);
     EXPECT_EQ(colon[0].Message, "The original ends with a colon, the translation does not");
     EXPECT_EQ(FindingText(colon[0]), "The translation differs from the original in a final ellipsis or colon");
+}
+
+}  // namespace
+}  // namespace localizer::testing
+
+namespace localizer::testing {
+namespace {
+
+// The same finding in the languages of the interface, from the program's language libraries.
+TEST(FindingTextTest, AFindingIsWordedInTheInterfacesLanguage) {
+    ScopedRegistry registry;
+    TCheckReport report;
+    TTextModule strings{"App.drc", "App.drc", {{"Main_SOrderCount", {}, "%d orders", "Bestellungen", tsTranslated, true}}};
+    CheckTextItems(strings, {1252, 1252}, report);
+    ASSERT_EQ(report.Findings().size(), 1u);
+    const TCheckFinding& finding = report.Findings()[0];
+    EXPECT_EQ(finding.Message, "Argument 0 (%d) of the original is missing in the translation");
+    EXPECT_EQ(FindingText(finding), "Argument 0 (%d) of the original is missing in the translation");
+    const std::string program = registry.Dir().File("P");
+    const std::pair<const char*, const char*> languages[] = {
+        {"DEU", "Argument 0 (%d) des Originals fehlt in der \u00dcbersetzung"},
+        {"FRA", "L'argument 0 (%d) de l'original manque dans la traduction"}};
+    for (const auto& [language, text] : languages) {
+        std::filesystem::copy_file(std::string(LOCALIZER_UI_BINARY_DIR) + "/localizer." + language,
+                                   program + "." + language, std::filesystem::copy_options::overwrite_existing);
+        SwitchResourceModules(program, language);
+        EXPECT_EQ(FindingText(finding), QString::fromUtf8(text)) << language;
+    }
+    SetCurrentResourceModule(nullptr);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #include "ui/workbench/TSuggestionPane.h"
 
-#include <QKeyEvent>
+#include <QHeaderView>
 #include <QLabel>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -20,7 +21,7 @@ constexpr int kLookUpDelay = 150;
 TSuggestionPane::TSuggestionPane(QWidget* parent) : QWidget(parent) {
     setObjectName("ctlSuggestionPane");
     ctlSuggestions_ = NewMemoryMatchList("ctlSuggestions");
-    ctlSuggestions_->setMinimumHeight(60);
+    ctlSuggestions_->setMinimumHeight(0);
     lblNoSuggestions_ = new QLabel;
     lblNoSuggestions_->setObjectName("lblNoSuggestions");
     lblNoSuggestions_->setAlignment(Qt::AlignCenter);
@@ -29,12 +30,15 @@ TSuggestionPane::TSuggestionPane(QWidget* parent) : QWidget(parent) {
     ctlSuggestionError_->setObjectName("ctlSuggestionError");
     ctlSuggestionError_->setTextFormat(Qt::PlainText);
     ctlSuggestionError_->setWordWrap(true);
+    ctlSuggestionError_->setAlignment(Qt::AlignCenter);
     ctlSuggestionError_->setStyleSheet("color: #c00000");
+    // The list, the word that there is none, or why the memory did not answer, in one place.
+    stack_ = new QStackedWidget;
+    for (QWidget* page : std::initializer_list<QWidget*>{ctlSuggestions_, lblNoSuggestions_, ctlSuggestionError_})
+        stack_->addWidget(page);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
-    layout->addWidget(ctlSuggestions_, 1);
-    layout->addWidget(lblNoSuggestions_);
-    layout->addWidget(ctlSuggestionError_);
+    layout->addWidget(stack_);
     timer_ = new QTimer(this);
     timer_->setObjectName("ctlSuggestionTimer");
     timer_->setSingleShot(true);
@@ -92,12 +96,15 @@ QString TSuggestionPane::Error() const { return ctlSuggestionError_->text(); }
 void TSuggestionPane::Show(std::vector<TMemoryProposal> proposals, const QString& error) {
     proposals_ = std::move(proposals);
     FillMemoryMatchList(*ctlSuggestions_, proposals_, sourceCodePage_, translationCodePage_);
-    // Ctrl+1 to Ctrl+9 take the first nine.
-    for (int i = 0; i < ctlSuggestions_->topLevelItemCount() && i < 9; ++i)
-        ctlSuggestions_->topLevelItem(i)->setData(0, Qt::UserRole, i + 1);
     ctlSuggestionError_->setText(error);
-    ctlSuggestionError_->setVisible(!error.isEmpty());
-    lblNoSuggestions_->setVisible(proposals_.empty() && error.isEmpty() && !shownKey_.empty());
+    if (!error.isEmpty()) stack_->setCurrentWidget(ctlSuggestionError_);
+    else if (proposals_.empty() && !shownKey_.empty()) stack_->setCurrentWidget(lblNoSuggestions_);
+    else stack_->setCurrentWidget(ctlSuggestions_);
+}
+
+// Room for a few suggestions: the grids above keep most of the height.
+QSize TSuggestionPane::sizeHint() const {
+    return {QWidget::sizeHint().width(), ctlSuggestions_->header()->sizeHint().height() + fontMetrics().height() * 6};
 }
 
 }  // namespace localizer

@@ -12,6 +12,7 @@
 #include "memory/AutoTranslate.h"
 
 class QLabel;
+class QStackedWidget;
 class QTimer;
 class QTreeWidget;
 
@@ -40,6 +41,7 @@ public:
     QTreeWidget& List() const { return *ctlSuggestions_; }
     // Why the memory did not answer the last look-up; empty when it did.
     QString Error() const;
+    QSize sizeHint() const override;
 
 signals:
     // The user chose the nth suggestion (0-based) with a double click or Enter.
@@ -51,6 +53,7 @@ private:
     QTreeWidget* ctlSuggestions_;
     QLabel* lblNoSuggestions_;
     QLabel* ctlSuggestionError_;
+    QStackedWidget* stack_;
     QTimer* timer_;
     TLookup lookup_;
     std::string key_, shownKey_;
