@@ -62,10 +62,12 @@ private:
             if (shipped.Key.empty()) continue;
             auto [first, isNew] = seen.emplace(shipped.Key, shipped);
             if (isNew) continue;
-            report_.AddError(module_, shipped.Path, kAcceleratorCheck,
-                             Format("Accelerator %s of %s is also used by %s (%s)",
-                                    {InQuotes(Utf8Of(codePage_, shipped.Key)), InQuotes(shipped.Shipped),
-                                     first->second.Path, InQuotes(first->second.Shipped)}));
+            std::vector<std::string> arguments = {InQuotes(Utf8Of(codePage_, shipped.Key)), InQuotes(shipped.Shipped),
+                                                  first->second.Path, InQuotes(first->second.Shipped)};
+            std::string message = Format("Accelerator %s of %s is also used by %s (%s)",
+                                         {arguments[0], arguments[1], arguments[2], arguments[3]});
+            report_.AddError(module_, shipped.Path, kAcceleratorCheck, std::move(message),
+                             TFindingText::ftAcceleratorClash, std::move(arguments));
         }
     }
 
@@ -81,7 +83,8 @@ private:
                                ? Format("The original %s marks an accelerator, the translation %s does not",
                                         {original, translation})
                                : Format("The translation %s marks an accelerator, the original %s does not",
-                                        {translation, original}));
+                                        {translation, original}),
+                           TFindingText::ftAcceleratorDiffers, {original, translation});
     }
 
     std::string module_;

@@ -2,6 +2,7 @@
 // One finding of the checks: where it is (file and item path), how bad, which check, and what.
 // All texts are UTF-8.
 #include <string>
+#include <vector>
 
 namespace localizer {
 
@@ -20,12 +21,33 @@ inline constexpr const char* kNumericCheck = "numeric";
 inline constexpr const char* kEmptyTranslationCheck = "empty-translation";
 inline constexpr const char* kTruncationCheck = "truncation";
 
+// What a finding of the item checks says, for a front end that shows it in its own language.
+enum class TFindingText {
+    ftNone,                  // only the English message
+    ftNotFormatString,       // format arguments: none
+    ftArgumentTwoTypes,      // the directive used with two types
+    ftArgumentMissing,       // index, directive of the original
+    ftArgumentTypeDiffers,   // index, directive of the original, directive of the translation
+    ftArgumentExtra,         // index, directive of the translation
+    ftAcceleratorClash,      // key, caption, other item's path, other caption
+    ftAcceleratorDiffers,    // original, translation
+    ftNotCodePageText,       // code page
+    ftQuestionMark,          // translation
+    ftBlanksDiffer,          // none: a leading or trailing blank or a line break only one side has
+    ftPunctuationDiffers,    // none: a final ellipsis or colon only one side has
+    ftIdentifierTranslated,  // original, translation
+    ftNotNumeric,            // value
+    ftEmptyTranslation,      // none
+};
+
 struct TCheckFinding {
     std::string Module;    // the file the finding belongs to: form, .drc, project source or library
     std::string ItemPath;  // item path or resource-string name; empty for the module as a whole
     TFindingSeverity Severity = TFindingSeverity::fsError;
     std::string Check;
     std::string Message;
+    TFindingText Text = TFindingText::ftNone;
+    std::vector<std::string> Arguments;  // of Text, UTF-8, quoted as in Message
 };
 
 // "error" or "warning".

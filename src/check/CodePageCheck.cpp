@@ -29,11 +29,13 @@ void CheckUtf8Translation(const std::string& file, const TTextItem& item, unsign
     if (!unheld.empty()) {
         report.AddError(file, item.Path, kCodePageCheck,
                         Format("Code page %d cannot hold the translation %s (UTF-8 text): %s",
-                               {codePage, InQuotes(WideToUtf8(wide)), InQuotes(unheld)}));
+                               {codePage, InQuotes(WideToUtf8(wide)), InQuotes(unheld)}),
+                        TFindingText::ftNotCodePageText, {std::to_string(codePage)});
     } else {
         report.AddError(file, item.Path, kCodePageCheck,
                         Format("The translation is UTF-8 text, not text of code page %d: it shows as %s",
-                               {codePage, InQuotes(Utf8Of(codePage, item.Translation))}));
+                               {codePage, InQuotes(Utf8Of(codePage, item.Translation))}),
+                        TFindingText::ftNotCodePageText, {std::to_string(codePage)});
     }
 }
 
@@ -52,7 +54,8 @@ void CheckItem(const std::string& file, const TTextItem& item, unsigned codePage
     if (!again || *again != item.Translation) {
         report.AddError(file, item.Path, kCodePageCheck,
                         Format("The translation %s holds bytes that are no text of code page %d",
-                               {InQuotes(Utf8Of(codePage, item.Translation)), codePage}));
+                               {InQuotes(Utf8Of(codePage, item.Translation)), codePage}),
+                        TFindingText::ftNotCodePageText, {std::to_string(codePage)});
         return;
     }
     WarnOfQuestionMarks(file, item, codePage, report);
@@ -62,7 +65,8 @@ void WarnOfQuestionMarks(const std::string& file, const TTextItem& item, unsigne
     if (item.Translation.find('?') != std::string::npos && item.Original.find('?') == std::string::npos)
         report.AddWarning(file, item.Path, kCodePageCheck,
                           Format("The translation %s has a \"?\" where the original has none (lost in a conversion?)",
-                                 {InQuotes(Utf8Of(codePage, item.Translation))}));
+                                 {InQuotes(Utf8Of(codePage, item.Translation))}),
+                          TFindingText::ftQuestionMark, {InQuotes(Utf8Of(codePage, item.Translation))});
 }
 
 }  // namespace

@@ -21,22 +21,28 @@ std::u16string_view WithoutTrailingBlanks(std::u16string_view text) {
 struct Feature {
     const char* Description;
     bool (*Has)(std::u16string_view text);
+    TFindingText Text;
 };
 
 const Feature kFeatures[] = {
-    {"begins with a blank", [](std::u16string_view t) { return !t.empty() && IsBlank(t.front()); }},
-    {"ends with a blank", [](std::u16string_view t) { return !t.empty() && IsBlank(t.back()); }},
-    {"has a line break", [](std::u16string_view t) { return t.find_first_of(u"\r\n") != std::u16string_view::npos; }},
+    {"begins with a blank", [](std::u16string_view t) { return !t.empty() && IsBlank(t.front()); },
+     TFindingText::ftBlanksDiffer},
+    {"ends with a blank", [](std::u16string_view t) { return !t.empty() && IsBlank(t.back()); },
+     TFindingText::ftBlanksDiffer},
+    {"has a line break", [](std::u16string_view t) { return t.find_first_of(u"\r\n") != std::u16string_view::npos; },
+     TFindingText::ftBlanksDiffer},
     {"ends with an ellipsis",
      [](std::u16string_view t) {
          t = WithoutTrailingBlanks(t);
          return t.ends_with(u"...") || t.ends_with(u"\u2026");
-     }},
+     },
+     TFindingText::ftPunctuationDiffers},
     {"ends with a colon",
      [](std::u16string_view t) {
          t = WithoutTrailingBlanks(t);
          return t.ends_with(u":") || t.ends_with(u"\uFF1A");
-     }},
+     },
+     TFindingText::ftPunctuationDiffers},
 };
 
 void CheckItem(const std::string& file, const TTextItem& item, const TTextCodePages& codePages, TCheckReport& report) {
@@ -48,7 +54,8 @@ void CheckItem(const std::string& file, const TTextItem& item, const TTextCodePa
         report.AddWarning(file, item.Path, kConsistencyCheck,
                           Format("The %s %s, the %s does not", {inOriginal ? "original" : "translation",
                                                                  feature.Description,
-                                                                 inOriginal ? "translation" : "original"}));
+                                                                 inOriginal ? "translation" : "original"}),
+                          feature.Text);
     }
 }
 

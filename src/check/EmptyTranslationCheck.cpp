@@ -10,7 +10,7 @@ void CheckEmptyTranslations(const TTextModule& module, TCheckReport& report) {
     for (const TTextItem& item : module.Items)
         if (HasTranslation(item) && item.Translation.empty() && !item.Original.empty())
             report.AddWarning(module.DisplayName, item.Path, kEmptyTranslationCheck,
-                              "The translation is empty, but the original is not");
+                              "The translation is empty, but the original is not", TFindingText::ftEmptyTranslation);
 }
 
 }  // namespace localizer

@@ -18,7 +18,8 @@ void CheckNumericValues(TModuleHelper& module, const std::string& displayName, c
         const bool translated = value.State == tsTranslated || value.State == tsUnclear;
         const std::string shipped = Utf8Of(translated ? codePages.Translation : codePages.Original, value.EffectiveValue());
         report.AddError(displayName, path, kNumericCheck,
-                        Format("%s is no number of the property's kind: the library cannot be built", {InQuotes(shipped)}));
+                        Format("%s is no number of the property's kind: the library cannot be built", {InQuotes(shipped)}),
+                        TFindingText::ftNotNumeric, {InQuotes(shipped)});
     }
 }
 

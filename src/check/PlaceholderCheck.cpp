@@ -27,11 +27,12 @@ public:
         if (!translation) {
             // Without a "%" in the original the text may never meet Format: then it is plain text.
             if (item_.Original.find('%') != std::string::npos)
-                Error("The translation is not a valid format string, the original is");
+                Error("The translation is not a valid format string, the original is", TFindingText::ftNotFormatString);
             return;
         }
         if (translation->Conflict)
-            Error(Format("The translation uses an argument with two types (%s)", {*translation->Conflict}));
+            Error(Format("The translation uses an argument with two types (%s)", {*translation->Conflict}),
+                  TFindingText::ftArgumentTwoTypes, {*translation->Conflict});
         CompareArguments(original->Arguments, translation->Arguments);
     }
 
@@ -40,20 +41,25 @@ private:
         for (const auto& [index, use] : original) {
             auto found = translated.find(index);
             if (found == translated.end()) {
-                Error(Format("Argument %d (%s) of the original is missing in the translation", {index, use.Directive}));
+                Error(Format("Argument %d (%s) of the original is missing in the translation", {index, use.Directive}),
+                      TFindingText::ftArgumentMissing, {std::to_string(index), use.Directive});
             } else if (found->second.Kind != use.Kind) {
                 Error(Format("Argument %d is %s in the original (%s) but %s in the translation (%s)",
                              {index, FormatArgKindName(use.Kind), use.Directive, FormatArgKindName(found->second.Kind),
-                              found->second.Directive}));
+                              found->second.Directive}),
+                      TFindingText::ftArgumentTypeDiffers, {std::to_string(index), use.Directive, found->second.Directive});
             }
         }
         for (const auto& [index, use] : translated)
             if (!original.contains(index))
                 Error(Format("The translation uses argument %d (%s), which the original does not have",
-                             {index, use.Directive}));
+                             {index, use.Directive}),
+                      TFindingText::ftArgumentExtra, {std::to_string(index), use.Directive});
     }
 
-    void Error(std::string message) { report_.AddError(module_, item_.Path, kPlaceholderCheck, std::move(message)); }
+    void Error(std::string message, TFindingText text, std::vector<std::string> arguments = {}) {
+        report_.AddError(module_, item_.Path, kPlaceholderCheck, std::move(message), text, std::move(arguments));
+    }
 
     const std::string& module_;
     const TTextItem& item_;

@@ -1,14 +1,8 @@
 #include "check/RunChecks.h"
 
-#include "check/AcceleratorCheck.h"
 #include "check/CheckText.h"
-#include "check/CodePageCheck.h"
-#include "check/ConsistencyCheck.h"
-#include "check/IdentifierCheck.h"
-#include "check/EmptyTranslationCheck.h"
+#include "check/ItemChecks.h"
 #include "check/MissingFormsCheck.h"
-#include "check/NumericCheck.h"
-#include "check/PlaceholderCheck.h"
 #include "check/StaleLibraryCheck.h"
 #include "check/TextItems.h"
 #include "check/TruncationCheck.h"
@@ -36,21 +30,14 @@ TCheckReport RunChecks(TProjectData& project, const TCheckOptions& options) {
     size_t form = 0;
     for (TModuleListEntry& entry : project.Modules()) {
         if (!entry.Module || !entry.Module->Root) continue;
-        CheckAccelerators(*entry.Module, texts[form].DisplayName, codePages, report);
-        CheckNumericValues(*entry.Module, texts[form++].DisplayName, codePages, report);
+        CheckFormItems(*entry.Module, texts[form++].DisplayName, codePages, report);
     }
     if (options.Truncation) {
         std::unique_ptr<FreeTypeTextMeasurer> fonts;
         if (!options.Measurer) fonts = std::make_unique<FreeTypeTextMeasurer>();
         CheckTruncation(project, codePages, options.Measurer ? *options.Measurer : *fonts, report);
     }
-    for (const TTextModule& module : texts) {
-        CheckPlaceholders(module, report);
-        CheckCodePage(module, codePages.Translation, report);
-        CheckConsistency(module, codePages, report);
-        CheckIdentifiers(module, codePages, report);
-        CheckEmptyTranslations(module, report);
-    }
+    for (const TTextModule& module : texts) CheckTextItems(module, codePages, report);
     ReportCompleteness(CountIncomplete(texts, codePages.Original, options.IsHidden), options.MaxUntranslated, report);
     report.AddModule(DisplayProjectFile(project.FileName()));
     CheckMissingForms(project, report);

@@ -16,12 +16,22 @@ void TCheckReport::Add(TCheckFinding finding) {
 
 void TCheckReport::AddError(const std::string& module, const std::string& itemPath, const char* check,
                             std::string message) {
-    Add({module, itemPath, TFindingSeverity::fsError, check, std::move(message)});
+    AddError(module, itemPath, check, std::move(message), TFindingText::ftNone);
 }
 
 void TCheckReport::AddWarning(const std::string& module, const std::string& itemPath, const char* check,
                               std::string message) {
-    Add({module, itemPath, TFindingSeverity::fsWarning, check, std::move(message)});
+    AddWarning(module, itemPath, check, std::move(message), TFindingText::ftNone);
+}
+
+void TCheckReport::AddError(const std::string& module, const std::string& itemPath, const char* check,
+                            std::string message, TFindingText text, std::vector<std::string> arguments) {
+    Add({module, itemPath, TFindingSeverity::fsError, check, std::move(message), text, std::move(arguments)});
+}
+
+void TCheckReport::AddWarning(const std::string& module, const std::string& itemPath, const char* check,
+                              std::string message, TFindingText text, std::vector<std::string> arguments) {
+    Add({module, itemPath, TFindingSeverity::fsWarning, check, std::move(message), text, std::move(arguments)});
 }
 
 std::vector<TModuleFindings> TCheckReport::ByModule() const {

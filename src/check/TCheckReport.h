@@ -22,6 +22,11 @@ public:
     void Add(TCheckFinding finding);
     void AddError(const std::string& module, const std::string& itemPath, const char* check, std::string message);
     void AddWarning(const std::string& module, const std::string& itemPath, const char* check, std::string message);
+    // A finding of the item checks: the English message and what front ends show in their language.
+    void AddError(const std::string& module, const std::string& itemPath, const char* check, std::string message,
+                  TFindingText text, std::vector<std::string> arguments = {});
+    void AddWarning(const std::string& module, const std::string& itemPath, const char* check, std::string message,
+                    TFindingText text, std::vector<std::string> arguments = {});
 
     const std::vector<std::string>& Modules() const { return modules_; }
     const std::vector<TCheckFinding>& Findings() const { return findings_; }

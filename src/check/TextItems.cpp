@@ -15,7 +15,9 @@ std::string LastPart(const std::string& path) {
     return dot == std::string::npos ? path : path.substr(dot + 1);
 }
 
-TTextModule FormTexts(TModuleHelper& module) {
+}  // namespace
+
+TTextModule FormTextModule(TModuleHelper& module) {
     TTextModule texts{module.FileName, DisplayProjectFile(module.FileName), {}};
     std::vector<std::string> paths;
     module.Root->ItemPaths(paths);
@@ -27,7 +29,7 @@ TTextModule FormTexts(TModuleHelper& module) {
     return texts;
 }
 
-TTextModule ResourceStringTexts(TProjectData& project) {
+TTextModule ResourceStringTextModule(TProjectData& project) {
     const std::string drc = ChangeFileExt(project.FileName(), ".drc");
     TTextModule texts{drc, DisplayProjectFile(drc), {}};
     const TResourceStringsHelper& strings = project.ResourceStrings;
@@ -39,13 +41,11 @@ TTextModule ResourceStringTexts(TProjectData& project) {
     return texts;
 }
 
-}  // namespace
-
 std::vector<TTextModule> CollectTextModules(TProjectData& project) {
     std::vector<TTextModule> modules;
     for (TModuleListEntry& entry : project.Modules())
-        if (entry.Module && entry.Module->Root) modules.push_back(FormTexts(*entry.Module));
-    if (project.ResourceStrings.Count() > 0) modules.push_back(ResourceStringTexts(project));
+        if (entry.Module && entry.Module->Root) modules.push_back(FormTextModule(*entry.Module));
+    if (project.ResourceStrings.Count() > 0) modules.push_back(ResourceStringTextModule(project));
     return modules;
 }
 

@@ -7,6 +7,7 @@
 
 namespace localizer {
 
+class TModuleHelper;
 class TProjectData;
 
 // The code pages of the texts: originals in the system's ANSI code page, translations in the
@@ -34,6 +35,9 @@ struct TTextModule {
 // The forms in the project's order, then the resource strings (identifier above 0, in their
 // storage form decoded) when there are any.
 std::vector<TTextModule> CollectTextModules(TProjectData& project);
+// The string properties of a loaded form, and the resource strings, as CollectTextModules lists them.
+TTextModule FormTextModule(TModuleHelper& module);
+TTextModule ResourceStringTextModule(TProjectData& project);
 
 // True when the item's state is translated or unclear.
 bool HasTranslation(const TTextItem& item);

@@ -23,6 +23,7 @@
 #include "ui/dialogs/TDictionaryEditorForm.h"
 #include "ui/dialogs/TSelectModuleGroupForm.h"
 #include "ui/pages/TItemPage.h"
+#include "ui/workbench/TSuggestionPane.h"
 #include "ui/workbench/TTranslationEditorPane.h"
 #include "ui/workbench/TWorkbench.h"
 #include "ui/dialogs/TfrmAutoTranslate.h"
@@ -240,6 +241,21 @@ int main(int argc, char** argv) {
         switcher.SetLanguage(0x0409);
     }
     saved = saveProposals("dialog-auto-translation-fuzzy.png", "Delete the selected orders now?", false) && saved;
+
+    // The suggestions under the editor pane for a resource string: the memory's exact
+    // translation, then the fuzzy matches with their scores (Ctrl+1 to Ctrl+9 take one).
+    data.TranslationHistory.AddTranslation("Delete order %d for %s?", "Auftrag %d f\xFCr %s l\xF6schen?", 0x0407);
+    data.TranslationHistory.AddTranslation("Delete order %d?", "Auftrag %d l\xF6schen?", 0x0407);
+    data.TranslationHistory.AddTranslation("Delete all orders for %s?", "Alle Auftr\xE4ge f\xFCr %s l\xF6schen?", 0x0407);
+    window.SwitchLanguage(0x0407);
+    window.ShowPage(TMainPage::ResourceStrings);
+    localizer::TItemPage& suggested = window.ItemPage(TMainPage::ResourceStrings);
+    for (size_t row = 0; row < suggested.ShownRows(); ++row)
+        if (suggested.ShownCell(row, 1) == "Main_SConfirmDelete") suggested.SelectRow(static_cast<int>(row));
+    window.SuggestionPane().LookUpNow();
+    window.EditorPane().TranslationEdit().setFocus();
+    window.UpdateCommands();
+    saved = Save(window, output.filePath("suggestions.png")) && saved;
 
     localizer::TItemEditorForm editor(&window);
     saved = SaveDialog(editor, output.filePath("dialog-item-editor.png"), [&] {

@@ -403,6 +403,9 @@ object frmTranslationPack: TfrmTranslationPack
       object miPreview: TMenuItem
         Action = PreviewAction
       end
+      object miSuggestions: TMenuItem
+        Action = SuggestionsAction
+      end
     end
     object mnuHelp: TMenuItem
       Caption = '&?'
@@ -453,6 +456,11 @@ object frmTranslationPack: TfrmTranslationPack
       Caption = 'Form &Preview'
       Hint = 'Show or hide the preview of the form with its translations'
       ShortCut = 24656
+    end
+    object SuggestionsAction: TAction
+      Caption = '&Suggestions'
+      Hint = 'Show or hide the suggestions of the dictionary for the item (Ctrl+1 to Ctrl+9 take one)'
+      ShortCut = 24653
     end
     object OpenProjectAction: TAction
       Caption = 'Open Project'
@@ -699,6 +707,24 @@ object frmTranslationPack: TfrmTranslationPack
   end
   object ctlPreviewZoom: TComboBox
     Hint = 'Size of the preview (Ctrl+mouse wheel)'
+  end
+  object ctlSuggestions: TListView
+    Columns = <
+      item
+        Caption = 'Score'
+      end
+      item
+        Caption = 'Translation'
+      end
+      item
+        Caption = 'Source Text'
+      end>
+    ReadOnly = True
+    RowSelect = True
+    ViewStyle = vsReport
+  end
+  object lblNoSuggestions: TLabel
+    Caption = 'No suggestions'
   end
   object ctlCheckTimer: TTimer
     Interval = 10000

@@ -40,6 +40,8 @@ class TComponentHelper;
 class TCHValue;
 class TCustomResourcesPage;
 class TFormPreview;
+class TSuggestionPane;
+struct TCheckFinding;
 class TFormsPage;
 class TResourceStringsPage;
 class TVersionPage;
@@ -120,6 +122,11 @@ public:
     // The workbench: the items of the language, undo, recovery, progress and the editor pane.
     TWorkbench& Workbench() const { return *workbench_; }
     TTranslationEditorPane& EditorPane() const { return *editorPane_; }
+    // The translation memory's suggestions for the item in the editor pane.
+    TSuggestionPane& SuggestionPane() const { return *suggestionPane_; }
+    // Ctrl+1 to Ctrl+9: the suggestion (0-based) becomes the item's translation, translated when
+    // it is an exact match, unclear when a fuzzy one; one undo step.
+    void InsertSuggestion(size_t index);
     // "Translated 52 of 80 (65 %) • Remaining 28 • 3 errors"; empty without a language.
     QString ProgressText() const;
     // The item of the shown page's current row, as an index of the workbench's items.
@@ -169,6 +176,11 @@ private:
     // Before the session changes language: what happens to the items then is no change to record.
     void ForgetWorkbench();
     void ShowCurrentItem();
+    const std::vector<TCheckFinding>& ShownFindings(const TItemRef& item) const;
+    // Asks the memory for the suggestions of the item the editor shows.
+    void RequestSuggestions(const TItemPage& page, const TItemRef& item);
+    // The pair of a confirmed item goes to the memory at once; a failure is said.
+    void RememberConfirmed(const TItemRef& item);
     // Stores the editor's text as the translation of the item it shows, when it was typed.
     void CommitEditor();
     bool StoreEditorText(TItemPage& page, const TItemRef& item, const QString& text);
@@ -228,6 +240,7 @@ private:
     TDataModules& data_;
     TWorkbench* workbench_ = nullptr;
     TTranslationEditorPane* editorPane_ = nullptr;
+    TSuggestionPane* suggestionPane_ = nullptr;
     QLabel* statusProgress_ = nullptr;
     TItemPage* editorPage_ = nullptr;
     TItemRef editorItem_;

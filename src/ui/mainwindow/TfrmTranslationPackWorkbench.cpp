@@ -1,10 +1,13 @@
-// The main window's workbench: the editor pane, moving between unfinished items and items with
-// warnings, progress in the status bar, the form box and the overview, the unsaved mark in the
+// The main window's workbench: the editor pane and the memory's suggestions beside it, moving
+// between unfinished items and items with warnings, progress in the status bar, the form box and the overview, the unsaved mark in the
 // title, undo and redo, and the recovery of confirmed changes after a crash.
 #include <QAction>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QStatusBar>
@@ -18,7 +21,9 @@
 #include "env/AnsiCase.h"
 #include "env/Application.h"
 #include "env/SystemCodePages.h"
+#include "env/TranslatorRegistry.h"
 #include "env/WindowsPath.h"
+#include "memory/AutoTranslate.h"
 #include "model/forms/FormModelTypes.h"
 #include "model/forms/TComponentHelper.h"
 #include "model/project/TCustomResources.h"
@@ -33,6 +38,8 @@
 #include "ui/shared/TDataModules.h"
 #include "ui/shared/TQuestions.h"
 #include "ui/text/UiText.h"
+#include "ui/workbench/FindingText.h"
+#include "ui/workbench/TSuggestionPane.h"
 #include "ui/workbench/TTranslationEditorPane.h"
 #include "ui/workbench/TWorkbench.h"
 #include "uilang/LanguageDisplayName.h"
@@ -51,11 +58,37 @@ QString LanguageName(LangID language) {
     return SystemAnsiToQString(LanguageDisplayName(language, TZRLCLangDisplayStyle::lsldsLangName)).trimmed();
 }
 
+// Which item the suggestions were asked for: the language, the item and its original.
+std::string SuggestionKey(LangID language, const TItemRef& item) {
+    std::string key = std::to_string(language);
+    if (const auto* form = std::get_if<TFormItem>(&item))
+        key += '\x01' + form->Path + '\x01' + form->Value->Original();
+    else if (const auto* string = std::get_if<TResourceStrListItem*>(&item))
+        key += '\x02' + (*string)->Name() + '\x01' + (*string)->Original();
+    else
+        key.clear();
+    return key;
+}
+
 }  // namespace
 
 void TfrmTranslationPack::CreateWorkbench() {
     workbench_ = new TWorkbench(this);
     editorPane_ = new TTranslationEditorPane;
+    // The suggestions in a dock under the pages, shown and hidden from the View menu.
+    auto* dock = new QDockWidget(this);
+    dock->setObjectName("ctlSuggestionDock");
+    suggestionPane_ = new TSuggestionPane(dock);
+    dock->setWidget(suggestionPane_);
+    addDockWidget(Qt::BottomDockWidgetArea, dock);
+    QAction* show = dock->toggleViewAction();
+    show->setObjectName("SuggestionsAction");
+    actions_["SuggestionsAction"] = show;
+    connect(show, &QAction::changed, dock, [dock, show] { dock->setWindowTitle(show->text().remove('&')); });
+    connect(show, &QAction::toggled, this, [this](bool shown) {
+        if (isVisible()) TranslatorRegistry().WriteBool("ShowSuggestions", shown);
+    });
+    dock->setVisible(TranslatorRegistry().ReadBoolDef("ShowSuggestions", true));
     statusProgress_ = new QLabel;
     statusProgress_->setObjectName("ctlStatusBarProgress");
     statusProgress_->setContentsMargins(4, 0, 4, 0);
@@ -82,6 +115,16 @@ void TfrmTranslationPack::ConnectWorkbench() {
         workbench_->Sync();
         workbench_->UndoStack().redo();
     });
+    for (int n = 1; n <= 9; ++n) {
+        auto* insert = new QAction(this);
+        insert->setObjectName(QString("InsertSuggestion%1Action").arg(n));
+        insert->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + n)));
+        connect(insert, &QAction::triggered, this, [this, n] { Run([this, n] { InsertSuggestion(static_cast<size_t>(n - 1)); }); });
+        addAction(insert);
+    }
+    connect(suggestionPane_, &TSuggestionPane::Chosen, this,
+            [this](size_t index) { Run([this, index] { InsertSuggestion(index); }); });
+    if (auto* view = menuBar()->findChild<QMenu*>("mnuView")) view->addAction(Action("SuggestionsAction"));
     Action("ConfirmNextAction")->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     for (const char* name : {"ConfirmNextAction", "NextUnfinishedAction", "PreviousUnfinishedAction", "NextWarningAction",
                              "PreviousWarningAction", "NextPageAction", "PreviousPageAction", "UndoAction", "RedoAction"})
@@ -139,11 +182,26 @@ std::optional<size_t> TfrmTranslationPack::CurrentUnit() const {
     return std::nullopt;
 }
 
+// The findings of the item, listed by the workbench or not (a numeric property of the shown form).
+const std::vector<TCheckFinding>& TfrmTranslationPack::ShownFindings(const TItemRef& item) const {
+    if (const std::optional<size_t> unit = CurrentUnit()) return workbench_->Findings().Of(*unit);
+    const auto* form = std::get_if<TFormItem>(&item);
+    TModuleHelper* module = form ? session_->Module() : nullptr;
+    for (const TModuleListEntry& entry : project_->Modules())
+        if (module && entry.Module.get() == module)
+            return workbench_->Findings().OfOther(TUnitKind::ukFormProperty, entry.Path, form->Path);
+    static const std::vector<TCheckFinding> none;
+    return none;
+}
+
 void TfrmTranslationPack::ShowCurrentItem() {
     TItemPage* page = ShownItemPage();
     const bool shown = page && CurrentLanguage() > 0;
     editorPane_->setVisible(shown);
-    if (!shown) return editorPane_->ShowNothing();
+    if (!shown) {
+        suggestionPane_->Clear();
+        return editorPane_->ShowNothing();
+    }
     // A page shows an item in the pane as soon as it has one.
     if (page->CurrentRow() < 0 && page->ItemCount() > 0) page->SelectRow(0);
     const TItemRef item = page->CurrentRow() >= 0 ? page->CurrentItem() : TItemRef();
@@ -173,12 +231,13 @@ void TfrmTranslationPack::ShowCurrentItem() {
         original = AnsiToQString(originals, (*label)->Value);
         translation = AnsiToQString(translations, (*label)->Translation);
     } else {
+        suggestionPane_->Clear();
         return editorPane_->ShowNothing();
     }
+    RequestSuggestions(*page, item);
     QStringList errors, warnings;
-    if (const std::optional<size_t> unit = CurrentUnit())
-        for (const TCheckFinding& finding : workbench_->Findings().Of(*unit))
-            (finding.Severity == TFindingSeverity::fsError ? errors : warnings) << FromUtf8(finding.Message);
+    for (const TCheckFinding& finding : ShownFindings(item))
+        (finding.Severity == TFindingSeverity::fsError ? errors : warnings) << FindingText(finding);
     editorPane_->ShowItem(name, Shown(original), Shown(translation), editable, errors, warnings);
 }
 
@@ -216,7 +275,69 @@ void TfrmTranslationPack::ConfirmAndNext() {
         SetTranslationState(item, tsTranslated);
     page->RefreshCurrent();
     workbench_->Sync();
+    RememberConfirmed(item);
     GoToNextUnfinished(1);
+}
+
+void TfrmTranslationPack::RememberConfirmed(const TItemRef& item) {
+    std::optional<size_t> unit;
+    if (const auto* form = std::get_if<TFormItem>(&item)) unit = workbench_->Units().FindValue(form->Value);
+    if (const auto* string = std::get_if<TResourceStrListItem*>(&item)) unit = workbench_->Units().FindString(*string);
+    if (!unit) return;
+    try {
+        workbench_->Remember(*unit, TranslatorRegistry().QuickSave());
+    } catch (const std::exception& error) {
+        Questions().MessageDlg(ResFormat(TfrmTranslationPack_SMemoryNotUpdated, {Utf8(MessageText(error.what()))}),
+                               TMsgDlgType::mtError, mbOK);
+    }
+}
+
+void TfrmTranslationPack::RequestSuggestions(const TItemPage& page, const TItemRef& item) {
+    const std::string key = SuggestionKey(session_->Language(), item);
+    if (key.empty()) return suggestionPane_->Clear();
+    const auto* form = std::get_if<TFormItem>(&item);
+    // The memory holds resource strings as a user reads them.
+    std::string original = form ? form->Value->Original() : std::get<TResourceStrListItem*>(item)->OriginalText();
+    TdatTranslationHistory& memory = data_.TranslationHistory;
+    const LangID language = session_->Language();
+    suggestionPane_->Request(
+        key, [&memory, original = std::move(original), language] { return MemoryProposals(memory, original, language); },
+        page.CodePageOf(page.Columns().Original), page.CodePageOf(page.Columns().Translation));
+}
+
+void TfrmTranslationPack::InsertSuggestion(size_t index) {
+    TItemPage* page = ShownItemPage();
+    if (!page || CurrentLanguage() <= 0 || page->CurrentRow() < 0) return;
+    const TItemRef item = page->CurrentItem();
+    const std::string key = SuggestionKey(session_->Language(), item);
+    if (key.empty() || key != suggestionPane_->Key()) {
+        RequestSuggestions(*page, item);
+        suggestionPane_->LookUpNow();
+    } else if (suggestionPane_->Waiting()) {
+        suggestionPane_->LookUpNow();
+    }
+    if (suggestionPane_->Key() != key || index >= suggestionPane_->Proposals().size()) return;
+    const std::optional<int32_t> state = TranslationState(item);
+    if (!state || *state == tsProtected) return;
+    const TMemoryProposal proposal = suggestionPane_->Proposals()[index];
+    // As auto-translation takes them: an exact match translates, a fuzzy one leaves the item unclear.
+    const int32_t taken = proposal.Exact ? tsTranslated : tsUnclear;
+    {
+        TWorkbench::TCommandScope command(*workbench_);
+        if (const auto* form = std::get_if<TFormItem>(&item)) {
+            form->Value->SetTranslation(proposal.Translation);
+            form->Value->SetState(taken);
+        } else if (auto* const* string = std::get_if<TResourceStrListItem*>(&item)) {
+            (*string)->SetTranslationText(proposal.Translation);
+            (*string)->SetState(taken);
+        }
+        page->RefreshCurrent();
+    }
+    // The editor shows the item's new translation, whatever was typed there.
+    editorPane_->TranslationEdit().document()->setModified(false);
+    editorItem_ = {};
+    ShowCurrentItem();
+    AfterTranslationsChanged();
 }
 
 void TfrmTranslationPack::GoToUnit(size_t index) {

@@ -3,30 +3,16 @@
 #include <map>
 #include <set>
 
-#include "check/AcceleratorCheck.h"
-#include "check/PlaceholderCheck.h"
+#include "check/ItemChecks.h"
 #include "check/TCheckReport.h"
 #include "check/TextItems.h"
-#include "model/forms/TComponentHelper.h"
+#include "model/forms/TModuleHelper.h"
 #include "model/project/TProjectData.h"
-#include "model/project/TResourceStrListItem.h"
 
 namespace localizer {
 namespace {
 
 const std::vector<TCheckFinding> kNone;
-
-std::string LastPart(const std::string& path) {
-    const size_t dot = path.rfind('.');
-    return dot == std::string::npos ? path : path.substr(dot + 1);
-}
-
-TTextItem TextOf(const TTranslationUnit& unit) {
-    if (unit.Value)
-        return {unit.Name.Path, LastPart(unit.Name.Path), unit.Value->Original(), unit.Value->Translation(),
-                unit.Value->State, false};
-    return {unit.Name.Path, {}, unit.String->OriginalText(), unit.String->TranslationText(), unit.String->State(), true};
-}
 
 }  // namespace
 
@@ -44,6 +30,7 @@ void TUnitFindings::CheckAll(TProjectData& project, const TTranslationUnits& uni
     originals_ = originals;
     translations_ = translations;
     findings_.assign(units.Count(), {});
+    others_.clear();
     for (const auto& [module, indices] : ModuleUnits(units)) CheckModule(project, units, module.first, module.second, indices);
 }
 
@@ -62,26 +49,50 @@ void TUnitFindings::CheckChanged(TProjectData& project, const TTranslationUnits&
 
 void TUnitFindings::CheckModule(TProjectData& project, const TTranslationUnits& units, TUnitKind kind,
                                 const std::string& module, const std::vector<size_t>& unitsOfModule) {
-    TTextModule texts{module, module, {}};
     std::map<std::string, size_t> byPath;
     for (const size_t i : unitsOfModule) {
-        const TTranslationUnit& unit = units.Unit(i);
         findings_[i].clear();
-        texts.Items.push_back(TextOf(unit));
-        byPath.emplace(unit.Name.Path, i);
+        byPath.emplace(units.Unit(i).Name.Path, i);
     }
+    std::map<std::string, std::vector<TCheckFinding>>& others = others_[{kind, module}];
+    others.clear();
+    const TTextCodePages codePages{originals_, translations_};
     TCheckReport report;
-    CheckPlaceholders(texts, report);
-    if (kind == TUnitKind::ukFormProperty)
-        if (TModuleHelper* helper = project.FindModule(module))
-            CheckAccelerators(*helper, module, {originals_, translations_}, report);
-    for (const TCheckFinding& finding : report.Findings())
+    if (kind == TUnitKind::ukFormProperty) {
+        TModuleHelper* helper = project.FindModule(module);
+        if (!helper || !helper->Root) return;
+        const TTextModule texts = FormTextModule(*helper);
+        CheckFormItems(*helper, texts.DisplayName, codePages, report);
+        CheckTextItems(texts, codePages, report);
+    } else {
+        CheckTextItems(ResourceStringTextModule(project), codePages, report);
+    }
+    for (const TCheckFinding& finding : report.Findings()) {
         if (const auto unit = byPath.find(finding.ItemPath); unit != byPath.end())
             findings_[unit->second].push_back(finding);
+        else
+            others[finding.ItemPath].push_back(finding);
+    }
 }
 
 const std::vector<TCheckFinding>& TUnitFindings::Of(size_t unit) const {
     return unit < findings_.size() ? findings_[unit] : kNone;
+}
+
+const std::vector<TCheckFinding>& TUnitFindings::OfOther(TUnitKind kind, const std::string& module,
+                                                         const std::string& path) const {
+    const auto found = others_.find({kind, module});
+    if (found == others_.end()) return kNone;
+    const auto item = found->second.find(path);
+    return item == found->second.end() ? kNone : item->second;
+}
+
+std::vector<TCheckFinding> TUnitFindings::All() const {
+    std::vector<TCheckFinding> all;
+    for (const auto& findings : findings_) all.insert(all.end(), findings.begin(), findings.end());
+    for (const auto& [module, items] : others_)
+        for (const auto& [path, findings] : items) all.insert(all.end(), findings.begin(), findings.end());
+    return all;
 }
 
 bool TUnitFindings::HasErrors(size_t unit) const {
@@ -92,8 +103,12 @@ bool TUnitFindings::HasErrors(size_t unit) const {
 
 size_t TUnitFindings::Errors() const {
     size_t errors = 0;
-    for (const auto& findings : findings_)
+    const auto count = [&errors](const std::vector<TCheckFinding>& findings) {
         for (const TCheckFinding& finding : findings) errors += finding.Severity == TFindingSeverity::fsError;
+    };
+    for (const auto& findings : findings_) count(findings);
+    for (const auto& [module, items] : others_)
+        for (const auto& [path, findings] : items) count(findings);
     return errors;
 }
 
@@ -103,6 +118,11 @@ std::unordered_map<std::string, size_t> TUnitFindings::ModuleErrors(const TTrans
         if (units.Unit(i).Name.Kind == TUnitKind::ukFormProperty)
             for (const TCheckFinding& finding : findings_[i])
                 if (finding.Severity == TFindingSeverity::fsError) ++errors[units.Unit(i).Name.Module];
+    for (const auto& [module, items] : others_)
+        if (module.first == TUnitKind::ukFormProperty)
+            for (const auto& [path, findings] : items)
+                for (const TCheckFinding& finding : findings)
+                    if (finding.Severity == TFindingSeverity::fsError) ++errors[module.second];
     return errors;
 }
 

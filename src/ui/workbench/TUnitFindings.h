@@ -1,7 +1,7 @@
 #pragma once
-// The findings of the checks that localizer-check runs, for each item of the open language:
-// placeholders of forms and resource strings, accelerators of forms. A module is checked again
-// when one of its items changed.
+// The findings of the item checks that localizer-check runs (ItemChecks.h), for each item of the
+// open language, and for the items of its modules the list leaves out (numeric properties, hidden
+// ones). A module is checked again when one of its items changed.
 #include <cstddef>
 #include <map>
 #include <string>
@@ -26,9 +26,16 @@ public:
     }
     // Checks the modules of the changed units again.
     void CheckChanged(TProjectData& project, const TTranslationUnits& units, const std::vector<TUnitChange>& changes);
-    void Clear() { findings_.clear(); }
+    void Clear() {
+        findings_.clear();
+        others_.clear();
+    }
 
     const std::vector<TCheckFinding>& Of(size_t unit) const;
+    // The findings of an item the list leaves out (module as the items name it).
+    const std::vector<TCheckFinding>& OfOther(TUnitKind kind, const std::string& module, const std::string& path) const;
+    // Every finding of the items of the modules, listed or not, in module order.
+    std::vector<TCheckFinding> All() const;
     bool HasErrors(size_t unit) const;
     bool HasFindings(size_t unit) const { return !Of(unit).empty(); }
     size_t Errors() const;
@@ -43,6 +50,8 @@ private:
                      const std::vector<size_t>& unitsOfModule);
 
     std::vector<std::vector<TCheckFinding>> findings_;
+    using TModuleKey = std::pair<TUnitKind, std::string>;
+    std::map<TModuleKey, std::map<std::string, std::vector<TCheckFinding>>> others_;
     unsigned originals_ = 1252, translations_ = 1252;
 };
 

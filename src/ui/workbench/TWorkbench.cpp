@@ -1,8 +1,13 @@
 #include "ui/workbench/TWorkbench.h"
 
 #include "env/Exception.h"
+#include "model/forms/FormModelTypes.h"
+#include "model/forms/TCHValue.h"
 #include "model/project/TProjectData.h"
+#include "model/project/TResourceStrListItem.h"
 #include "model/translations/TLanguageSession.h"
+#include "model/translations/TranslationFileAccess.h"
+#include "model/translations/TranslationFileSave.h"
 #include "ui/workbench/TUndoChanges.h"
 
 namespace localizer {
@@ -92,6 +97,18 @@ size_t TWorkbench::Restore(const std::vector<TJournalRecord>& records) {
 
 void TWorkbench::DiscardRecovery() {
     if (journal_) journal_->Discard();
+}
+
+void TWorkbench::Remember(size_t unit, bool quickSave) {
+    if (!session_ || session_->Access() != TLanguageAccess::laEdit || unit >= units_.Count()) return;
+    TdatTranslationHistory* memory = session_->Project().TranslationMemory;
+    if (!memory) return;
+    const TTranslationUnit& item = units_.Unit(unit);
+    if (item.Value && InTranslatedState(item.Value->State) && (item.Value->Modified || !quickSave))
+        RememberTranslation(memory, item.Value->Original(), item.Value->EffectiveValue(), session_->Language());
+    if (item.String && item.String->Identifier() > 0 && InTranslatedState(item.String->State()) &&
+        (item.String->Modified() || !quickSave))
+        RememberTranslation(memory, item.String->OriginalText(), item.String->EffectiveText(), session_->Language());
 }
 
 std::optional<size_t> TWorkbench::NextUnfinished(std::optional<size_t> from, int direction) const {

@@ -65,6 +65,12 @@ public:
     size_t Restore(const std::vector<TJournalRecord>& records);
     void DiscardRecovery();
 
+    // Sends the item's pair (original, translation) to the translation memory now, as saving the
+    // language would: a form string or a resource string with an identifier above 0, translated or
+    // unclear, changed since it was read or saved (any, with quickSave off). Nothing without a
+    // memory or with the language open for reading only. Raises the store's error.
+    void Remember(size_t unit, bool quickSave);
+
     // The item shown (none), and the next or previous unfinished item, or item with findings.
     std::optional<size_t> NextUnfinished(std::optional<size_t> from, int direction) const;
     std::optional<size_t> NextWithFindings(std::optional<size_t> from, int direction) const;
