@@ -190,10 +190,14 @@ bool TfrmTranslationPack::StoreEditorText(TItemPage& page, const TItemRef& item,
         if (const auto row = page.ShownRowOf(item)) page.RefreshRow(*row);
         return true;
     }
-    const std::optional<size_t> row = page.ShownRowOf(item);
-    if (!row) return false;
+    // The item may be hidden by the filter by now.
     const auto* form = std::get_if<TFormItem>(&item);
-    return page.Type(*row, form ? Stored(typed, form->Value->Original()) : typed);
+    if (!page.TypeInto(item, form ? Stored(typed, form->Value->Original()) : typed)) return false;
+    if (const auto row = page.ShownRowOf(item))
+        page.RefreshRow(*row);
+    else
+        AfterTranslationsChanged();
+    return true;
 }
 
 void TfrmTranslationPack::CommitEditor() {
@@ -224,10 +228,10 @@ void TfrmTranslationPack::GoToUnit(size_t index) {
     if (unit.Value) {
         if (!SameText(unit.Name.Module, CurrentModule())) SelectModule(unit.Name.Module);
         ShowPage(TMainPage::Forms);
-        formsPage_->SelectItem(TFormItem{unit.Name.Path, unit.Value});
+        formsPage_->RevealItem(TFormItem{unit.Name.Path, unit.Value});
     } else if (unit.String) {
         ShowPage(TMainPage::ResourceStrings);
-        stringsPage_->SelectItem(unit.String);
+        stringsPage_->RevealItem(unit.String);
     }
     ShowCurrentItem();
 }
