@@ -2,16 +2,19 @@
 // each page's own filter, and the items the workbench goes to.
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include <set>
 
 #include "MainWindowFixture.h"
 #include "model/forms/FormModelTypes.h"
+#include "model/forms/TCHValue.h"
 #include "model/project/TResourceStrListItem.h"
 #include "tests/support/TestLanguages.h"
 #include "ui/pages/TItemFilterBar.h"
 #include "ui/text/UiText.h"
+#include "ui/workbench/TTranslationEditorPane.h"
 #include "ui/workbench/TWorkbench.h"
 
 namespace localizer::testing {
@@ -113,6 +116,27 @@ TEST_F(ItemFilterWindowTest, GoingToAnItemTheFilterHidesClearsTheFilter) {
     window->GoToUnit(*window->Workbench().Units().FindString(&String("Orders_SStatusOpen")));
     EXPECT_EQ(bar.StateBox().currentText(), "All items");
     EXPECT_TRUE(SameItem(window->ItemPage(TMainPage::ResourceStrings).CurrentItem(), &String("Orders_SStatusOpen")));
+}
+
+TEST_F(ItemFilterWindowTest, TextTypedInTheEditorIsStoredWhenTheFilterHidesItsItem) {
+    QPlainTextEdit& editor = window->EditorPane().TranslationEdit();
+    const auto typeInto = [&](TMainPage page, const TItemRef& item, const char* text) {
+        TItemFilterBar& bar = Bar(page);
+        ASSERT_TRUE(window->ItemPage(page).SelectItem(item));
+        editor.setFocus();
+        editor.selectAll();
+        QTest::keyClicks(&editor, text);
+        bar.TextBox().setText("Quagga");
+        EXPECT_EQ(window->VisibleGrid()->RowCount(), 0u);
+    };
+    const int steps = window->Workbench().UndoStack().count();
+    typeInto(TMainPage::ResourceStrings, &String("Main_SUntitled"), "Ohne Titel");
+    EXPECT_EQ(String("Main_SUntitled").Translation(), "Ohne Titel");
+    EXPECT_EQ(String("Main_SUntitled").State(), tsTranslated);
+    const TItemRef property = window->ItemPage(TMainPage::Forms).Item(0);
+    typeInto(TMainPage::Forms, property, "Getippt");
+    EXPECT_EQ(std::get<TFormItem>(property).Value->Translation(), "Getippt");
+    EXPECT_EQ(window->Workbench().UndoStack().count(), steps + 2) << "each is a change of its own";
 }
 
 TEST_F(ItemFilterWindowTest, PagesOfFilesOfferTheStatesTheyHave) {

@@ -102,6 +102,9 @@ void TfrmTranslationPack::ConnectWorkbench() {
         connect(grid.selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { ShowCurrentItem(); });
         // A translation typed into a grid is a change of its own.
         connect(page, &QAbstractItemModel::dataChanged, this, [this] { AfterTranslationsChanged(); });
+        // The editor's text goes to its item before the filter may hide it.
+        connect(page, &TItemPage::FilterAboutToChange, this, [this] { CommitEditor(); });
+        connect(page, &TItemPage::FilterChanged, this, [this] { ShowCurrentItem(); });
     }
     connect(Tabs_, &QTabWidget::currentChanged, this, [this] { ShowCurrentItem(); });
 }
@@ -187,12 +190,11 @@ bool TfrmTranslationPack::StoreEditorText(TItemPage& page, const TItemRef& item,
         const std::optional<std::string> bytes = TranslationBytes(Stored(typed, (*string)->OriginalText()));
         if (!bytes) return false;
         (*string)->SetTranslationText(*bytes);
-        if (const auto row = page.ShownRowOf(item)) page.RefreshRow(*row);
-        return true;
+    } else {
+        const auto* form = std::get_if<TFormItem>(&item);
+        if (!page.TypeInto(item, form ? Stored(typed, form->Value->Original()) : typed)) return false;
     }
-    // The item may be hidden by the filter by now.
-    const auto* form = std::get_if<TFormItem>(&item);
-    if (!page.TypeInto(item, form ? Stored(typed, form->Value->Original()) : typed)) return false;
+    // The filter may hide the item by now.
     if (const auto row = page.ShownRowOf(item))
         page.RefreshRow(*row);
     else

@@ -86,6 +86,7 @@ std::string TItemPage::CellOf(const TItemRef& item, int column) const {
 
 void TItemPage::SetFilter(const TItemFilter& filter) {
     if (filter == filter_) return;
+    emit FilterAboutToChange();
     const TItemRef current = CurrentRow() >= 0 ? CurrentItem() : TItemRef();
     filter_ = filter;
     TItemSortProxy::TRowFilter rows;

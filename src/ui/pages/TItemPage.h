@@ -69,6 +69,7 @@ public:
     std::function<std::optional<std::string>(const QString& text)> TranslationBytes;
 
 signals:
+    void FilterAboutToChange();
     void FilterChanged();
 
 private:
