@@ -145,9 +145,13 @@ TEST_F(SearchCommandsTest, NothingFoundIsSaidAndNothingMoves) {
 TEST_F(SearchCommandsTest, ReplaceAllAcrossFormsAndResourceStringsIsOneUndoStepKeepingTheLetterCase) {
     const TTranslationUnits& units = window->Workbench().Units();
     std::vector<TCHValue*> properties;  // in two forms
-    for (size_t i = 0; i < units.Count() && properties.size() < 2; ++i)
-        if (units.Unit(i).Value && (properties.empty() || units.Unit(i).Name.Module != units.Unit(*units.FindValue(properties[0])).Name.Module))
-            properties.push_back(units.Unit(i).Value);
+    std::string firstModule;
+    for (size_t i = 0; i < units.Count() && properties.size() < 2; ++i) {
+        const TTranslationUnit& unit = units.Unit(i);
+        if (!unit.Value || (!properties.empty() && unit.Name.Module == firstModule)) continue;
+        properties.push_back(unit.Value);
+        firstModule = unit.Name.Module;
+    }
     ASSERT_EQ(properties.size(), 2u);
     properties[0]->SetTranslation("Pedido nuevo");
     properties[1]->SetTranslation("PEDIDO y pedido");

@@ -32,9 +32,10 @@ std::optional<int32_t> TranslationState(const TItemRef& item) {
 
 int32_t ShownState(const TItemRef& item) {
     if (const std::optional<int32_t> state = TranslationState(item)) return *state;
-    if (const auto* resource = std::get_if<TCustomResource*>(&item)) return (*resource)->IsTranslated() ? tsTranslated : tsUntranslated;
-    if (const auto* label = std::get_if<TVersionInfoLabel*>(&item)) return (*label)->IsTranslated() ? tsTranslated : tsUntranslated;
-    return tsUntranslated;
+    bool translated = false;
+    if (const auto* resource = std::get_if<TCustomResource*>(&item)) translated = (*resource)->IsTranslated();
+    if (const auto* label = std::get_if<TVersionInfoLabel*>(&item)) translated = (*label)->IsTranslated();
+    return translated ? tsTranslated : tsUntranslated;
 }
 
 void SetTranslationState(const TItemRef& item, int32_t state) {

@@ -49,9 +49,9 @@ namespace {
 
 constexpr const char* kActionNames[] = {
     "OpenProjectAction", "SaveProjectAction", "CloseProjectAction", "ImportModuleAction", "ExitAction",
-    "FindAction", "ReplaceAction", "SearchAgainAction", "FilterAction", "AddLanguageAction", "AddFormAction", "AddCustResAction",
-    "AddModuleGroupAction", "UserDefinedPropertiesAction", "RemoveAction", "GenerateAction", "CompileAction",
-    "CompileAllAction", "WriteExchangeFileAction", "ReadExchangeFileAction", "ProjectOptionsAction",
+    "FindAction", "ReplaceAction", "SearchAgainAction", "FilterAction", "AddLanguageAction", "AddFormAction",
+    "AddCustResAction", "AddModuleGroupAction", "UserDefinedPropertiesAction", "RemoveAction", "GenerateAction",
+    "CompileAction", "CompileAllAction", "WriteExchangeFileAction", "ReadExchangeFileAction", "ProjectOptionsAction",
     "ResetTranslationAction", "SetTranslatedAction", "SetProtectedAction", "EditItemAction",
     "AutoTranslateItemAction", "SpellCheckItemAction", "AutoTranslateAllAction", "SpellCheckAllAction",
     "EditDictionaryAction", "LookForDuplicateShortcutsAction", "ShowStringPropertiesAction",

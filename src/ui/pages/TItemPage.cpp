@@ -25,8 +25,6 @@ TItemPage::TItemPage(TMainPage kind, TColumns columns, int columnCount, int stat
       kind_(kind),
       columns_(columns) {}
 
-void TItemPage::ShowIn(TZRStringGrid* grid) { grid_ = grid; }
-
 size_t TItemPage::ShownRows() const { return grid_->RowCount(); }
 
 const TItemRef& TItemPage::Item(size_t row) const { return grid_->ItemAt(row); }

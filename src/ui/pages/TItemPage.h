@@ -30,7 +30,7 @@ public:
     virtual bool TranslatesTexts() const { return false; }
 
     // The grid showing the page; set once.
-    void ShowIn(TZRStringGrid* grid);
+    void ShowIn(TZRStringGrid* grid) { grid_ = grid; }
     TZRStringGrid& Grid() const { return *grid_; }
 
     size_t ShownRows() const;
