@@ -49,6 +49,66 @@ TEST(ReplaceAllText, ReplacesEveryMatch) {
     EXPECT_EQ(ReplaceAllText("", "a", "x", true, false), "");
 }
 
+TEST(KeepLetterCase, TheReplacementTakesTheCasePatternOfTheTextFound) {
+    testing::ScopedRegistry scoped;  // system code page 1252
+    struct Case {
+        const char* found;
+        const char* replacement;
+        unsigned codePage;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Pedido", "encargo", 0, "Encargo"},                  // first capital
+        {"PEDIDO", "encargo", 0, "ENCARGO"},                  // all capitals
+        {"pedido", "encargo", 0, "encargo"},                  // small letters: as typed
+        {"pedido", "Encargo", 0, "Encargo"},
+        {"PeDiDo", "encargo", 0, "encargo"},                  // mixed: as typed
+        {"pEDIDO", "encargo", 0, "encargo"},
+        {"P", "encargo", 0, "Encargo"},                       // one capital is a first capital
+        {"42", "encargo", 0, "encargo"},                      // no letters
+        {"(Pedido", "\"encargo", 0, "\"Encargo"},             // the first letter, not the first byte
+        {"PEDIDO", "encargo 2", 0, "ENCARGO 2"},
+        {"\xC4pfel", "\xE4rger", 0, "\xC4rger"},              // 1252: Äpfel, ärger
+        {"\xC4PFEL", "stra\xDF" "e", 0, "STRA\xDF" "E"},      // ß has no capital in 1252
+        {"\xCF\xF0\xE8\xEC\xE5\xF0", "\xEE\xE1\xF0\xE0\xE7\xE5\xF6", 1251, "\xCE\xE1\xF0\xE0\xE7\xE5\xF6"},  // Пример, образец
+        {"\xCF\xD0\xC8\xCC\xC5\xD0", "\xEE\xE1\xF0\xE0\xE7\xE5\xF6", 1251, "\xCE\xC1\xD0\xC0\xC7\xC5\xD6"},  // ПРИМЕР
+        {"\x82\x60\x82\x61", "\x82\x81x", 932, "\x82\x60X"},  // two-byte characters: full-width ＡＢ
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(KeepLetterCase(c.found, c.replacement, c.codePage), c.expected) << c.found << " -> " << c.replacement;
+}
+
+TEST(ReplaceAllMatches, KeepsTheCaseOfEachMatchOnlyWhenTheSearchIgnoresCase) {
+    testing::ScopedRegistry scoped;
+    struct Case {
+        const char* text;
+        bool caseSensitive, wholeWord, keepCase;
+        const char* expected;
+        size_t count;
+    };
+    const Case cases[] = {
+        {"Pedido %d", false, false, true, "Encargo %d", 1},
+        {"PEDIDO, pedido, Pedido", false, false, true, "ENCARGO, encargo, Encargo", 3},
+        {"PEDIDO, pedido, Pedido", false, false, false, "encargo, encargo, encargo", 3},
+        {"PEDIDO, pedido, Pedido", true, false, true, "PEDIDO, encargo, Pedido", 1},
+        {"Pedidos, Pedido.", false, true, true, "Pedidos, Encargo.", 1},
+        {"sin nada", false, false, true, "sin nada", 0},
+    };
+    for (const Case& c : cases) {
+        const TReplacedText replaced =
+            ReplaceAllMatches(c.text, "pedido", "encargo", c.caseSensitive, c.wholeWord, 0, c.keepCase);
+        EXPECT_EQ(replaced.Text, c.expected) << c.text;
+        EXPECT_EQ(replaced.Count, c.count) << c.text;
+    }
+    // Letters outside ASCII are matched and cased in the code page given: 1251 і/І, 1252 ³/².
+    EXPECT_EQ(ReplaceAllMatches("\xB2\xE4 \xB3\xE4", "\xB3\xE4", "\xE9\xEE", false, false, 1251, true).Text,
+              "\xC9\xEE \xE9\xEE");
+    EXPECT_EQ(ReplaceAllMatches("\xB2\xE4 \xB3\xE4", "\xB3\xE4", "\xE9\xEE", false, false, 0, true).Text,
+              "\xB2\xE4 \xE9\xEE");
+    EXPECT_EQ(FindText("\xB3", "x\xB2", 1, false, false, 1251), 2u);
+    EXPECT_EQ(FindText("\xB3", "x\xB2", 1, false, false), 0u);
+}
+
 TEST(ReplaceAllText, WholeWordLooksAtTheInsertedReplacement) {
     // A candidate right after a replacement has the replacement's last byte in front of it.
     EXPECT_EQ(ReplaceAllText(".a.a", ".a", "b;", true, true), "b;b;");

@@ -19,6 +19,7 @@
 #include "ui/pages/TResourceStringsPage.h"
 #include "ui/shared/TSearchSettings.h"
 #include "ui/text/UiText.h"
+#include "ui/workbench/TWorkbench.h"
 
 namespace localizer::testing {
 namespace {
@@ -41,7 +42,12 @@ public:
     TModuleHelper* ShownModule() override { return nullptr; }
     void RefillModule() override { page_->Fill(strings_); }
     QWidget* DialogParent() override { return &grid_; }
+    // No language's items: the tools work on the page's rows.
+    TWorkbench& Workbench() const override { return workbench_; }
+    void GoToUnit(size_t) override { ADD_FAILURE() << "there are no units to go to"; }
+    bool PassesFilters(const TCHValue&, const std::string&) override { return true; }
 
+    mutable TWorkbench workbench_;
     TResourceStringsHelper strings_;
     TDisplayStyles styles_;
     TResourceStringsPage* page_;
@@ -122,6 +128,105 @@ TEST(ItemToolTest, FindSelectsTheShownRowOfTheMatchingItem) {
     settings = kept;
     ASSERT_EQ(view.page_->CurrentRow(), 2);
     EXPECT_TRUE(SameItem(view.page_->CurrentItem(), TItemRef(&view.strings_.Item(0))));
+}
+
+// Items in every state: 1 and 4 untranslated, 2 translated, 3 unclear, 5 protected, 6 translated.
+class TFilteredStrings : public TStringsView {
+public:
+    TFilteredStrings() : TStringsView({{1, "Alpha"}, {2, "Beta"}, {3, "Gamma"}, {4, "Delta"}, {5, "Eps"}, {6, "Zeta"}}) {
+        strings_.Item(1).SetTranslation("Zweiter");
+        strings_.Item(2).SetTranslation("Dritter");
+        strings_.Item(2).SetState(tsUnclear);
+        strings_.Item(4).SetState(tsProtected);
+        strings_.Item(5).SetTranslation("Letzter GAMMA");
+        page_->HasFindings = [this](const TItemRef& item) { return SameItem(item, &strings_.Item(3)); };
+        page_->RefreshAll();
+    }
+    void Filter(TStateFilter state, const char* text = "") { page_->SetFilter({state, QString::fromUtf8(text)}); }
+};
+
+TEST(ItemFilterTest, TheStateAndTheTextFiltersShowTheMatchingRows) {
+    TFilteredStrings view;
+    struct Case {
+        TStateFilter State;
+        const char* Text;
+        const char* Shown;
+    };
+    const Case cases[] = {
+        {TStateFilter::sfAll, "", "1 2 3 4 5 6 "},
+        {TStateFilter::sfUntranslated, "", "1 4 "},
+        {TStateFilter::sfUnclear, "", "3 "},
+        {TStateFilter::sfTranslated, "", "2 6 "},
+        {TStateFilter::sfProtected, "", "5 "},
+        {TStateFilter::sfWithFindings, "", "4 "},
+        {TStateFilter::sfAll, "gAmMa", "3 6 "},          // the original of 3, the translation of 6
+        {TStateFilter::sfAll, "zweiter", "2 "},          // a translation only
+        {TStateFilter::sfTranslated, "GAMMA", "6 "},     // both at once
+        {TStateFilter::sfUntranslated, "Zeta", ""},
+        {TStateFilter::sfAll, "Text", "1 2 3 4 5 6 "},
+    };
+    for (const Case& c : cases) {
+        view.Filter(c.State, c.Text);
+        EXPECT_EQ(view.Shown(), c.Shown) << static_cast<int>(c.State) << " " << c.Text;
+        EXPECT_EQ(view.page_->ShownRows(), std::string(c.Shown).size() / 2);
+    }
+}
+
+TEST(ItemFilterTest, TheRowsOfAFilteredAndSortedGridHoldTheirItemsForEveryTool) {
+    ScriptedQuestions questions;
+    TFilteredStrings view;
+    view.grid_.SortByColumn(5);  // by translation: the empty ones, 3 Dritter, 6 Letzter, 2 Zweiter
+    view.Filter(TStateFilter::sfAll, "er");
+    ASSERT_EQ(view.Shown(), "3 6 2 ");
+    view.page_->SelectRow(1);
+    EXPECT_TRUE(SameItem(view.page_->CurrentItem(), &view.strings_.Item(5)));
+    ASSERT_TRUE(view.page_->Type(2, "Zweiter!"));
+    EXPECT_EQ(view.strings_.Item(1).Translation(), "Zweiter!");
+    QString edited;
+    questions.DialogHandlers.push_back([&](QDialog& dialog) {
+        edited = dynamic_cast<TItemEditorForm&>(dialog).PropertyNameEdit->text();
+        return false;
+    });
+    EditItemCommand(view, {});
+    EXPECT_EQ(edited, "Zeta");
+    EXPECT_FALSE(view.page_->ShownRowOf(&view.strings_.Item(0)).has_value()) << "a hidden item has no shown row";
+    // A filter that still shows the current item keeps it current; one that hides it makes the first row current.
+    view.Filter(TStateFilter::sfTranslated, "er");
+    EXPECT_TRUE(SameItem(view.page_->CurrentItem(), &view.strings_.Item(5)));
+    view.Filter(TStateFilter::sfUnclear);
+    EXPECT_EQ(view.page_->CurrentRow(), 0);
+    EXPECT_TRUE(SameItem(view.page_->CurrentItem(), &view.strings_.Item(2)));
+    // Sorting a filtered grid sorts the rows shown; clearing the filter shows all in the sort order.
+    view.Filter(TStateFilter::sfAll, "a");
+    view.grid_.SortByColumn(1);
+    EXPECT_EQ(view.Shown(), "1 2 4 3 6 ");
+    view.Filter(TStateFilter::sfAll);
+    EXPECT_EQ(view.Shown(), "1 2 4 5 3 6 ") << "rows shown again take their places in the sort order";
+}
+
+TEST(ItemFilterTest, AnEditDoesNotHideARowUntilTheFilterIsSetAgain) {
+    TFilteredStrings view;
+    view.Filter(TStateFilter::sfUntranslated);
+    ASSERT_EQ(view.Shown(), "1 4 ");
+    ASSERT_TRUE(view.page_->Type(0, "Erster"));
+    EXPECT_EQ(view.Shown(), "1 4 ") << "the row being worked on stays";
+    view.Filter(TStateFilter::sfAll);
+    view.Filter(TStateFilter::sfUntranslated);
+    EXPECT_EQ(view.Shown(), "4 ");
+}
+
+TEST(ItemFilterTest, RevealingAnItemTheFilterHidesClearsTheFilter) {
+    TFilteredStrings view;
+    view.Filter(TStateFilter::sfTranslated, "zw");
+    EXPECT_TRUE(view.page_->RevealItem(&view.strings_.Item(1)));
+    EXPECT_EQ(view.page_->Filter(), (TItemFilter{TStateFilter::sfTranslated, "zw"})) << "shown: nothing to clear";
+    EXPECT_TRUE(view.page_->RevealItem(&view.strings_.Item(0)));
+    EXPECT_TRUE(view.page_->Filter().LetsAllThrough());
+    EXPECT_TRUE(SameItem(view.page_->CurrentItem(), &view.strings_.Item(0)));
+    view.Filter(TStateFilter::sfUnclear);
+    TResourceStringsHelper other(nullptr);
+    EXPECT_FALSE(view.page_->RevealItem(&other.AddItem(9, "Other"))) << "not an item of the page";
+    EXPECT_EQ(view.page_->Filter().State, TStateFilter::sfUnclear);
 }
 
 using ItemPagesTest = MainWindowFixture;

@@ -9,6 +9,9 @@
 #include "ui/app/InstallItemTools.h"
 #include "ui/dialogs/TfrmSearch.h"
 #include "ui/shared/TSearchSettings.h"
+#include "ui/workbench/TWorkbench.h"
+#include "model/forms/FormModelTypes.h"
+#include "model/forms/TCHValue.h"
 
 namespace localizer::testing {
 namespace {
@@ -96,10 +99,94 @@ TEST_F(SearchCommandsTest, AllOnAPromptReplacesTheRestWithoutAsking) {
     Search("Quagga", soPromptOnReplace, scTranslatedValue, true, "Zebra");
     questions.Answers = {TModalResult::mrNo, TModalResult::mrAll};
     window->Hooks.SearchAgain();
-    EXPECT_EQ(questions.Messages.size(), 2u);
+    ASSERT_EQ(questions.Messages.size(), 3u) << "two questions and what was replaced";
     int zebras = 0;
     for (const char* name : {"Main_SUntitled", "Orders_SStatusOpen", "Main_STotal"}) zebras += Translation(name) == "Zebra";
     EXPECT_EQ(zebras, 2);
+    EXPECT_EQ(questions.LastMessage(), "Occurrences replaced: 2\rItems changed: 2");
+}
+
+TEST_F(SearchCommandsTest, FindOpensTheFormOfAMatchInAnotherForm) {
+    const TTranslationUnits& units = window->Workbench().Units();
+    std::optional<size_t> target;
+    for (size_t i = 0; i < units.Count(); ++i)
+        if (units.Unit(i).Value && units.Unit(i).Name.Module != window->CurrentModule()) target = i;
+    ASSERT_TRUE(target);
+    const TTranslationUnit& unit = units.Unit(*target);
+    unit.Value->SetTranslation("Das Quokka");
+    window->Workbench().Sync();
+    window->ShowPage(TMainPage::Forms);
+    window->FormsGrid().SetCurrentRow(0);
+    Search("QUOKKA", 0, scTranslatedValue);
+    window->Hooks.SearchAgain();
+    EXPECT_EQ(window->CurrentModule(), unit.Name.Module);
+    EXPECT_EQ(window->ShownPage(), TMainPage::Forms);
+    EXPECT_EQ(window->CurrentUnit(), target);
+    EXPECT_TRUE(questions.Messages.empty());
+    // Searching on wraps round the project back to the same item.
+    window->Hooks.SearchAgain();
+    EXPECT_EQ(window->CurrentUnit(), target);
+}
+
+TEST_F(SearchCommandsTest, NothingFoundIsSaidAndNothingMoves) {
+    Strings().SetCurrentRow(2);
+    Search("Okapi", 0, scPropertyName | scOriginalValue | scTranslatedValue);
+    window->Hooks.SearchAgain();
+    ASSERT_EQ(questions.Messages.size(), 1u);
+    EXPECT_EQ(questions.LastMessage(), "Search text \"Okapi\" not found.");
+    EXPECT_EQ(questions.Messages[0].Type, TMsgDlgType::mtInformation);
+    Search("Okapi", soReplaceAll, scTranslatedValue, true, "Emu");
+    window->Hooks.SearchAgain();
+    EXPECT_EQ(questions.LastMessage(), "Search text \"Okapi\" not found.");
+    EXPECT_EQ(window->ShownPage(), TMainPage::ResourceStrings);
+    EXPECT_EQ(Strings().CurrentRow(), 2);
+}
+
+TEST_F(SearchCommandsTest, ReplaceAllAcrossFormsAndResourceStringsIsOneUndoStepKeepingTheLetterCase) {
+    const TTranslationUnits& units = window->Workbench().Units();
+    std::vector<TCHValue*> properties;  // in two forms
+    std::string firstModule;
+    for (size_t i = 0; i < units.Count() && properties.size() < 2; ++i) {
+        const TTranslationUnit& unit = units.Unit(i);
+        if (!unit.Value || (!properties.empty() && unit.Name.Module == firstModule)) continue;
+        properties.push_back(unit.Value);
+        firstModule = unit.Name.Module;
+    }
+    ASSERT_EQ(properties.size(), 2u);
+    properties[0]->SetTranslation("Pedido nuevo");
+    properties[1]->SetTranslation("PEDIDO y pedido");
+    window->Workbench().Sync();
+    Translate("Main_SOrderCount", "%d pedidos");
+    Translate("OrderDlg_SEditOrderCaption", "Pedido %d");
+    const int steps = window->Workbench().UndoStack().count();
+    Search("pedido", soReplaceAll, scTranslatedValue, true, "encargo");
+    window->Hooks.SearchAgain();
+    EXPECT_EQ(properties[0]->Translation(), "Encargo nuevo");
+    EXPECT_EQ(properties[1]->Translation(), "ENCARGO y encargo");
+    EXPECT_EQ(Translation("Main_SOrderCount"), "%d encargos");
+    EXPECT_EQ(Translation("OrderDlg_SEditOrderCaption"), "Encargo %d");
+    EXPECT_EQ(questions.LastMessage(), "Occurrences replaced: 5\rItems changed: 4");
+    ASSERT_EQ(window->Workbench().UndoStack().count(), steps + 1);
+    window->Workbench().UndoStack().undo();
+    EXPECT_EQ(properties[0]->Translation(), "Pedido nuevo");
+    EXPECT_EQ(properties[1]->Translation(), "PEDIDO y pedido");
+    EXPECT_EQ(Translation("Main_SOrderCount"), "%d pedidos");
+    EXPECT_EQ(Translation("OrderDlg_SEditOrderCaption"), "Pedido %d");
+}
+
+TEST_F(SearchCommandsTest, FindAndReplaceSkipWhatThePagesFiltersHide) {
+    Translate("Main_SUntitled", "Gnu eins");
+    Translate("Main_STotal", "Gnu zwei");
+    window->Project().ResourceStrings.FindItem(-1, "Main_STotal")->SetState(tsUnclear);
+    window->ItemPage(TMainPage::ResourceStrings).SetFilter({TStateFilter::sfUnclear, {}});
+    Search("gnu", 0, scTranslatedValue);
+    window->Hooks.SearchAgain();
+    EXPECT_TRUE(SameItem(window->ItemPage(TMainPage::ResourceStrings).CurrentItem(),
+                         window->Project().ResourceStrings.FindItem(-1, "Main_STotal")));
+    Search("gnu", soReplaceAll, scTranslatedValue, true, "Yak");
+    window->Hooks.SearchAgain();
+    EXPECT_EQ(Translation("Main_SUntitled"), "Gnu eins");
+    EXPECT_EQ(Translation("Main_STotal"), "Yak zwei");
 }
 
 TEST_F(SearchCommandsTest, TheDialogFillsFromAndStoresIntoTheSettings) {
@@ -136,8 +223,9 @@ TEST_F(SearchCommandsTest, TheDialogFillsFromAndStoresIntoTheSettings) {
         search.ctlAsk->setChecked(false);
         return true;
     });
+    Strings().SetCurrentRow(Row("Orders_SStatusShipped") - 1);
     window->Action("ReplaceAction")->trigger();
-    EXPECT_EQ(Translation("Orders_SStatusShipped"), "geschickt");
+    EXPECT_EQ(Translation("Orders_SStatusShipped"), "Geschickt") << "the capital of Versandt kept";
     EXPECT_TRUE(SearchSettings().ReplaceMode);
 }
 

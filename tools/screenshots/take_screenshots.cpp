@@ -22,6 +22,7 @@
 #include "ui/shared/TDataModules.h"
 #include "ui/dialogs/TDictionaryEditorForm.h"
 #include "ui/dialogs/TSelectModuleGroupForm.h"
+#include "ui/pages/TItemFilterBar.h"
 #include "ui/pages/TItemPage.h"
 #include "ui/workbench/TSuggestionPane.h"
 #include "ui/workbench/TTranslationEditorPane.h"
@@ -142,6 +143,15 @@ int main(int argc, char** argv) {
     window.UpdateCommands();
     saved = Save(window, output.filePath("editor-pane.png")) && saved;
     window.Workbench().UndoStack().undo();
+
+    // The filter above the grid: the translated strings that speak of orders.
+    if (auto* bar = window.VisibleGrid()->parentWidget()->findChild<localizer::TItemFilterBar*>()) {
+        bar->StateBox().setCurrentIndex(bar->StateBox().findData(static_cast<int>(localizer::TStateFilter::sfTranslated)));
+        bar->FocusText();
+        bar->TextBox().setText("order");
+        saved = Save(window, output.filePath("resource-strings-filtered.png")) && saved;
+        strings.SetFilter({});
+    }
 
     // The same window in German and French, switched at run time.
     for (const auto& [language, file] : {std::pair{0x0407u, "forms-german.png"}, std::pair{0x040Cu, "forms-french.png"}}) {

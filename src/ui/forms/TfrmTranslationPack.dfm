@@ -266,6 +266,12 @@ object frmTranslationPack: TfrmTranslationPack
       object miSearchAgain: TMenuItem
         Action = SearchAgainAction
       end
+      object miSearchSep1: TMenuItem
+        Caption = '-'
+      end
+      object miFilter: TMenuItem
+        Action = FilterAction
+      end
     end
     object mnuProject: TMenuItem
       Caption = '&Project'
@@ -498,6 +504,11 @@ object frmTranslationPack: TfrmTranslationPack
       Caption = 'Search again'
       Hint = 'Search again'
       ShortCut = 114
+    end
+    object FilterAction: TAction
+      Caption = 'F&ilter Items'
+      Hint = 'Show only the items of the grid whose original or translation holds a text'
+      ShortCut = 24646
     end
     object AddLanguageAction: TAction
       Caption = 'Add Language...'

@@ -2,15 +2,15 @@
 
 #include <type_traits>
 
+#include "model/forms/FormModelTypes.h"
 #include "model/forms/TComponentHelper.h"
 #include "model/project/TCustomResources.h"
 #include "model/project/TResourceStrListItem.h"
 #include "model/project/TVersionInfo.h"
 
 namespace localizer {
-namespace {
 
-const void* Address(const TItemRef& item) {
+const void* ItemAddress(const TItemRef& item) {
     if (const auto* form = std::get_if<TFormItem>(&item)) return form->Value;
     return std::visit(
         [](const auto& handle) -> const void* {
@@ -20,16 +20,22 @@ const void* Address(const TItemRef& item) {
         item);
 }
 
-}  // namespace
-
 bool SameItem(const TItemRef& a, const TItemRef& b) {
-    return a.index() == b.index() && Address(a) != nullptr && Address(a) == Address(b);
+    return a.index() == b.index() && ItemAddress(a) != nullptr && ItemAddress(a) == ItemAddress(b);
 }
 
 std::optional<int32_t> TranslationState(const TItemRef& item) {
     if (const auto* form = std::get_if<TFormItem>(&item)) return form->Value->State;
     if (const auto* string = std::get_if<TResourceStrListItem*>(&item)) return (*string)->State();
     return std::nullopt;
+}
+
+int32_t ShownState(const TItemRef& item) {
+    if (const std::optional<int32_t> state = TranslationState(item)) return *state;
+    bool translated = false;
+    if (const auto* resource = std::get_if<TCustomResource*>(&item)) translated = (*resource)->IsTranslated();
+    if (const auto* label = std::get_if<TVersionInfoLabel*>(&item)) translated = (*label)->IsTranslated();
+    return translated ? tsTranslated : tsUntranslated;
 }
 
 void SetTranslationState(const TItemRef& item, int32_t state) {

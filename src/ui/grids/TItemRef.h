@@ -23,8 +23,13 @@ using TItemRef = std::variant<std::monostate, TFormItem, TResourceStrListItem*, 
 
 // Both handles name the same model object.
 bool SameItem(const TItemRef& a, const TItemRef& b);
+// The model object a handle names; null for none.
+const void* ItemAddress(const TItemRef& item);
 // The translation state of a property or a resource string; nothing for other items.
 std::optional<int32_t> TranslationState(const TItemRef& item);
+// The state a row shows: a property's or resource string's own; translated or untranslated for
+// custom resources and version keys.
+int32_t ShownState(const TItemRef& item);
 // Sets the state of a property or a resource string; other items have none.
 void SetTranslationState(const TItemRef& item, int32_t state);
 // Makes the translation the original again.

@@ -22,12 +22,26 @@ void TItemSortProxy::setSourceModel(QAbstractItemModel* model) {
 void TItemSortProxy::SortByColumn(int column) {
     if (!sourceModel() || column < 0 || column >= sourceModel()->columnCount()) return;
     const int rows = rowCount();
-    shownBefore_.assign(static_cast<size_t>(rows), 0);
+    const int sourceRows = sourceModel()->rowCount();
+    shownBefore_.assign(static_cast<size_t>(sourceRows), -1);
     for (int row = 0; row < rows; ++row)
         shownBefore_[static_cast<size_t>(mapToSource(index(row, 0)).row())] = row;
+    for (int row = 0; row < sourceRows; ++row)
+        if (shownBefore_[static_cast<size_t>(row)] < 0) shownBefore_[static_cast<size_t>(row)] = rows + row;
     sortColumn_ = column;
     sort(column, Qt::AscendingOrder);
     emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
+void TItemSortProxy::SetRowFilter(TRowFilter filter) {
+    filter_ = std::move(filter);
+    invalidateFilter();
+    // Rows shown again take their places in the order.
+    if (sortColumn_ >= 0) sort(sortColumn_, Qt::AscendingOrder);
+}
+
+bool TItemSortProxy::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
+    return !filter_ || filter_(static_cast<size_t>(sourceRow));
 }
 
 bool TItemSortProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const {

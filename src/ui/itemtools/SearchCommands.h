@@ -1,5 +1,6 @@
 #pragma once
-// Find, Replace and Search again over the item grid of the main window.
+// Find, Replace and Search again over the items of the project: the properties of every form and
+// every resource string of the language being translated, as the pages' filters show them.
 namespace localizer {
 
 class TItemView;

@@ -17,8 +17,8 @@ void Walk(size_t rowCount, int currentRow, Visit visit) {
 
 }  // namespace
 
-bool CellMatches(std::string_view cell, std::string_view pattern, unsigned options) {
-    return FindText(pattern, cell, 1, options & soCaseSensitive, options & soWholeWords) != 0;
+bool CellMatches(std::string_view cell, std::string_view pattern, unsigned options, unsigned codePage) {
+    return FindText(pattern, cell, 1, options & soCaseSensitive, options & soWholeWords, codePage) != 0;
 }
 
 int FindStep(size_t rowCount, int currentRow, const std::function<bool(size_t row)>& matches) {

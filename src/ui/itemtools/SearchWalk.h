@@ -1,6 +1,7 @@
 #pragma once
-// The row walks of find and replace over a grid's data rows: from the row after the current one
-// (the first when that is past the last), every row once, wrapping from the last to the first.
+// The walks of find and replace over a list of items (a grid's rows, the items of a project): from
+// the item after the current one (the first when that is past the last), every item once, wrapping
+// from the last to the first.
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -9,8 +10,9 @@
 
 namespace localizer {
 
-// A search text in a cell text, with the options' case and whole-word rules.
-bool CellMatches(std::string_view cell, std::string_view pattern, unsigned options);
+// A search text in a cell text, with the options' case and whole-word rules; case is compared in
+// the code page of the cell (0: the system's ANSI code page).
+bool CellMatches(std::string_view cell, std::string_view pattern, unsigned options, unsigned codePage = 0);
 
 // The first row of the walk that matches; -1 when none does.
 int FindStep(size_t rowCount, int currentRow, const std::function<bool(size_t row)>& matches);

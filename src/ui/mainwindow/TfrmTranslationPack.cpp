@@ -34,6 +34,8 @@
 #include "ui/grids/TZRStringGrid.h"
 #include "ui/pages/TCustomResourcesPage.h"
 #include "ui/pages/TFormsPage.h"
+#include "ui/pages/TItemFilterBar.h"
+#include "ui/pages/TItemFindingsLookup.h"
 #include "ui/pages/TResourceStringsPage.h"
 #include "ui/pages/TVersionPage.h"
 #include "ui/langswitch/TZRLCFormReloader.h"
@@ -48,9 +50,9 @@ namespace {
 
 constexpr const char* kActionNames[] = {
     "OpenProjectAction", "SaveProjectAction", "CloseProjectAction", "ImportModuleAction", "ExitAction",
-    "FindAction", "ReplaceAction", "SearchAgainAction", "AddLanguageAction", "AddFormAction", "AddCustResAction",
-    "AddModuleGroupAction", "UserDefinedPropertiesAction", "RemoveAction", "GenerateAction", "CompileAction",
-    "CompileAllAction", "WriteExchangeFileAction", "ReadExchangeFileAction", "ProjectOptionsAction",
+    "FindAction", "ReplaceAction", "SearchAgainAction", "FilterAction", "AddLanguageAction", "AddFormAction",
+    "AddCustResAction", "AddModuleGroupAction", "UserDefinedPropertiesAction", "RemoveAction", "GenerateAction",
+    "CompileAction", "CompileAllAction", "WriteExchangeFileAction", "ReadExchangeFileAction", "ProjectOptionsAction",
     "ResetTranslationAction", "SetTranslatedAction", "SetProtectedAction", "EditItemAction",
     "AutoTranslateItemAction", "SpellCheckItemAction", "AutoTranslateAllAction", "SpellCheckAllAction",
     "EditDictionaryAction", "LookForDuplicateShortcutsAction", "ShowStringPropertiesAction",
@@ -179,7 +181,7 @@ void TfrmTranslationPack::CreateMenus() {
     mnuFile_->addSeparator();
     add(mnuFile_, {"ExitAction"});
     add(menu("mnuEdit"), {"UndoAction", "RedoAction"});
-    add(menu("mnuSearch"), {"FindAction", "ReplaceAction", "SearchAgainAction"});
+    add(menu("mnuSearch"), {"FindAction", "ReplaceAction", "SearchAgainAction", nullptr, "FilterAction"});
     mnuProject_ = menu("mnuProject");
     add(mnuProject_, {"miInternationalize"});
     miLanguageSeparator_ = mnuProject_->addSeparator();
@@ -247,15 +249,16 @@ void TfrmTranslationPack::CreatePages() {
     };
     page(TMainPage::Overview, "sheetOverview", CreateOverviewPage());
     page(TMainPage::Forms, "sheetProperties", CreateFormsPage());
-    const auto gridPage = [](TZRStringGrid* grid) {
+    const auto gridPage = [](TItemPage& items) {
         auto* container = new QWidget;
         auto* layout = new QVBoxLayout(container);
         layout->setContentsMargins(2, 2, 2, 2);
-        layout->addWidget(grid);
+        layout->addWidget(new TItemFilterBar(items));
+        layout->addWidget(&items.Grid());
         return container;
     };
-    page(TMainPage::ResourceStrings, "sheetResStrings", gridPage(ctlDRC_));
-    page(TMainPage::CustomResources, "sheetCustomResources", gridPage(CustomResources_));
+    page(TMainPage::ResourceStrings, "sheetResStrings", gridPage(*stringsPage_));
+    page(TMainPage::CustomResources, "sheetCustomResources", gridPage(*customPage_));
     page(TMainPage::Version, "sheetVerInf", CreateVersionPage());
 
     ctlLog_ = new QPlainTextEdit;
@@ -326,6 +329,8 @@ QWidget* TfrmTranslationPack::CreateFormsPage() {
     label->setBuddy(ctlSelectedForm_);
     row->addWidget(label);
     row->addWidget(ctlSelectedForm_, 1);
+    row->addSpacing(8);
+    row->addWidget(new TItemFilterBar(*formsPage_), 1);
     row->addSpacing(2);
     layout->addLayout(row);
     layout->addWidget(ctlTranslatedProperties_);
@@ -365,6 +370,7 @@ QWidget* TfrmTranslationPack::CreateVersionPage() {
     }
     fields->setColumnStretch(6, 1);
     layout->addLayout(fields);
+    layout->addWidget(new TItemFilterBar(*versionPage_));
     layout->addWidget(ctlVerInfGrid_);
     return page;
 }
@@ -388,6 +394,9 @@ void TfrmTranslationPack::CreateGrids() {
         itemPages_[page->Kind()] = page;
     }
     formsPage_->IsHighlighted = [this](const std::string& path) { return data_.HighLighting.IsHighlighted(path); };
+    const auto* findings = new TItemFindingsLookup(*workbench_, this);
+    for (const auto& [kind, page] : itemPages_)
+        page->HasFindings = [findings](const TItemRef& item) { return findings->HasFindings(item); };
     for (TZRStringGrid* grid : {ctlTranslatedProperties_, ctlDRC_, CustomResources_, ctlVerInfGrid_}) {
         grid->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(grid, &QWidget::customContextMenuRequested, this, [this, grid](const QPoint& at) {
@@ -439,6 +448,7 @@ void TfrmTranslationPack::WriteHeaders() {
                               ResStr(TfrmTranslationPack_SColTranslatedValue)});
     customPage_->SetHeaders({originalFile, trn, translatedFile});
     versionPage_->SetHeaders({originalFile, QString(), trn, translatedFile});
+    for (TItemFilterBar* bar : findChildren<TItemFilterBar*>()) bar->WriteTexts();
 }
 
 bool TfrmTranslationPack::event(QEvent* event) {

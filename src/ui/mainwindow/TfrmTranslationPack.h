@@ -120,7 +120,7 @@ public:
     const TDisplayStyles& DisplayStyles() const { return styles_; }
 
     // The workbench: the items of the language, undo, recovery, progress and the editor pane.
-    TWorkbench& Workbench() const { return *workbench_; }
+    TWorkbench& Workbench() const override { return *workbench_; }
     TTranslationEditorPane& EditorPane() const { return *editorPane_; }
     // The translation memory's suggestions for the item in the editor pane.
     TSuggestionPane& SuggestionPane() const { return *suggestionPane_; }
@@ -132,7 +132,7 @@ public:
     // The item of the shown page's current row, as an index of the workbench's items.
     std::optional<size_t> CurrentUnit() const;
     // Shows the item on its page (opening its form) and makes its row current.
-    void GoToUnit(size_t unit);
+    void GoToUnit(size_t unit) override;
     // Ctrl+Enter: the editor's text becomes the translation, translated; then the next unfinished item.
     void ConfirmAndNext();
     void GoToNextUnfinished(int direction);
@@ -146,6 +146,7 @@ public:
     TModuleHelper* ShownModule() override;
     void RefillModule() override;
     QWidget* DialogParent() override { return this; }
+    bool PassesFilters(const TCHValue& value, const std::string& path) override;
 
 protected:
     bool event(QEvent* event) override;
@@ -199,7 +200,6 @@ private:
     void AfterTranslationsChanged();
 
     // Views.
-    bool PassesFilters(const TCHValue& value, const std::string& path);
     // Shows the properties of a module that pass the filters on the "Forms" page.
     void FillFormsGrid(const std::string& module, TComponentHelper& root);
     void LayoutColumns();

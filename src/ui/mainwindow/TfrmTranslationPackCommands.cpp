@@ -32,6 +32,7 @@
 #include "ui/dialogs/TfrmProjectOptions.h"
 #include "ui/dialogs/TfrmWriteExchangeFile.h"
 #include "ui/grids/TZRStringGrid.h"
+#include "ui/pages/TItemFilterBar.h"
 #include "ui/pages/TResourceStringsPage.h"
 #include "ui/mainwindow/AddModuleGroup.h"
 #include "ui/mainwindow/TProjectHistory.h"
@@ -118,6 +119,9 @@ void TfrmTranslationPack::ConnectCommands() {
     hook("FindAction", &TMainWindowHooks::Find);
     hook("ReplaceAction", &TMainWindowHooks::Replace);
     hook("SearchAgainAction", &TMainWindowHooks::SearchAgain);
+    on("FilterAction", [this] {
+        if (auto* bar = pages_.at(ShownPage())->findChild<TItemFilterBar*>()) bar->FocusText();
+    });
     on("ChangeEnvLanguageAction", [this] { ChangeEnvironmentLanguage(ProgramFileName()); });
     connect(Action("ConfigurationAction"), &QAction::triggered, this, [this] {
         RunHook(Hooks.Configuration ? std::function<void()>([this] {

@@ -33,7 +33,7 @@ void TfrmTranslationPack::CreatePreview() {
     view->addAction(show);
     menuBar()->insertMenu(menuBar()->findChild<QMenu*>("mnuHelp")->menuAction(), view);
 
-    connect(preview_, &TFormPreview::ItemClicked, this, [this](const TItemRef& item) { formsPage_->SelectItem(item); });
+    connect(preview_, &TFormPreview::ItemClicked, this, [this](const TItemRef& item) { formsPage_->RevealItem(item); });
     connect(ctlTranslatedProperties_->selectionModel(), &QItemSelectionModel::currentRowChanged, preview_,
             &TFormPreview::ShowCurrentItem);
 }

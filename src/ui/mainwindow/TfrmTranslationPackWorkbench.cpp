@@ -145,6 +145,9 @@ void TfrmTranslationPack::ConnectWorkbench() {
         connect(grid.selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { ShowCurrentItem(); });
         // A translation typed into a grid is a change of its own.
         connect(page, &QAbstractItemModel::dataChanged, this, [this] { AfterTranslationsChanged(); });
+        // The editor's text goes to its item before the filter may hide it.
+        connect(page, &TItemPage::FilterAboutToChange, this, [this] { CommitEditor(); });
+        connect(page, &TItemPage::FilterChanged, this, [this] { ShowCurrentItem(); });
     }
     connect(Tabs_, &QTabWidget::currentChanged, this, [this] { ShowCurrentItem(); });
 }
@@ -246,13 +249,16 @@ bool TfrmTranslationPack::StoreEditorText(TItemPage& page, const TItemRef& item,
         const std::optional<std::string> bytes = TranslationBytes(Stored(typed, (*string)->OriginalText()));
         if (!bytes) return false;
         (*string)->SetTranslationText(*bytes);
-        if (const auto row = page.ShownRowOf(item)) page.RefreshRow(*row);
-        return true;
+    } else {
+        const auto* form = std::get_if<TFormItem>(&item);
+        if (!page.TypeInto(item, form ? Stored(typed, form->Value->Original()) : typed)) return false;
     }
-    const std::optional<size_t> row = page.ShownRowOf(item);
-    if (!row) return false;
-    const auto* form = std::get_if<TFormItem>(&item);
-    return page.Type(*row, form ? Stored(typed, form->Value->Original()) : typed);
+    // The filter may hide the item by now.
+    if (const auto row = page.ShownRowOf(item))
+        page.RefreshRow(*row);
+    else
+        AfterTranslationsChanged();
+    return true;
 }
 
 void TfrmTranslationPack::CommitEditor() {
@@ -345,10 +351,10 @@ void TfrmTranslationPack::GoToUnit(size_t index) {
     if (unit.Value) {
         if (!SameText(unit.Name.Module, CurrentModule())) SelectModule(unit.Name.Module);
         ShowPage(TMainPage::Forms);
-        formsPage_->SelectItem(TFormItem{unit.Name.Path, unit.Value});
+        formsPage_->RevealItem(TFormItem{unit.Name.Path, unit.Value});
     } else if (unit.String) {
         ShowPage(TMainPage::ResourceStrings);
-        stringsPage_->SelectItem(unit.String);
+        stringsPage_->RevealItem(unit.String);
     }
     ShowCurrentItem();
 }

@@ -2,8 +2,22 @@
 
 #include "model/forms/FormModelTypes.h"
 #include "ui/grids/TZRStringGrid.h"
+#include "ui/text/UiText.h"
 
 namespace localizer {
+namespace {
+
+// The translation state a state filter shows.
+int32_t FilteredState(TStateFilter filter) {
+    switch (filter) {
+        case TStateFilter::sfTranslated: return tsTranslated;
+        case TStateFilter::sfUnclear: return tsUnclear;
+        case TStateFilter::sfProtected: return tsProtected;
+        default: return tsUntranslated;
+    }
+}
+
+}  // namespace
 
 TItemPage::TItemPage(TMainPage kind, TColumns columns, int columnCount, int stateColumn, int dictColumn,
                      QObject* parent)
@@ -26,16 +40,29 @@ const TItemRef& TItemPage::CurrentItem() const {
 
 void TItemPage::SelectRow(int row) { grid_->SetCurrentRow(row); }
 
-std::optional<size_t> TItemPage::ShownRowOf(const TItemRef& item) const {
+std::optional<size_t> TItemPage::ModelRowOf(const TItemRef& item) const {
     for (size_t row = 0; row < ItemCount(); ++row)
-        if (SameItem(ItemAt(row), item)) return static_cast<size_t>(grid_->ShownRow(row));
+        if (SameItem(ItemAt(row), item)) return row;
     return std::nullopt;
+}
+
+std::optional<size_t> TItemPage::ShownRowOf(const TItemRef& item) const {
+    const std::optional<size_t> row = ModelRowOf(item);
+    const int shown = row ? grid_->ShownRow(*row) : -1;
+    return shown < 0 ? std::nullopt : std::optional<size_t>(static_cast<size_t>(shown));
 }
 
 bool TItemPage::SelectItem(const TItemRef& item) {
     const std::optional<size_t> row = ShownRowOf(item);
     if (row) SelectRow(static_cast<int>(*row));
     return row.has_value();
+}
+
+bool TItemPage::RevealItem(const TItemRef& item) {
+    if (SelectItem(item)) return true;
+    if (filter_.LetsAllThrough() || !ModelRowOf(item)) return false;
+    SetFilter({});
+    return SelectItem(item);
 }
 
 void TItemPage::RefreshRow(size_t row) { grid_->RowChanged(row); }
@@ -45,6 +72,44 @@ void TItemPage::RefreshCurrent() {
 }
 
 bool TItemPage::Type(size_t row, const QString& text) { return grid_->Type(row, text); }
+
+bool TItemPage::TypeInto(const TItemRef& item, const QString& text) {
+    return !std::holds_alternative<std::monostate>(item) && Edit(item, text);
+}
+
+std::string TItemPage::CellOf(const TItemRef& item, int column) const {
+    if (std::holds_alternative<std::monostate>(item) || column < 0 || column >= columnCount()) return {};
+    return Cell(item, column);
+}
+
+void TItemPage::SetFilter(const TItemFilter& filter) {
+    if (filter == filter_) return;
+    emit FilterAboutToChange();
+    const TItemRef current = CurrentRow() >= 0 ? CurrentItem() : TItemRef();
+    filter_ = filter;
+    TItemSortProxy::TRowFilter rows;
+    if (!filter_.LetsAllThrough()) rows = [this](size_t row) { return Accepts(ItemAt(row)); };
+    grid_->SortProxy().SetRowFilter(std::move(rows));
+    if (!SelectItem(current)) SelectRow(0);
+    emit FilterChanged();
+}
+
+bool TItemPage::Accepts(const TItemRef& item) const {
+    if (std::holds_alternative<std::monostate>(item) || filter_.LetsAllThrough()) return true;
+    switch (filter_.State) {
+        case TStateFilter::sfAll: break;
+        case TStateFilter::sfWithFindings:
+            if (!HasFindings || !HasFindings(item)) return false;
+            break;
+        default:
+            if (ShownState(item) != FilteredState(filter_.State)) return false;
+    }
+    return filter_.Text.isEmpty() || ContainsText(item, columns_.Original) || ContainsText(item, columns_.Translation);
+}
+
+bool TItemPage::ContainsText(const TItemRef& item, int column) const {
+    return AnsiToQString(CodePageOf(column), CellOf(item, column)).contains(filter_.Text, Qt::CaseInsensitive);
+}
 
 std::string StateText(int32_t state) { return std::to_string(state); }
 

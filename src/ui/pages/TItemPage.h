@@ -1,11 +1,13 @@
 #pragma once
 // An item page of the main window: the model of its grid, holding the page's items as typed
-// handles, and what the item tools ask of it. Rows are counted as the grid shows them (sorted).
+// handles, and what the item tools ask of it. Rows are counted as the grid shows them (sorted and
+// filtered).
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "ui/grids/TItemGridModel.h"
+#include "ui/pages/TItemFilter.h"
 #include "ui/pages/TMainPage.h"
 
 namespace localizer {
@@ -42,20 +44,42 @@ public:
     std::optional<size_t> ShownRowOf(const TItemRef& item) const;
     // Makes the row of an item current; false when no row holds it.
     bool SelectItem(const TItemRef& item);
+    // SelectItem; when the filter hides the item, the filter is cleared first.
+    bool RevealItem(const TItemRef& item);
     // Repaints rows after their items changed.
     void RefreshRow(size_t row);
     void RefreshCurrent();
     void RefreshAll() { AllRowsChanged(); }
     // Stores a text as if typed into the editable cell of a shown row; false when refused.
     bool Type(size_t row, const QString& text);
+    // The same for any item of the page's kind, shown or not; its row is not repainted.
+    bool TypeInto(const TItemRef& item, const QString& text);
+    // The bytes of a column for any item of the page's kind.
+    std::string CellOf(const TItemRef& item, int column) const;
+
+    // The filter of the grid; setting it keeps the current item when it stays shown.
+    const TItemFilter& Filter() const { return filter_; }
+    void SetFilter(const TItemFilter& filter);
+    // The filter shows the item (any item of the page's kind).
+    bool Accepts(const TItemRef& item) const;
+    // Whether the checks found something in an item; without it, nothing is.
+    std::function<bool(const TItemRef& item)> HasFindings;
 
     // Turns typed text into the bytes of a translation; nothing when refused (the user was told).
     std::function<std::optional<std::string>(const QString& text)> TranslationBytes;
 
+signals:
+    void FilterAboutToChange();
+    void FilterChanged();
+
 private:
+    bool ContainsText(const TItemRef& item, int column) const;
+    std::optional<size_t> ModelRowOf(const TItemRef& item) const;
+
     TMainPage kind_;
     TColumns columns_;
     TZRStringGrid* grid_ = nullptr;
+    TItemFilter filter_;
 };
 
 // The text of a translation's state and the display style of a row in that state.
