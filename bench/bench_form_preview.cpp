@@ -38,6 +38,7 @@
 #include "ui/pages/TFormsPage.h"
 #include "ui/pages/TItemView.h"
 #include "ui/preview/TFormPreview.h"
+#include "ui/workbench/TWorkbench.h"
 
 namespace localizer {
 namespace {
@@ -142,7 +143,11 @@ struct Fixture : TItemView {
     TModuleHelper* ShownModule() override { return module.get(); }
     void RefillModule() override {}
     QWidget* DialogParent() override { return nullptr; }
+    TWorkbench& Workbench() const override { return workbench; }
+    void GoToUnit(size_t) override {}
+    bool PassesFilters(const TCHValue&, const std::string&) override { return true; }
 
+    mutable TWorkbench workbench;
     testing::TempDir dir;
     TProjectData project;
     TLanguageSession session{project};
