@@ -99,7 +99,7 @@ TEST(FormLayout, KnowsTheClassesAndTheSpaceOfTheirTexts) {
          " Caption = 'Box'\n end\n",
          TControlKind::lkRadioButton, {8, 8, 97, 17}, "C.Caption", TTextFit::tfPartlyHidden, 0, 79},
         {"object C: TGroupBox\n Left = 8\n Top = 8\n Width = 185\n Height = 105\n Caption = 'Group'\n end\n",
-         TControlKind::lkGroupBox, {8, 8, 185, 105}, "C.Caption", TTextFit::tfPartlyHidden, 8, 169},
+         TControlKind::lkGroupBox, {8, 8, 185, 105}, "C.Caption", TTextFit::tfPartlyHidden, 8, 177},
         {"object C: TRadioGroup\n Left = 0\n Top = 0\n Width = 210\n Height = 100\n Columns = 2\n"
          " Items.Strings = (\n 'a'\n 'b'\n 'c')\n end\n",
          TControlKind::lkRadioGroup, {0, 0, 210, 100}, "C.Items.Strings[0]", TTextFit::tfPartlyHidden, 25, 82},
@@ -221,6 +221,25 @@ TEST(FormLayout, LaysOutTheDropDownMenus) {
     EXPECT_EQ(recent.Bounds.Top, file.Items[2].Bounds.Top - 3);
     ASSERT_EQ(recent.Items.size(), 1u);
     EXPECT_EQ(menu.Texts[static_cast<size_t>(recent.Items[0].Text)].ItemPath, "FirstItem.Caption");
+}
+
+TEST(FormLayout, KnowsWhatIsChecked) {
+    Forms forms;
+    const TModuleHelper& module = forms.Add(
+        "Form1.dfm", Form("object A: TCheckBox\n Checked = True\n end\n"
+                          "object B: TCheckBox\n State = cbChecked\n end\n"
+                          "object C: TCheckBox\n State = cbGrayed\n end\n"
+                          "object D: TRadioButton\n Checked = True\n end\n"
+                          "object E: TRadioGroup\n ItemIndex = 1\n Items.Strings = (\n 'a'\n 'b')\n end\n"
+                          "object F: TRadioGroup\n Items.Strings = (\n 'a')\n end\n"));
+    FontScaledMeasurer measurer;
+    const TFormLayout layout = BuildFormLayout(module, forms, measurer, {});
+    EXPECT_TRUE(Control(layout, "A").Checked);
+    EXPECT_TRUE(Control(layout, "B").Checked);
+    EXPECT_FALSE(Control(layout, "C").Checked);
+    EXPECT_TRUE(Control(layout, "D").Checked);
+    EXPECT_EQ(Control(layout, "E").ItemIndex, 1);
+    EXPECT_EQ(Control(layout, "F").ItemIndex, -1);
 }
 
 TEST(FormLayout, WritesShortCutsAsDelphiDoes) {

@@ -166,6 +166,20 @@ int main(int argc, char** argv) {
             if (grid.Cell(row, 0).ends_with("ExpressCheck.Caption")) grid.SetCurrentRow(static_cast<int>(row));
         saved = Save(window, output.filePath(file)) && saved;
     }
+    // The main form in German with an item of its File menu selected: the drop-down menu open.
+    {
+        localizer::TZRLCLanguageSwitcher switcher(localizer::ProgramFileName());
+        switcher.AutoSaveDefaultLanguage = false;
+        switcher.SetLanguage(0x0407);
+        window.SwitchLanguage(0x0407);
+        for (const auto& entry : window.Project().Modules())
+            if (entry.Path.ends_with("Main.DFM")) window.SelectModule(entry.Path);
+        window.ShowPage(TMainPage::Forms);
+        localizer::TZRStringGrid& grid = window.FormsGrid();
+        for (size_t row = 0; row < grid.RowCount(); ++row)
+            if (grid.Cell(row, 0).ends_with("FileOpenItem.Caption")) grid.SetCurrentRow(static_cast<int>(row));
+        saved = Save(window, output.filePath("preview-menu.png")) && saved;
+    }
     window.Action("PreviewAction")->trigger();
     localizer::TZRLCLanguageSwitcher(localizer::ProgramFileName()).SetLanguage(0x0409);
 

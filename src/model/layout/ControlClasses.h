@@ -28,7 +28,8 @@ constexpr int kStandardGlyph = 18;  // the glyphs of a bit button's Kind
 constexpr int kCheckGlyph = 13;
 constexpr int kCheckGap = 4;
 constexpr int kCheckFocus = 1;
-// A group box's caption is drawn from 8 pixels in; the frame's corner keeps 8 at the right.
+// A group box's caption is drawn from 8 pixels in, over the frame up to the control's right edge
+// (TCustomGroupBox.Paint draws it unclipped on the control's canvas).
 constexpr int kGroupCaptionInset = 8;
 // Edits: border and margin on each side.
 constexpr int kEditInset = 4;

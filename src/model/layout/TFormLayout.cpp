@@ -230,6 +230,8 @@ private:
         control.Parent = parentIndex;
         control.Font = FontOf(c, &layout_.Controls[parentIndex].Font, false);
         control.Visible = Bool(c, "Visible", true);
+        control.Checked = Bool(c, "Checked", false) || SameText(Symbol(c, "State"), "cbChecked");
+        control.ItemIndex = Int(c, "ItemIndex", -1);
         control.AutoSize = Bool(c, "AutoSize", known && known->AutoSize);
         control.WordWrap = Bool(c, "WordWrap", false);
         const std::string alignment = Symbol(c, "Alignment");
@@ -349,7 +351,7 @@ private:
             }
             case lkGroupBox:
                 AddCaption(control, c, "Caption", TTextRole::trCaption, TTextFit::tfPartlyHidden,
-                           {M::kGroupCaptionInset, 0, b.Width - 2 * M::kGroupCaptionInset, lineHeight});
+                           {M::kGroupCaptionInset, 0, b.Width - M::kGroupCaptionInset, lineHeight});
                 break;
             case lkRadioGroup: PlaceRadioGroup(control, c, lineHeight); break;
             case lkPanel: {
@@ -461,7 +463,7 @@ private:
     void PlaceRadioGroup(TLayoutControl& control, const TMergedComponent& c, int lineHeight) {
         const TLayoutRect& b = control.Bounds;
         AddCaption(control, c, "Caption", TTextRole::trCaption, TTextFit::tfPartlyHidden,
-                   {M::kGroupCaptionInset, 0, b.Width - 2 * M::kGroupCaptionInset, lineHeight});
+                   {M::kGroupCaptionInset, 0, b.Width - M::kGroupCaptionInset, lineHeight});
         // TCustomRadioGroup.ArrangeButtons.
         const int columns = std::max(1, Int(c, "Columns", 1));
         AddList(control, c, "Items.Strings", TTextRole::trItem, TTextFit::tfPartlyHidden, true, [&](int i, size_t count) {

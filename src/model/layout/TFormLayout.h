@@ -120,6 +120,8 @@ struct TLayoutControl {
     bool WordWrap = false;
     TTextAlignment Alignment = TTextAlignment::taLeftJustify;
     bool Visible = true;
+    bool Checked = false;  // a check box or radio button that is checked
+    int ItemIndex = -1;    // the checked button of a radio group
     std::vector<TLayoutText> Texts;
     std::vector<TLayoutMenu> Menus;  // a main menu's drop-down menus
 };

@@ -49,6 +49,20 @@ const QColor kMenuHighlight(0x0A, 0x24, 0x6A);
 
 QRect ToQRect(const TLayoutRect& r) { return {r.Left, r.Top, r.Width, r.Height}; }
 
+// The check mark of check boxes and menus: 7 pixels wide, 3 thick, its top left at.
+void CheckMark(QPainter& painter, QPoint at, const QColor& colour) {
+    for (int x = 0; x < 7; ++x) {
+        const int top = x < 3 ? 2 + x : 4 - (x - 2);
+        painter.fillRect(QRect(at.x() + x, at.y() + top, 1, 3), colour);
+    }
+}
+
+// The dot of a checked radio button in its 13-pixel circle.
+void RadioDot(QPainter& painter, const QRect& circle) {
+    painter.fillRect(QRect(circle.left() + 5, circle.top() + 4, 2, 4), Qt::black);
+    painter.fillRect(QRect(circle.left() + 4, circle.top() + 5, 4, 2), Qt::black);
+}
+
 // A raised (or sunken) three-dimensional border as Windows draws buttons and edits.
 void Bevel(QPainter& painter, const QRect& r, bool raised) {
     if (r.width() < 2 || r.height() < 2) return;
@@ -236,14 +250,9 @@ void TPreviewCanvas::DrawMenu(QPainter& painter, int index, const TLayoutMenu& m
         }
         painter.setPen(Qt::NoPen);
         painter.setBrush(disabled ? kShadow : ink);
-        if (item.Checked) {
-            // The check mark, centred in its column.
-            const QPoint at(row.left() + (M::kMenuTextLeft - 7) / 2, row.top() + row.height() / 2 - 3);
-            for (int x = 0; x < 7; ++x) {
-                const int top = x < 3 ? 2 + x : 4 - (x - 2);
-                painter.fillRect(QRect(at.x() + x, at.y() + top, 1, 3), disabled ? kShadow : ink);
-            }
-        }
+        if (item.Checked)
+            CheckMark(painter, QPoint(row.left() + (M::kMenuTextLeft - 7) / 2, row.top() + row.height() / 2 - 3),
+                      disabled ? kShadow : ink);
         if (item.SubMenu >= 0) {
             // The arrow: a small triangle pointing right.
             const QPoint tip(row.right() - (M::kMenuTextRight - 4) / 2, row.top() + row.height() / 2);
@@ -407,6 +416,7 @@ void TPreviewCanvas::DrawControl(QPainter& painter, int index) {
                 painter.drawEllipse(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5));
                 painter.setBrush(Qt::NoBrush);
                 painter.setRenderHint(QPainter::Antialiasing, false);
+                if (c.Checked) RadioDot(painter, box);
             } else {
                 // Sunken twice, white inside.
                 painter.fillRect(box, Qt::white);
@@ -417,6 +427,7 @@ void TPreviewCanvas::DrawControl(QPainter& painter, int index) {
                 painter.setPen(kFace);
                 painter.drawLine(box.left() + 1, box.bottom() - 1, box.right() - 1, box.bottom() - 1);
                 painter.drawLine(box.right() - 1, box.top() + 1, box.right() - 1, box.bottom() - 1);
+                if (c.Checked) CheckMark(painter, box.topLeft() + QPoint(3, 3), Qt::black);
             }
             textsIn(Qt::AlignLeft | Qt::AlignVCenter, {});
             break;
@@ -434,14 +445,17 @@ void TPreviewCanvas::DrawControl(QPainter& painter, int index) {
                     const int width = std::min(space.width(), preview_.measurer_->TextWidth(
                                                                   c.Font, WithoutAcceleratorMarks(ShownText(
                                                                               text, c, preview_.builtLanguage_ > 0))));
-                    painter.fillRect(QRect(space.left() - 2, space.top(), width + 4, space.height()), kFace);
+                    painter.fillRect(QRect(space.left(), space.top(), width, space.height()), kFace);
                     DrawText(painter, c, text, space, Qt::AlignLeft | Qt::AlignTop, space);
                 } else {
                     const QRect circle(space.left() - 17, space.top() + (space.height() - 13) / 2, 13, 13);
+                    painter.setRenderHint(QPainter::Antialiasing);
                     painter.setPen(kShadow);
                     painter.setBrush(Qt::white);
-                    painter.drawEllipse(circle);
+                    painter.drawEllipse(QRectF(circle).adjusted(0.5, 0.5, -0.5, -0.5));
                     painter.setBrush(Qt::NoBrush);
+                    painter.setRenderHint(QPainter::Antialiasing, false);
+                    if (text.Index >= 0 && text.Index == c.ItemIndex) RadioDot(painter, circle);
                     DrawText(painter, c, text, space, Qt::AlignLeft | Qt::AlignVCenter, space);
                 }
             }
