@@ -173,6 +173,8 @@ TEST(FormLayout, ListsTheNonVisualAndMenusApart) {
     EXPECT_EQ(menu.Texts[2].ItemPath, "EditItem.Caption");
     EXPECT_EQ(menu.Texts[2].Space.Left, 36 + 6);
     EXPECT_EQ(layout.Controls[0].Texts.at(0).ItemPath, "Form1.Caption");
+    EXPECT_FALSE(layout.Controls[0].Texts.at(0).Accelerators);  // a title bar draws "&" as it is
+    EXPECT_TRUE(menu.Texts[0].Accelerators);
 }
 
 // Drop-down menus one item under the other, in the menu font, as wide as the widest caption and

@@ -197,9 +197,12 @@ private:
         bounds.Height = Int(root, "ClientHeight", form.Kind == lkForm ? bounds.Height - 27 : bounds.Height);
         if (multiplier_ != divisor_) bounds = {bounds.Left, bounds.Top, Scale(bounds.Width), Scale(bounds.Height)};
         form.Bounds = bounds;
-        if (form.Kind == lkForm)
+        if (form.Kind == lkForm) {
             AddCaption(form, root, "Caption", TTextRole::trCaption, TTextFit::tfPartlyHidden,
                        {M::kTitleIcon, -1, bounds.Width + 8 - M::kTitleIcon - M::kTitleButtons, 0});
+            // A title bar draws "&" as it is.
+            for (TLayoutText& text : form.Texts) text.Accelerators = false;
+        }
         layout_.Controls.push_back(std::move(form));
         AddChildren(root, 0);
     }
