@@ -18,7 +18,9 @@
 #include "env/Format.h"
 
 namespace localizer {
-namespace {
+// Named rather than anonymous: the measurer's Impl holds these types, and a unity build includes
+// this file into another.
+namespace freetype_faces {
 
 // The files of a face: regular, bold (empty when the face has no bold member).
 struct FaceFiles {
@@ -201,7 +203,8 @@ int PixelsPerEm(FT_Face face, int height) {
     return std::max(1, static_cast<int>(std::lround(double(height) * face->units_per_EM / cell)));
 }
 
-}  // namespace
+}  // namespace freetype_faces
+using namespace freetype_faces;
 
 struct FreeTypeTextMeasurer::Impl {
     FT_Library Library = nullptr;
