@@ -341,7 +341,7 @@ TEST_F(FormPreviewTest, InheritedControlsShowTheTranslationsOfTheAncestor) {
     const std::string cancel = base->Root->FindValue("CancelButton.Caption")->EffectiveValue();
     EXPECT_NE(cancel, "Cancel");
     EXPECT_EQ(drawn, AnsiToQString(1252, cancel));
-    EXPECT_EQ(Preview().DrawnText("CustomerLabel"), "&Kunde:");
+    EXPECT_EQ(Preview().DrawnText("CustomerLabel"), "Kunde:");  // "&Kunde:", the K underlined
 }
 
 // Captions are drawn as Windows draws them: no "&", the marked character underlined one pixel

@@ -783,7 +783,8 @@ QString TFormPreview::DrawnText(const std::string& name) {
     const int index = IndexOf(name);
     if (index < 0 || layout_.Controls[static_cast<size_t>(index)].Texts.empty()) return {};
     const TLayoutControl& control = layout_.Controls[static_cast<size_t>(index)];
-    const std::u16string text = ShownText(control.Texts.front(), control, builtLanguage_ > 0);
+    std::u16string text = ShownText(control.Texts.front(), control, builtLanguage_ > 0);
+    if (control.Texts.front().Accelerators) text = WithoutAcceleratorMarks(text);
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 

@@ -51,7 +51,7 @@ public:
     std::vector<std::string> MarkedControls();
     std::string HighlightedControl();
     std::string ShownSheet(const std::string& pageControl);
-    // The first text of a control as the preview draws it.
+    // The first text of a control as the preview draws it (without accelerator marks).
     QString DrawnText(const std::string& control);
     // The canvas and the centre of a control on it (zoomed); a null point when it is not shown.
     QWidget* Canvas() const;
