@@ -346,7 +346,7 @@ TEST_F(TruncationReport, ReportsEachTextThatDoesNotFitItsControl) {
         "CheckBoxCut.Caption: warning: \"&L\u00F6schen immer best\u00E4tigen lassen\" needs 156 px, the check box "
         "has 79",
         "RadioButtonCut.Caption: warning: \"Nur in der Auswahl suchen\" needs 127 px, the radio button has 79",
-        "GroupBoxCut.Caption: warning: \"Erweiterte Einstellungen\" needs 113 px, the group box has 84",
+        "GroupBoxCut.Caption: warning: \"Erweiterte Einstellungen\" needs 113 px, the group box has 92",
         "PanelCut.Caption: warning: \"Verbindung wird hergestellt\" needs 127 px, the panel has 98",
         "RadioGroupCut.Items.Strings[0]: warning: \"Immer ohne Nachfrage speichern\" needs 157 px, the radio "
         "button has 92",

@@ -99,7 +99,7 @@ TEST(FormLayout, KnowsTheClassesAndTheSpaceOfTheirTexts) {
          " Caption = 'Box'\n end\n",
          TControlKind::lkRadioButton, {8, 8, 97, 17}, "C.Caption", TTextFit::tfPartlyHidden, 0, 79},
         {"object C: TGroupBox\n Left = 8\n Top = 8\n Width = 185\n Height = 105\n Caption = 'Group'\n end\n",
-         TControlKind::lkGroupBox, {8, 8, 185, 105}, "C.Caption", TTextFit::tfPartlyHidden, 8, 169},
+         TControlKind::lkGroupBox, {8, 8, 185, 105}, "C.Caption", TTextFit::tfPartlyHidden, 8, 177},
         {"object C: TRadioGroup\n Left = 0\n Top = 0\n Width = 210\n Height = 100\n Columns = 2\n"
          " Items.Strings = (\n 'a'\n 'b'\n 'c')\n end\n",
          TControlKind::lkRadioGroup, {0, 0, 210, 100}, "C.Items.Strings[0]", TTextFit::tfPartlyHidden, 25, 82},
@@ -173,6 +173,84 @@ TEST(FormLayout, ListsTheNonVisualAndMenusApart) {
     EXPECT_EQ(menu.Texts[2].ItemPath, "EditItem.Caption");
     EXPECT_EQ(menu.Texts[2].Space.Left, 36 + 6);
     EXPECT_EQ(layout.Controls[0].Texts.at(0).ItemPath, "Form1.Caption");
+    EXPECT_FALSE(layout.Controls[0].Texts.at(0).Accelerators);  // a title bar draws "&" as it is
+    EXPECT_TRUE(menu.Texts[0].Accelerators);
+}
+
+// Drop-down menus one item under the other, in the menu font, as wide as the widest caption and
+// shortcut; separators low, sub-menus beside the item that opens them.
+TEST(FormLayout, LaysOutTheDropDownMenus) {
+    Forms forms;
+    const TModuleHelper& module = forms.Add(
+        "Form1.dfm",
+        Form("object Menu: TMainMenu\n object FileItem: TMenuItem\n Caption = '&File'\n"
+             " object OpenItem: TMenuItem\n Caption = '&Open'\n ShortCut = 16463\n end\n"
+             " object Sep: TMenuItem\n Caption = '-'\n end\n"
+             " object RecentItem: TMenuItem\n Caption = '&Recent'\n"
+             "  object FirstItem: TMenuItem\n Caption = 'a.txt'\n end\n end\n"
+             " object HiddenItem: TMenuItem\n Caption = 'Hidden'\n Visible = False\n end\n"
+             " object ExitItem: TMenuItem\n Caption = 'E&xit'\n Enabled = False\n Checked = True\n end\n end\n end\n",
+             "  Font.Name = 'Arial'\n  Font.Height = -22\n  Menu = Menu\n"));
+    FontScaledMeasurer measurer;
+    const TFormLayout layout = BuildFormLayout(module, forms, measurer, {});
+    const TLayoutControl& menu = Control(layout, "Menu");
+    EXPECT_EQ(menu.Font.Name, "Tahoma");  // the menu font, not the form's
+    EXPECT_EQ(menu.Font.Height, -11);
+    ASSERT_EQ(menu.Menus.size(), 2u);
+    const TLayoutMenu& file = menu.Menus[0];
+    EXPECT_EQ(file.Parent, -1);
+    EXPECT_EQ(menu.Texts[static_cast<size_t>(file.Opener)].ItemPath, "FileItem.Caption");
+    // Items 18 high (the bar's 19 less one), the separator 9, in a frame of 3; the texts 36 wide
+    // ("Recent"), the shortcut ("Ctrl+O") 36, the columns of check marks and arrows 18 each.
+    EXPECT_EQ(file.Bounds, (TLayoutRect{0, 19, 3 + 18 + 36 + 12 + 36 + 18 + 3, 3 + 18 + 9 + 18 + 18 + 3}));
+    EXPECT_EQ(file.ShortCutRight, 3 + 18 + 36 + 12 + 36);
+    ASSERT_EQ(file.Items.size(), 4u);  // the hidden item is left out
+    EXPECT_EQ(menu.Texts[static_cast<size_t>(file.Items[0].Text)].ItemPath, "OpenItem.Caption");
+    EXPECT_EQ(menu.Texts[static_cast<size_t>(file.Items[0].Text)].Space, (TLayoutRect{21, 22, 36, 18}));
+    EXPECT_EQ(menu.Texts[static_cast<size_t>(file.Items[0].Text)].Fit, TTextFit::tfGrows);
+    EXPECT_EQ(file.Items[0].ShortCut, u"Ctrl+O");
+    EXPECT_EQ(file.Items[0].Bounds, (TLayoutRect{3, 22, 120, 18}));
+    EXPECT_TRUE(file.Items[1].Separator);
+    EXPECT_EQ(file.Items[1].Text, -1);
+    EXPECT_EQ(file.Items[1].Bounds, (TLayoutRect{3, 40, 120, 9}));
+    EXPECT_EQ(file.Items[2].SubMenu, 1);
+    EXPECT_TRUE(file.Items[3].Checked);
+    EXPECT_FALSE(file.Items[3].Enabled);
+    const TLayoutMenu& recent = menu.Menus[1];
+    EXPECT_EQ(recent.Parent, 0);
+    EXPECT_EQ(recent.Opener, file.Items[2].Text);
+    EXPECT_EQ(recent.Bounds.Left, file.Bounds.Right() - 3);
+    EXPECT_EQ(recent.Bounds.Top, file.Items[2].Bounds.Top - 3);
+    ASSERT_EQ(recent.Items.size(), 1u);
+    EXPECT_EQ(menu.Texts[static_cast<size_t>(recent.Items[0].Text)].ItemPath, "FirstItem.Caption");
+}
+
+TEST(FormLayout, KnowsWhatIsChecked) {
+    Forms forms;
+    const TModuleHelper& module = forms.Add(
+        "Form1.dfm", Form("object A: TCheckBox\n Checked = True\n end\n"
+                          "object B: TCheckBox\n State = cbChecked\n end\n"
+                          "object C: TCheckBox\n State = cbGrayed\n end\n"
+                          "object D: TRadioButton\n Checked = True\n end\n"
+                          "object E: TRadioGroup\n ItemIndex = 1\n Items.Strings = (\n 'a'\n 'b')\n end\n"
+                          "object F: TRadioGroup\n Items.Strings = (\n 'a')\n end\n"));
+    FontScaledMeasurer measurer;
+    const TFormLayout layout = BuildFormLayout(module, forms, measurer, {});
+    EXPECT_TRUE(Control(layout, "A").Checked);
+    EXPECT_TRUE(Control(layout, "B").Checked);
+    EXPECT_FALSE(Control(layout, "C").Checked);
+    EXPECT_TRUE(Control(layout, "D").Checked);
+    EXPECT_EQ(Control(layout, "E").ItemIndex, 1);
+    EXPECT_EQ(Control(layout, "F").ItemIndex, -1);
+}
+
+TEST(FormLayout, WritesShortCutsAsDelphiDoes) {
+    const std::pair<int, std::u16string> cases[] = {
+        {16463, u"Ctrl+O"},         {0x70, u"F1"},      {0x87, u"F24"},   {0x2000 | 0x2E, u"Shift+Del"},
+        {0xC000 | 'S', u"Ctrl+Alt+S"}, {0x6000 | 'Z', u"Shift+Ctrl+Z"}, {0x0D, u"Enter"}, {0x8000 | 0x08, u"Alt+BkSp"},
+        {0x4000 | 0x21, u"Ctrl+PgUp"}, {0x65, u"5"},     {0, u""},         {0x4000 | 0xFF, u""},
+    };
+    for (const auto& [shortCut, text] : cases) EXPECT_EQ(ShortCutText(shortCut), text) << shortCut;
 }
 
 TEST(FormLayout, ScalesFormsOfOtherPixelsPerInch) {

@@ -1,6 +1,6 @@
-// Our text widths against the Windows GDI of Wine: tools/textextent, built with mingw-w64 and
-// run under wine64, measures a table of German, French, Russian and English texts (with
-// accelerators) with GetTextExtentPoint32W and DrawTextW.
+// Our text widths and drawn pixels against the Windows GDI of Wine: tools/textextent, built with
+// mingw-w64 and run under wine64, measures a table of German, French, Russian and English texts
+// (with accelerators) with GetTextExtentPoint32W and DrawTextW and draws them with DrawTextW.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -44,6 +44,30 @@ struct PeerWidths {
     int Drawn;   // DrawTextW with accelerators
     int Height;  // tmHeight
 };
+
+// The pixels of a drawn line: where they begin and end from the pen's start, how many, and an
+// FNV-1a hash of their places, row by row (as tools/textextent counts them).
+struct Ink {
+    long Left = 0;
+    long Right = 0;
+    long Count = 0;
+    unsigned long Hash = 2166136261u;
+};
+
+Ink InkOf(const TTextImage& image) {
+    Ink ink;
+    for (int y = 0; y < image.Height; ++y)
+        for (int x = 0; x < image.Width; ++x) {
+            if (!image.Pixels[static_cast<size_t>(y) * image.Width + x]) continue;
+            const long at = image.Left + x;
+            if (ink.Count == 0 || at < ink.Left) ink.Left = at;
+            if (ink.Count == 0 || at + 1 > ink.Right) ink.Right = at + 1;
+            ++ink.Count;
+            ink.Hash = ((ink.Hash ^ static_cast<unsigned long>(at & 0xFFFF)) * 16777619u) & 0xFFFFFFFFu;
+            ink.Hash = ((ink.Hash ^ static_cast<unsigned long>(y)) * 16777619u) & 0xFFFFFFFFu;
+        }
+    return ink;
+}
 
 struct Agreement {
     int Rows = 0;
@@ -106,7 +130,8 @@ TEST(MeasurementPeer, WidthsAgreeWithTheWindowsGdiOfWine) {
 
     FreeTypeTextMeasurer measurer;
     for (const TLayoutFont& base : fonts) {
-        Agreement extent, drawn;
+        Agreement extent, drawn, inkRight;
+        int samePixels = 0;
         for (const TableLanguage& language : languages) {
             std::vector<const std::u16string*> rows;
             for (const std::u16string& text : texts)
@@ -129,9 +154,11 @@ TEST(MeasurementPeer, WidthsAgreeWithTheWindowsGdiOfWine) {
                 std::string line;
                 ASSERT_TRUE(static_cast<bool>(std::getline(lines, line))) << "wine gave fewer lines than texts";
                 PeerWidths theirs{};
+                Ink theirInk;
                 std::string face;
                 std::istringstream fields(line);
-                fields >> theirs.Extent >> theirs.Drawn >> theirs.Height;
+                fields >> theirs.Extent >> theirs.Drawn >> theirs.Height >> theirInk.Left >> theirInk.Right >>
+                    theirInk.Count >> theirInk.Hash;
                 std::getline(fields >> std::ws, face);
                 if (face.ends_with('\r')) face.pop_back();
                 ASSERT_EQ(face, base.Name) << "Wine drew with another face; are its fonts in " << prefix;
@@ -139,6 +166,13 @@ TEST(MeasurementPeer, WidthsAgreeWithTheWindowsGdiOfWine) {
                 const int oursDrawn = measurer.TextWidth(font, WithoutAcceleratorMarks(*text));
                 extent.Add(ours, theirs.Extent);
                 drawn.Add(oursDrawn, theirs.Drawn);
+                // The pixels the preview draws: the same line, accelerator underlined.
+                const TDrawnLine drawnLine = DrawnLinesMarked(measurer, font, *text, 0, true).front();
+                const TTextImage image = measurer.DrawnLine(font, drawnLine.Text, drawnLine.Underlined);
+                EXPECT_EQ(image.Advance, oursDrawn) << WideToUtf8(*text);
+                const Ink ourInk = InkOf(image);
+                inkRight.Add(static_cast<int>(ourInk.Right), static_cast<int>(theirInk.Right));
+                samePixels += ourInk.Count == theirInk.Count && ourInk.Hash == theirInk.Hash;
                 if (std::abs(oursDrawn - theirs.Drawn) > 1)
                     std::cout << "  " << base.Name << ": " << WideToUtf8(*text) << ": " << oursDrawn << " against "
                               << theirs.Drawn << '\n';
@@ -148,8 +182,17 @@ TEST(MeasurementPeer, WidthsAgreeWithTheWindowsGdiOfWine) {
         std::cout << base.Name << " " << -base.Height << " px: GetTextExtentPoint32W " << extent.Within << "/"
                   << extent.Rows << " within 1 px (" << extent.Exact << " exact), DrawTextW " << drawn.Within << "/"
                   << drawn.Rows << " within 1 px (" << drawn.Exact << " exact)\n";
+        std::cout << base.Name << " drawn: the ink ends within 1 px of DrawTextW's in " << inkRight.Within << "/"
+                  << inkRight.Rows << " (" << inkRight.Exact << " exact), the same pixels in " << samePixels << "\n";
         EXPECT_GE(extent.Share(), 95.0) << base.Name;
         EXPECT_GE(drawn.Share(), 95.0) << base.Name;
+        // The bitmap face is drawn pixel for pixel as Wine draws it. Wine draws its Tahoma (a face
+        // without hinting instructions) at unhinted advances but measures it at hinted ones, so its
+        // drawing disagrees with its own extents; there the measured widths above are the reference.
+        if (base.Name == "MS Sans Serif") {
+            EXPECT_GE(inkRight.Share(), 95.0) << base.Name;
+            EXPECT_GE(100.0 * samePixels / inkRight.Rows, 95.0) << base.Name;
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <set>
 
 #include "MainWindowFixture.h"
@@ -28,7 +29,7 @@ namespace {
 
 constexpr int kGerman = 0x0407, kFrench = 0x040C;
 
-// A form with two tab sheets: labels, buttons and a check box of known widths.
+// A form with two tab sheets: labels, buttons and a check box of known widths; a main menu.
 constexpr const char* kPagesForm = R"(object PagesForm: TPagesForm
   Left = 200
   Top = 120
@@ -40,6 +41,7 @@ constexpr const char* kPagesForm = R"(object PagesForm: TPagesForm
   Font.Height = -11
   Font.Name = 'MS Sans Serif'
   Font.Style = []
+  Menu = MainMenu
   PixelsPerInch = 96
   TextHeight = 13
   object Pages: TPageControl
@@ -97,6 +99,29 @@ constexpr const char* kPagesForm = R"(object PagesForm: TPagesForm
     Width = 75
     Height = 25
     Caption = 'Close'
+  end
+  object MainMenu: TMainMenu
+    Left = 8
+    Top = 168
+    object FileMenu: TMenuItem
+      Caption = '&File'
+      object OpenItem: TMenuItem
+        Caption = '&Open...'
+        ShortCut = 16463
+      end
+      object SepItem: TMenuItem
+        Caption = '-'
+      end
+      object RecentMenu: TMenuItem
+        Caption = '&Recent'
+        object FirstFileItem: TMenuItem
+          Caption = 'First file'
+        end
+      end
+    end
+    object HelpMenu: TMenuItem
+      Caption = '&Help'
+    end
   end
 end
 )";
@@ -170,6 +195,16 @@ protected:
         return controls;
     }
     static std::set<std::string> AsSet(const std::vector<std::string>& names) { return {names.begin(), names.end()}; }
+    // The lines the preview draws now.
+    std::vector<TFormPreview::TPaintedLine> Painted() {
+        Preview().Canvas()->grab();
+        return Preview().PaintedLines();
+    }
+    std::optional<TFormPreview::TPaintedLine> PaintedLine(const QString& text) {
+        for (const TFormPreview::TPaintedLine& line : Painted())
+            if (line.Text == text) return line;
+        return std::nullopt;
+    }
 };
 
 TEST_F(FormPreviewTest, MarksExactlyTheControlsWhoseTranslationDoesNotFit) {
@@ -306,7 +341,111 @@ TEST_F(FormPreviewTest, InheritedControlsShowTheTranslationsOfTheAncestor) {
     const std::string cancel = base->Root->FindValue("CancelButton.Caption")->EffectiveValue();
     EXPECT_NE(cancel, "Cancel");
     EXPECT_EQ(drawn, AnsiToQString(1252, cancel));
-    EXPECT_EQ(Preview().DrawnText("CustomerLabel"), "&Kunde:");
+    EXPECT_EQ(Preview().DrawnText("CustomerLabel"), "Kunde:");  // "&Kunde:", the K underlined
+}
+
+// Captions are drawn as Windows draws them: no "&", the marked character underlined one pixel
+// below the baseline under its advance, "&&" as one "&".
+TEST_F(FormPreviewTest, AcceleratorsAreUnderlinedNotDrawn) {
+    ShowPages(kGerman);
+    Translate("ApplyButton", "&Übernehmen && Schließen");
+    Translate("CloseButton", "Schl&ießen");
+    FreeTypeTextMeasurer measurer;
+    const TLayoutFont font;  // the form's: 8 point MS Sans Serif
+    const int baseline = measurer.Ascent(font);
+    // Every line at its measured width, in its control's font (the menu's is Tahoma).
+    const auto fontOf = [&](const std::string& name) {
+        for (const TLayoutControl& control : Preview().Layout().Controls)
+            if (control.Name == name) return control.Font;
+        return TLayoutFont{};
+    };
+    const auto painted = Painted();
+    EXPECT_GE(painted.size(), 8u);
+    for (const TFormPreview::TPaintedLine& line : painted) {
+        EXPECT_FALSE(line.Text.contains('&') && line.Control != "ApplyButton") << line.Text.toStdString();
+        EXPECT_EQ(line.Bounds.width(), measurer.TextWidth(fontOf(line.Control), line.Text.toStdU16String()))
+            << line.Text.toStdString();
+    }
+    struct Case {
+        const char* Drawn;
+        const char* Before;  // drawn before the underlined character
+        const char* Marked;
+    };
+    const Case cases[] = {
+        {"Übernehmen & Schließen", "", "Ü"},
+        {"Schließen", "Schl", "i"},
+        {"Name:", "", "N"},
+    };
+    for (const Case& c : cases) {
+        const auto line = PaintedLine(QString::fromUtf8(c.Drawn));
+        ASSERT_TRUE(line) << c.Drawn;
+        const int before = measurer.TextWidth(font, QString::fromUtf8(c.Before).toStdU16String());
+        const int through = measurer.TextWidth(font, QString::fromUtf8(std::string(c.Before) + c.Marked).toStdU16String());
+        EXPECT_EQ(line->Underline, QRect(line->Bounds.left() + before, line->Bounds.top() + baseline + 1,
+                                         through - before - 1, 1))
+            << c.Drawn;
+    }
+    // A caption without a mark has nothing underlined.
+    const auto street = PaintedLine("Street");
+    ASSERT_TRUE(street);
+    EXPECT_TRUE(street->Underline.isNull());
+}
+
+// The bar shows the top-level captions in the menu font; the drop-down of the selected item's
+// menu opens below its caption, with shortcuts right-aligned, and a sub-menu beside its item.
+TEST_F(FormPreviewTest, TheSelectedMenuItemShowsItsDropDownMenu) {
+    ShowPages(kGerman);
+    Translate("FileMenu", "&Datei");
+    Translate("OpenItem", "Eine gespeicherte Bestellung &öffnen...");
+    Grid().SetCurrentRow(Row("CloseButton"));
+    EXPECT_TRUE(Preview().OpenMenus().empty());
+    const auto bar = PaintedLine("Datei");
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->Control, "MainMenu");
+    EXPECT_FALSE(PaintedLine(QString::fromUtf8("Eine gespeicherte Bestellung öffnen...")));
+
+    Grid().SetCurrentRow(Row("OpenItem"));
+    EXPECT_EQ(Preview().HighlightedControl(), "MainMenu");
+    EXPECT_EQ(Preview().OpenMenus(), std::vector<int>{0});
+    const auto open = PaintedLine(QString::fromUtf8("Eine gespeicherte Bestellung öffnen..."));
+    const auto shortCut = PaintedLine("Ctrl+O");
+    const auto recent = PaintedLine("Recent");
+    ASSERT_TRUE(open && shortCut && recent);
+    EXPECT_GT(open->Bounds.top(), bar->Bounds.bottom());        // below the bar
+    EXPECT_EQ(open->Bounds.left(), bar->Bounds.left() - 6 + 3 + 18);  // after the check-mark column
+    EXPECT_GT(shortCut->Bounds.left(), open->Bounds.right());   // the menu grows with its longest item
+    EXPECT_EQ(shortCut->Bounds.top(), open->Bounds.top());
+    EXPECT_GT(recent->Bounds.top(), open->Bounds.bottom() + 9 - 1);  // after the separator
+    EXPECT_FALSE(open->Underline.isNull());
+    EXPECT_FALSE(PaintedLine("First file"));  // the sub-menu is closed
+    // The canvas takes in the menu where it hangs out of the form.
+    const QRect form = Preview().Canvas()->rect();
+    EXPECT_GE(form.width() * 100 / Preview().Zoom(), shortCut->Bounds.right());
+
+    Grid().SetCurrentRow(Row("FirstFileItem"));
+    EXPECT_EQ(Preview().OpenMenus(), (std::vector<int>{0, 1}));
+    const auto first = PaintedLine("First file");
+    ASSERT_TRUE(first);
+    EXPECT_GT(first->Bounds.left(), shortCut->Bounds.right());  // beside the drop-down
+    const auto recentNow = PaintedLine("Recent");
+    ASSERT_TRUE(recentNow);
+    EXPECT_EQ(first->Bounds.top(), recentNow->Bounds.top());
+
+    // A click on an item of the open drop-down selects it; another control closes the menus.
+    QTest::mouseClick(Preview().Canvas(), Qt::LeftButton, {},
+                      QPoint(8, 8) + open->Bounds.center() * Preview().Zoom() / 100);
+    EXPECT_TRUE(CurrentPath().ends_with("OpenItem.Caption")) << CurrentPath();
+    EXPECT_EQ(Preview().OpenMenus(), std::vector<int>{0});
+    Grid().SetCurrentRow(Row("NameLabel"));
+    EXPECT_TRUE(Preview().OpenMenus().empty());
+    EXPECT_FALSE(PaintedLine("Recent"));
+    // A click on a caption of the bar selects that caption.
+    QTest::mouseClick(Preview().Canvas(), Qt::LeftButton, {}, QPoint(8, 8) + bar->Bounds.center() * Preview().Zoom() / 100);
+    EXPECT_TRUE(CurrentPath().ends_with("FileMenu.Caption")) << CurrentPath();
+    EXPECT_EQ(Preview().OpenMenus(), std::vector<int>{0});
+    // The truncation check has nothing to say about menus: they grow.
+    EXPECT_EQ(ReportedByTheCheck().count("MainMenu"), 0u);
+    EXPECT_EQ(AsSet(Preview().MarkedControls()).count("MainMenu"), 0u);
 }
 
 TEST_F(FormPreviewTest, TheViewMenuShowsAndHidesThePreviewAndRemembersIt) {

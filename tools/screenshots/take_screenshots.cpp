@@ -164,19 +164,24 @@ int main(int argc, char** argv) {
     // The form preview of the order dialog translated to German and to French, in that language.
     window.Action("PreviewAction")->trigger();
     if (auto* dock = window.findChild<QDockWidget*>("ctlPreviewDock")) window.resizeDocks({dock}, {480}, Qt::Horizontal);
-    for (const auto& [language, file] : {std::pair{0x0407u, "preview-german.png"}, std::pair{0x040Cu, "preview-french.png"}}) {
+    // The preview in a language with an item of a form selected.
+    const auto preview = [&](unsigned language, const char* form, const char* item, const char* file) {
         localizer::TZRLCLanguageSwitcher switcher(localizer::ProgramFileName());
         switcher.AutoSaveDefaultLanguage = false;
         switcher.SetLanguage(language);
         window.SwitchLanguage(static_cast<int>(language));
         for (const auto& entry : window.Project().Modules())
-            if (entry.Path.ends_with("OrderDlg.DFM")) window.SelectModule(entry.Path);
+            if (entry.Path.ends_with(form)) window.SelectModule(entry.Path);
         window.ShowPage(TMainPage::Forms);
         localizer::TZRStringGrid& grid = window.FormsGrid();
         for (size_t row = 0; row < grid.RowCount(); ++row)
-            if (grid.Cell(row, 0).ends_with("ExpressCheck.Caption")) grid.SetCurrentRow(static_cast<int>(row));
+            if (grid.Cell(row, 0).ends_with(item)) grid.SetCurrentRow(static_cast<int>(row));
         saved = Save(window, output.filePath(file)) && saved;
-    }
+    };
+    preview(0x0407, "OrderDlg.DFM", "ExpressCheck.Caption", "preview-german.png");
+    preview(0x040C, "OrderDlg.DFM", "ExpressCheck.Caption", "preview-french.png");
+    // The main form with an item of its File menu selected: the drop-down menu open.
+    preview(0x0407, "Main.DFM", "FileOpenItem.Caption", "preview-menu.png");
     window.Action("PreviewAction")->trigger();
     localizer::TZRLCLanguageSwitcher(localizer::ProgramFileName()).SetLanguage(0x0409);
 

@@ -7,17 +7,15 @@
 namespace localizer {
 
 std::string AcceleratorKey(std::string_view text, unsigned codePage) {
-    for (size_t at = 0; at < text.size(); at += CharacterLength(codePage, text, at)) {
-        if (text[at] != '&') continue;
-        if (at + 1 >= text.size()) return {};
-        if (text[at + 1] == '&') {
-            ++at;
-            continue;
-        }
-        if (text[at + 1] == ' ') continue;
-        return AnsiUpperCaseIn(codePage, text.substr(at + 1, CharacterLength(codePage, text, at + 1)));
-    }
-    return {};
+    std::string key;
+    const auto length = [codePage](std::string_view t, size_t at) { return CharacterLength(codePage, t, at); };
+    ReadAcceleratorMarks(text, length, [&](size_t at, size_t size, bool marked) {
+        // A marked blank is underlined but is no key.
+        if (!marked || text[at] == ' ') return true;
+        key = AnsiUpperCaseIn(codePage, text.substr(at, size));
+        return false;
+    });
+    return key;
 }
 
 bool DrawsAccelerators(const TComponentHelper& component) {

@@ -28,7 +28,8 @@ constexpr int kStandardGlyph = 18;  // the glyphs of a bit button's Kind
 constexpr int kCheckGlyph = 13;
 constexpr int kCheckGap = 4;
 constexpr int kCheckFocus = 1;
-// A group box's caption is drawn from 8 pixels in; the frame's corner keeps 8 at the right.
+// A group box's caption is drawn from 8 pixels in, over the frame up to the control's right edge
+// (TCustomGroupBox.Paint draws it unclipped on the control's canvas).
 constexpr int kGroupCaptionInset = 8;
 // Edits: border and margin on each side.
 constexpr int kEditInset = 4;
@@ -45,6 +46,13 @@ constexpr int kStatusPanelInset = 3;
 constexpr int kSizeGrip = 16;
 // Menu-bar items keep 6 pixels on each side of their text.
 constexpr int kMenuBarItemInset = 6;
+// Drop-down menus: the frame, the check-mark column before the texts, the column of sub-menu
+// arrows after them, the gap between a text and its shortcut, the height of a separator.
+constexpr int kMenuFrame = 3;
+constexpr int kMenuTextLeft = 18;
+constexpr int kMenuTextRight = 18;
+constexpr int kMenuShortCutGap = 12;
+constexpr int kMenuSeparator = 9;
 // Tabs keep 6 pixels on each side; the display area of a page control lies 4 pixels inside it
 // below the tab row.
 constexpr int kTabInset = 6;

@@ -18,7 +18,9 @@
 #include "env/Format.h"
 
 namespace localizer {
-namespace {
+// Named rather than anonymous: the measurer's Impl holds these types, and a unity build includes
+// this file into another.
+namespace freetype_faces {
 
 // The files of a face: regular, bold (empty when the face has no bold member).
 struct FaceFiles {
@@ -117,6 +119,16 @@ struct SizedFace {
     int Ascent = 0;
     int Descent = 0;
 
+    // A glyph's pixels: Left and Top (rows above the baseline) as FreeType places them.
+    struct Bitmap {
+        int Left = 0;
+        int Top = 0;
+        int Width = 0;
+        int Rows = 0;
+        std::vector<unsigned char> Pixels;  // 0 or 255
+    };
+    std::unordered_map<FT_UInt, Bitmap> Bitmaps;
+
     ~SizedFace() {
         if (Face) FT_Done_Face(Face);
     }
@@ -140,6 +152,37 @@ struct SizedFace {
         return FT_Get_Char_Index(Face, static_cast<unsigned char>((*bytes)[0]));
     }
 
+    // The glyph rendered as the GDI renders small text: hinted for black and white, not smoothed;
+    // emboldened as the GDI does by drawing it a second time one pixel to the right.
+    const Bitmap& GlyphBitmap(FT_UInt glyph) {
+        auto found = Bitmaps.find(glyph);
+        if (found != Bitmaps.end()) return found->second;
+        Bitmap bitmap;
+        const FT_Int32 flags = FT_IS_SCALABLE(Face) ? FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_MONO : FT_LOAD_DEFAULT;
+        if (FT_Load_Glyph(Face, glyph, flags) == 0 &&
+            (Face->glyph->format == FT_GLYPH_FORMAT_BITMAP || FT_Render_Glyph(Face->glyph, FT_RENDER_MODE_MONO) == 0)) {
+            const FT_Bitmap& source = Face->glyph->bitmap;
+            const int width = static_cast<int>(source.width);
+            bitmap.Left = Face->glyph->bitmap_left;
+            bitmap.Top = Face->glyph->bitmap_top;
+            bitmap.Rows = static_cast<int>(source.rows);
+            bitmap.Width = width + (FakeBold && width > 0 ? 1 : 0);
+            bitmap.Pixels.assign(static_cast<size_t>(bitmap.Width) * bitmap.Rows, 0);
+            for (int y = 0; y < bitmap.Rows; ++y) {
+                const unsigned char* row = source.buffer + static_cast<std::ptrdiff_t>(y) * source.pitch;
+                for (int x = 0; x < width; ++x) {
+                    const bool set = source.pixel_mode == FT_PIXEL_MODE_MONO ? (row[x >> 3] & (0x80 >> (x & 7))) != 0
+                                                                             : row[x] >= 128;
+                    if (!set) continue;
+                    unsigned char* out = &bitmap.Pixels[static_cast<size_t>(y) * bitmap.Width + x];
+                    out[0] = 255;
+                    if (FakeBold) out[1] = 255;
+                }
+            }
+        }
+        return Bitmaps.emplace(glyph, std::move(bitmap)).first->second;
+    }
+
     int GlyphAdvance(FT_UInt glyph) {
         // Scalable faces are drawn from their outlines, not from bitmaps they embed.
         const FT_Int32 flags = FT_IS_SCALABLE(Face) ? FT_LOAD_NO_BITMAP : FT_LOAD_DEFAULT;
@@ -160,7 +203,8 @@ int PixelsPerEm(FT_Face face, int height) {
     return std::max(1, static_cast<int>(std::lround(double(height) * face->units_per_EM / cell)));
 }
 
-}  // namespace
+}  // namespace freetype_faces
+using namespace freetype_faces;
 
 struct FreeTypeTextMeasurer::Impl {
     FT_Library Library = nullptr;
@@ -325,24 +369,90 @@ std::string FreeTypeTextMeasurer::FontFile(const std::string& faceName, bool bol
     return impl_->FileOf(faceName, bold, false).first;
 }
 
-int FreeTypeTextMeasurer::TextWidth(const TLayoutFont& font, std::u16string_view text) {
-    const std::vector<SizedFace*>& chain = impl_->Chain(font);
-    int width = 0;
+namespace {
+
+// Each character of the text with the face that draws it and its glyph and advance: the face
+// with the character first in the chain, else the primary face's missing glyph.
+template <typename Each>
+void ForEachGlyph(const std::vector<SizedFace*>& chain, std::u16string_view text, Each each) {
     for (size_t i = 0; i < text.size(); ++i) {
         char32_t c = text[i];
         if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
             c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
             ++i;
         }
+        SizedFace* drawing = nullptr;
         int advance = -1;
         for (SizedFace* face : chain)
-            if ((advance = face->Advance(c)) >= 0) break;
-        // A character no face has is drawn as the primary face's missing glyph.
-        if (advance < 0) advance = chain.front()->GlyphAdvance(0);
-        width += advance;
+            if ((advance = face->Advance(c)) >= 0) {
+                drawing = face;
+                break;
+            }
+        if (!drawing) each(*chain.front(), FT_UInt(0), chain.front()->GlyphAdvance(0));
+        else each(*drawing, drawing->GlyphIndex(c), advance);
     }
+}
+
+}  // namespace
+
+int FreeTypeTextMeasurer::TextWidth(const TLayoutFont& font, std::u16string_view text) {
+    int width = 0;
+    ForEachGlyph(impl_->Chain(font), text, [&](SizedFace&, FT_UInt, int advance) { width += advance; });
     return width;
 }
+
+TTextImage FreeTypeTextMeasurer::DrawnLine(const TLayoutFont& font, std::u16string_view text, int underlined) {
+    const std::vector<SizedFace*>& chain = impl_->Chain(font);
+    TTextImage image;
+    image.Ascent = chain.front()->Ascent;
+    image.Height = chain.front()->Ascent + chain.front()->Descent;
+    struct Placed {
+        const SizedFace::Bitmap* Bitmap;
+        int X;
+    };
+    std::vector<Placed> placed;
+    int pen = 0, left = 0, right = 0;
+    ForEachGlyph(chain, text, [&](SizedFace& face, FT_UInt glyph, int advance) {
+        const SizedFace::Bitmap& bitmap = face.GlyphBitmap(glyph);
+        if (bitmap.Width > 0 && bitmap.Rows > 0) {
+            placed.push_back({&bitmap, pen});
+            left = std::min(left, pen + bitmap.Left);
+            right = std::max(right, pen + bitmap.Left + bitmap.Width);
+        }
+        pen += advance;
+    });
+    image.Advance = pen;
+    if (underlined >= 0 && static_cast<size_t>(underlined) < text.size()) {
+        image.MarkLeft = TextWidth(font, text.substr(0, static_cast<size_t>(underlined)));
+        image.MarkWidth = std::max(1, TextWidth(font, text.substr(0, static_cast<size_t>(underlined) + 1)) - 1 -
+                                          image.MarkLeft);
+        right = std::max(right, image.MarkLeft + image.MarkWidth);
+    }
+    image.Left = left;
+    image.Width = std::max(right, pen) - left;
+    image.Pixels.assign(static_cast<size_t>(image.Width) * image.Height, 0);
+    for (const Placed& glyph : placed) {
+        const SizedFace::Bitmap& bitmap = *glyph.Bitmap;
+        for (int y = 0; y < bitmap.Rows; ++y) {
+            const int row = image.Ascent - bitmap.Top + y;
+            if (row < 0 || row >= image.Height) continue;
+            for (int x = 0; x < bitmap.Width; ++x)
+                if (bitmap.Pixels[static_cast<size_t>(y) * bitmap.Width + x])
+                    image.Pixels[static_cast<size_t>(row) * image.Width + (glyph.X + bitmap.Left + x - left)] = 255;
+        }
+    }
+    const auto line = [&](int row, int from, int width) {
+        if (row < 0 || row >= image.Height) return;
+        for (int x = from; x < from + width; ++x) image.Pixels[static_cast<size_t>(row) * image.Width + (x - left)] = 255;
+    };
+    const int below = std::min(image.Ascent + 1, image.Height - 1);
+    if (font.Underline) line(below, 0, pen);
+    if (font.StrikeOut) line(image.Ascent * 2 / 3, 0, pen);
+    if (image.MarkWidth > 0) line(below, image.MarkLeft, image.MarkWidth);
+    return image;
+}
+
+int FreeTypeTextMeasurer::Ascent(const TLayoutFont& font) { return impl_->Chain(font).front()->Ascent; }
 
 int FreeTypeTextMeasurer::LineHeight(const TLayoutFont& font) {
     const SizedFace* face = impl_->Chain(font).front();

@@ -197,9 +197,12 @@ private:
         bounds.Height = Int(root, "ClientHeight", form.Kind == lkForm ? bounds.Height - 27 : bounds.Height);
         if (multiplier_ != divisor_) bounds = {bounds.Left, bounds.Top, Scale(bounds.Width), Scale(bounds.Height)};
         form.Bounds = bounds;
-        if (form.Kind == lkForm)
+        if (form.Kind == lkForm) {
             AddCaption(form, root, "Caption", TTextRole::trCaption, TTextFit::tfPartlyHidden,
                        {M::kTitleIcon, -1, bounds.Width + 8 - M::kTitleIcon - M::kTitleButtons, 0});
+            // A title bar draws "&" as it is.
+            for (TLayoutText& text : form.Texts) text.Accelerators = false;
+        }
         layout_.Controls.push_back(std::move(form));
         AddChildren(root, 0);
     }
@@ -230,6 +233,8 @@ private:
         control.Parent = parentIndex;
         control.Font = FontOf(c, &layout_.Controls[parentIndex].Font, false);
         control.Visible = Bool(c, "Visible", true);
+        control.Checked = Bool(c, "Checked", false) || SameText(Symbol(c, "State"), "cbChecked");
+        control.ItemIndex = Int(c, "ItemIndex", -1);
         control.AutoSize = Bool(c, "AutoSize", known && known->AutoSize);
         control.WordWrap = Bool(c, "WordWrap", false);
         const std::string alignment = Symbol(c, "Alignment");
@@ -255,6 +260,8 @@ private:
         control.Bounds = ScaleRect(
             {Int(c, "Left", 0), Int(c, "Top", 0), Int(c, "Width", 0), Int(c, "Height", defaultHeight)});
         if (kind == lkMainMenu) {
+            control.Font = options_.MenuFont;
+            control.Font.CodePage = FontCharsetCodePage(control.Font.Charset, options_.CodePage);
             // The menu bar lies above the client area.
             const TLayoutRect& form = layout_.Controls[0].Bounds;
             control.Bounds = {0, -(measurer_.LineHeight(control.Font) + 6), form.Width,
@@ -347,7 +354,7 @@ private:
             }
             case lkGroupBox:
                 AddCaption(control, c, "Caption", TTextRole::trCaption, TTextFit::tfPartlyHidden,
-                           {M::kGroupCaptionInset, 0, b.Width - 2 * M::kGroupCaptionInset, lineHeight});
+                           {M::kGroupCaptionInset, 0, b.Width - M::kGroupCaptionInset, lineHeight});
                 break;
             case lkRadioGroup: PlaceRadioGroup(control, c, lineHeight); break;
             case lkPanel: {
@@ -459,7 +466,7 @@ private:
     void PlaceRadioGroup(TLayoutControl& control, const TMergedComponent& c, int lineHeight) {
         const TLayoutRect& b = control.Bounds;
         AddCaption(control, c, "Caption", TTextRole::trCaption, TTextFit::tfPartlyHidden,
-                   {M::kGroupCaptionInset, 0, b.Width - 2 * M::kGroupCaptionInset, lineHeight});
+                   {M::kGroupCaptionInset, 0, b.Width - M::kGroupCaptionInset, lineHeight});
         // TCustomRadioGroup.ArrangeButtons.
         const int columns = std::max(1, Int(c, "Columns", 1));
         AddList(control, c, "Items.Strings", TTextRole::trItem, TTextFit::tfPartlyHidden, true, [&](int i, size_t count) {
@@ -478,23 +485,71 @@ private:
     void PlaceMenu(TLayoutControl& control, const TMergedComponent& c) {
         int x = 0;
         for (const auto& item : c.Children) {
+            if (!Bool(*item, "Visible", true)) continue;
             const TMergedProperty* caption = item->Find("Caption");
             if (!caption) continue;
             std::u16string text = WithoutAcceleratorMarks(Decoded(control.Font, *caption->Value));
             const int width = measurer_.TextWidth(control.Font, text) + 2 * M::kMenuBarItemInset;
             AddText(control, *caption, TTextRole::trMenuItem, TTextFit::tfGrows,
                     {x + M::kMenuBarItemInset, 0, width - 2 * M::kMenuBarItemInset, control.Bounds.Height});
+            if (!item->Children.empty())
+                AddMenu(control, *item, -1, static_cast<int>(control.Texts.size()) - 1, x, control.Bounds.Height);
             x += width;
-            AddMenuItems(control, *item);
         }
     }
 
-    // The items of a drop-down menu: they widen the menu to the widest.
-    void AddMenuItems(TLayoutControl& control, const TMergedComponent& menu) {
+    // A drop-down menu at left, top: its items one under the other, as wide as the widest text
+    // and shortcut need (menus grow); its sub-menus open beside their items.
+    void AddMenu(TLayoutControl& control, const TMergedComponent& menu, int parent, int opener, int left, int top) {
+        const int index = static_cast<int>(control.Menus.size());
+        control.Menus.push_back({parent, opener, {left, top, 0, 0}, 0, {}});
+        const int lineHeight = measurer_.LineHeight(control.Font);
+        const int itemHeight = std::max(lineHeight, control.Bounds.Height - 1);
+        std::vector<const TMergedComponent*> opening;  // per item: the sub-menu it opens
+        int y = top + M::kMenuFrame, textWidth = 0, shortCutWidth = 0;
         for (const auto& item : menu.Children) {
-            if (const TMergedProperty* caption = item->Find("Caption"); caption && caption->Value->Original() != "-")
-                AddText(control, *caption, TTextRole::trMenuItem, TTextFit::tfGrows, {});
-            AddMenuItems(control, *item);
+            if (!Bool(*item, "Visible", true)) continue;
+            TLayoutMenuItem shown;
+            const TMergedProperty* caption = item->Find("Caption");
+            shown.Separator = caption && caption->Value->Original() == "-";
+            shown.Checked = Bool(*item, "Checked", false);
+            shown.Enabled = Bool(*item, "Enabled", true);
+            shown.Default = Bool(*item, "Default", false);
+            shown.ShortCut = ShortCutText(Int(*item, "ShortCut", 0));
+            const int height = shown.Separator ? M::kMenuSeparator : itemHeight;
+            shown.Bounds = {left + M::kMenuFrame, y, 0, height};
+            y += height;
+            if (caption && !shown.Separator) {
+                TLayoutFont font = control.Font;
+                font.Bold = shown.Default;
+                const std::u16string text = WithoutAcceleratorMarks(Decoded(font, *caption->Value));
+                textWidth = std::max(textWidth, measurer_.TextWidth(font, text));
+                shown.Text = static_cast<int>(control.Texts.size());
+                AddText(control, *caption, TTextRole::trMenuItem, TTextFit::tfGrows,
+                        {left + M::kMenuFrame + M::kMenuTextLeft, shown.Bounds.Top, 0, height});
+            }
+            if (!shown.ShortCut.empty())
+                shortCutWidth = std::max(shortCutWidth, measurer_.TextWidth(control.Font, shown.ShortCut));
+            opening.push_back(item->Children.empty() || shown.Separator ? nullptr : item.get());
+            control.Menus[static_cast<size_t>(index)].Items.push_back(std::move(shown));
+        }
+        const int inner = M::kMenuTextLeft + textWidth + (shortCutWidth > 0 ? M::kMenuShortCutGap + shortCutWidth : 0) +
+                          M::kMenuTextRight;
+        TLayoutMenu& placed = control.Menus[static_cast<size_t>(index)];
+        placed.Bounds.Width = inner + 2 * M::kMenuFrame;
+        placed.Bounds.Height = y + M::kMenuFrame - top;
+        placed.ShortCutRight = left + M::kMenuFrame + inner - M::kMenuTextRight;
+        for (TLayoutMenuItem& item : placed.Items) {
+            item.Bounds.Width = inner;
+            if (item.Text >= 0) control.Texts[static_cast<size_t>(item.Text)].Space.Width = textWidth;
+        }
+        for (size_t i = 0; i < opening.size(); ++i) {
+            if (!opening[i]) continue;
+            const TLayoutMenuItem item = control.Menus[static_cast<size_t>(index)].Items[i];
+            const TLayoutRect frame = control.Menus[static_cast<size_t>(index)].Bounds;
+            const int sub = static_cast<int>(control.Menus.size());
+            AddMenu(control, *opening[i], index, item.Text, frame.Right() - M::kMenuFrame, item.Bounds.Top - M::kMenuFrame);
+            control.Menus[static_cast<size_t>(index)].Items[i].SubMenu = sub;
         }
     }
 
@@ -583,6 +638,33 @@ TFormLayout BuildFormLayout(const TModuleHelper& module, const ILayoutSources& s
                             const TLayoutOptions& options) {
     const std::unique_ptr<TMergedComponent> root = MergeForm(module, sources);
     return Builder(measurer, options).Build(*root);
+}
+
+std::u16string ShortCutText(int shortCut) {
+    // The key names of Delphi's Menus unit.
+    static const char16_t* const kFromSpace[] = {u"Space", u"PgUp", u"PgDn", u"End", u"Home",
+                                                 u"Left",  u"Up",   u"Right", u"Down"};
+    static const std::pair<int, const char16_t*> kOthers[] = {
+        {0x08, u"BkSp"}, {0x09, u"Tab"}, {0x0D, u"Enter"}, {0x1B, u"Esc"}, {0x2D, u"Ins"}, {0x2E, u"Del"},
+        {0xBA, u";"}, {0xBB, u"="}, {0xBC, u","}, {0xBD, u"-"}, {0xBE, u"."}, {0xBF, u"/"}, {0xC0, u"`"},
+        {0xDB, u"["}, {0xDC, u"\\"}, {0xDD, u"]"}, {0xDE, u"'"}};
+    const int key = shortCut & 0xFF;
+    std::u16string name;
+    if (key >= 0x20 && key <= 0x28) name = kFromSpace[key - 0x20];
+    else if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z')) name = char16_t(key);
+    else if (key >= 0x60 && key <= 0x69) name = char16_t('0' + key - 0x60);
+    else if (key >= 0x70 && key <= 0x87) {
+        const std::string number = std::to_string(key - 0x6F);
+        name = u"F" + std::u16string(number.begin(), number.end());
+    } else
+        for (const auto& [code, text] : kOthers)
+            if (code == key) name = text;
+    if (name.empty()) return {};
+    std::u16string text;
+    if (shortCut & 0x2000) text += u"Shift+";
+    if (shortCut & 0x4000) text += u"Ctrl+";
+    if (shortCut & 0x8000) text += u"Alt+";
+    return text + name;
 }
 
 std::u16string ShownText(const TLayoutText& text, const TLayoutControl& control, bool translated) {

@@ -84,6 +84,28 @@ struct TLayoutText {
 enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 enum class TTextAlignment { taLeftJustify, taRightJustify, taCenter };
 
+// An item of a drop-down menu, in its menu's row.
+struct TLayoutMenuItem {
+    int Text = -1;             // its caption among the control's texts; -1 when it shows none
+    TLayoutRect Bounds;        // its row, relative to the control
+    bool Separator = false;    // a "-" caption: a line
+    bool Checked = false;
+    bool Enabled = true;
+    bool Default = false;      // drawn bold
+    std::u16string ShortCut;   // the text of its shortcut, drawn right-aligned
+    int SubMenu = -1;          // the drop-down it opens (an arrow is drawn)
+};
+
+// A drop-down menu of a main menu, shown below its caption in the bar or beside the item that
+// opens it.
+struct TLayoutMenu {
+    int Parent = -1;      // the drop-down it opens from; -1 for a menu of the bar
+    int Opener = -1;      // the text of the caption or item that opens it
+    TLayoutRect Bounds;   // its frame, relative to the control
+    int ShortCutRight = 0;  // the right edge of the shortcuts, relative to the control
+    std::vector<TLayoutMenuItem> Items;
+};
+
 struct TLayoutControl {
     std::string Name;
     std::string ClassName;
@@ -98,13 +120,19 @@ struct TLayoutControl {
     bool WordWrap = false;
     TTextAlignment Alignment = TTextAlignment::taLeftJustify;
     bool Visible = true;
+    bool Checked = false;  // a check box or radio button that is checked
+    int ItemIndex = -1;    // the checked button of a radio group
     std::vector<TLayoutText> Texts;
+    std::vector<TLayoutMenu> Menus;  // a main menu's drop-down menus
 };
 
 struct TLayoutOptions {
     bool Translated = true;               // effective values (translations) instead of the originals
     unsigned CodePage = 1252;             // ANSI code page of the texts shown (the language's)
     int ScreenPixelsPerInch = 96;
+    // The menu font of the system (Windows 2000 and XP: 8 point Tahoma): menus draw their
+    // captions with it, not with the form's font.
+    TLayoutFont MenuFont{"Tahoma", -11};
 };
 
 struct TFormLayout {
@@ -115,6 +143,10 @@ struct TFormLayout {
 // The layout of the module's form with its ancestors and frames; measures auto-sized texts.
 TFormLayout BuildFormLayout(const TModuleHelper& module, const ILayoutSources& sources, ITextMeasurer& measurer,
                             const TLayoutOptions& options);
+
+// The text of a menu item's shortcut (a TShortCut: the virtual key, scShift $2000, scCtrl $4000,
+// scAlt $8000) as Delphi's ShortCutToText writes it; empty for none.
+std::u16string ShortCutText(int shortCut);
 
 // The text shown for a value: the translation where it is translated, when asked; as UTF-16 in
 // the code page of the control's font.

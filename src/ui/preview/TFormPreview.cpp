@@ -1,8 +1,6 @@
 #include "ui/preview/TFormPreview.h"
 
 #include <QComboBox>
-#include <QFontDatabase>
-#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,8 +45,23 @@ const QColor kFace(0xD4, 0xD0, 0xC8);
 const QColor kShadow(0x80, 0x80, 0x80);
 const QColor kDarkShadow(0x40, 0x40, 0x40);
 const QColor kHighlight(0x31, 0x6A, 0xC5);
+const QColor kMenuHighlight(0x0A, 0x24, 0x6A);
 
 QRect ToQRect(const TLayoutRect& r) { return {r.Left, r.Top, r.Width, r.Height}; }
+
+// The check mark of check boxes and menus: 7 pixels wide, 3 thick, its top left at.
+void CheckMark(QPainter& painter, QPoint at, const QColor& colour) {
+    for (int x = 0; x < 7; ++x) {
+        const int top = x < 3 ? 2 + x : 4 - (x - 2);
+        painter.fillRect(QRect(at.x() + x, at.y() + top, 1, 3), colour);
+    }
+}
+
+// The dot of a checked radio button in its 13-pixel circle.
+void RadioDot(QPainter& painter, const QRect& circle) {
+    painter.fillRect(QRect(circle.left() + 5, circle.top() + 4, 2, 4), Qt::black);
+    painter.fillRect(QRect(circle.left() + 4, circle.top() + 5, 4, 2), Qt::black);
+}
 
 // A raised (or sunken) three-dimensional border as Windows draws buttons and edits.
 void Bevel(QPainter& painter, const QRect& r, bool raised) {
@@ -78,7 +91,8 @@ public:
             QTimer::singleShot(0, this, [this] { Resize(); });
             return;
         }
-        const QSize size = preview_.formSize_.isEmpty() ? QSize(300, 80) : preview_.formSize_;
+        const QSize extent = preview_.Extent();
+        const QSize size = extent.isEmpty() ? QSize(300, 80) : extent;
         setFixedSize(size * preview_.zoom_ / 100 + QSize(16, 16));
     }
 
@@ -100,72 +114,153 @@ private:
     void DrawTabs(QPainter& painter, int index);
     void DrawText(QPainter& painter, const TLayoutControl& control, const TLayoutText& text, const QRect& space,
                   Qt::Alignment alignment, const QRect& clip, const QColor& colour = Qt::black);
-    QFont FontOf(const TLayoutFont& font);
+    void DrawLines(QPainter& painter, const TLayoutControl& control, const TLayoutFont& font, std::u16string_view text,
+                   bool accelerators, bool wordWrap, const QRect& space, Qt::Alignment alignment, const QRect& clip,
+                   const QColor& colour, bool disabled = false);
+    void DrawLine(QPainter& painter, const TLayoutFont& font, const TDrawnLine& line, QPoint at, const QColor& colour,
+                  QRect* underline);
+    void DrawMenuBar(QPainter& painter, int index, const QRect& r);
+    void DrawMenu(QPainter& painter, int index, const TLayoutMenu& menu);
 
     TFormPreview& preview_;
     bool painting_ = false;
-    std::unordered_map<std::string, QString> families_;  // font file → family loaded into Qt
 };
 
-QFont TPreviewCanvas::FontOf(const TLayoutFont& font) {
-    QFont shown;
-    try {
-        const std::string file = preview_.measurer_->FontFile(font.Name, font.Bold);
-        auto known = families_.find(file);
-        if (known == families_.end()) {
-            const int id = QFontDatabase::addApplicationFont(FromUtf8(file));
-            const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
-            known = families_.emplace(file, families.isEmpty() ? QString() : families.first()).first;
-        }
-        if (!known->second.isEmpty()) shown.setFamilies({known->second});
-    } catch (const EFontError&) {
-        // Drawn in Qt's font; the widths below are still the measured ones.
-    }
-    shown.setPixelSize(std::max(1, font.Height < 0 ? -font.Height : font.Height * 4 / 5));
-    shown.setBold(font.Bold);
-    shown.setItalic(font.Italic);
-    shown.setUnderline(font.Underline);
-    shown.setStrikeOut(font.StrikeOut);
-    shown.setHintingPreference(QFont::PreferFullHinting);
-    shown.setStyleStrategy(QFont::NoFontMerging);
-    return shown;
-}
-
-// Draws the lines as the check measures them: each line stretched to its measured width, so
-// what the preview shows is what the check counts.
+// Draws the lines as DrawText draws them: the glyphs the check measures, at its advances, in
+// screen pixels (the zoom enlarges the pixels), the accelerators underlined.
 void TPreviewCanvas::DrawText(QPainter& painter, const TLayoutControl& control, const TLayoutText& text,
                               const QRect& space, Qt::Alignment alignment, const QRect& clip,
                               const QColor& colour) {
-    ITextMeasurer& measurer = *preview_.measurer_;
-    std::u16string shown = ShownText(text, control, preview_.builtLanguage_ > 0);
-    if (text.Accelerators) shown = WithoutAcceleratorMarks(shown);
-    if (shown.empty()) return;
-    const auto lines = DrawnLines(measurer, control.Font, shown, text.WordWrap ? space.width() : 0);
-    const QFont font = FontOf(control.Font);
-    const QFontMetricsF metrics(font);
-    const int lineHeight = measurer.LineHeight(control.Font);
+    const std::u16string shown = ShownText(text, control, preview_.builtLanguage_ > 0);
+    DrawLines(painter, control, control.Font, shown, text.Accelerators, text.WordWrap, space, alignment,
+              text.Fit == TTextFit::tfClipped || text.Fit == TTextFit::tfPartlyHidden ? clip : QRect(), colour);
+}
+
+void TPreviewCanvas::DrawLines(QPainter& painter, const TLayoutControl& control, const TLayoutFont& font,
+                               std::u16string_view text, bool accelerators, bool wordWrap, const QRect& space,
+                               Qt::Alignment alignment, const QRect& clip, const QColor& colour, bool disabled) {
+    if (text.empty()) return;
+    FreeTypeTextMeasurer& measurer = *preview_.measurer_;
+    const auto lines = DrawnLinesMarked(measurer, font, text, wordWrap ? space.width() : 0, accelerators);
+    const int lineHeight = measurer.LineHeight(font);
     painter.save();
-    if (text.Fit == TTextFit::tfClipped || text.Fit == TTextFit::tfPartlyHidden) painter.setClipRect(clip);
-    painter.setFont(font);
-    painter.setPen(colour);
+    if (!clip.isNull()) painter.setClipRect(clip);
     const int height = static_cast<int>(lines.size()) * lineHeight;
     int y = space.top();
     if (alignment & Qt::AlignVCenter) y += (space.height() - height) / 2;
-    for (const std::u16string& line : lines) {
-        const QString drawn = QString::fromUtf16(line.data(), static_cast<qsizetype>(line.size()));
-        const int width = measurer.TextWidth(control.Font, line);
+    for (const TDrawnLine& line : lines) {
+        const int width = measurer.TextWidth(font, line.Text);
         int x = space.left();
         if (alignment & Qt::AlignHCenter) x += (space.width() - width) / 2;
         else if (alignment & Qt::AlignRight) x += space.width() - width;
-        const qreal qtWidth = metrics.horizontalAdvance(drawn);
-        painter.save();
-        painter.translate(x, y);
-        if (qtWidth > 0 && width > 0) painter.scale(width / qtWidth, 1.0);
-        painter.drawText(QPointF(0, (lineHeight - metrics.height()) / 2 + metrics.ascent()), drawn);
-        painter.restore();
+        QRect underline;
+        // Disabled: embossed, white one pixel down and right under grey.
+        if (disabled) DrawLine(painter, font, line, {x + 1, y + 1}, Qt::white, nullptr);
+        DrawLine(painter, font, line, {x, y}, disabled ? kShadow : colour, &underline);
+        preview_.painted_.push_back({control.Name,
+                                     QString::fromUtf16(line.Text.data(), static_cast<qsizetype>(line.Text.size())),
+                                     QRect(x, y, width, lineHeight), underline});
         y += lineHeight;
     }
     painter.restore();
+}
+
+void TPreviewCanvas::DrawLine(QPainter& painter, const TLayoutFont& font, const TDrawnLine& line, QPoint at,
+                              const QColor& colour, QRect* underline) {
+    const TTextImage image = preview_.measurer_->DrawnLine(font, line.Text, line.Underlined);
+    if (underline && image.MarkWidth > 0)
+        *underline = QRect(at.x() + image.MarkLeft, at.y() + std::min(image.Ascent + 1, image.Height - 1),
+                           image.MarkWidth, 1);
+    if (image.Width <= 0 || image.Height <= 0) return;
+    QImage pixels(image.Width, image.Height, QImage::Format_ARGB32_Premultiplied);
+    pixels.fill(Qt::transparent);
+    const QRgb ink = colour.rgba();
+    for (int y = 0; y < image.Height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(pixels.scanLine(y));
+        for (int x = 0; x < image.Width; ++x)
+            if (image.Pixels[static_cast<size_t>(y) * image.Width + x]) row[x] = ink;
+    }
+    painter.drawImage(at + QPoint(image.Left, 0), pixels);
+}
+
+// The bar: each caption in its space, the one whose menu is open pressed.
+void TPreviewCanvas::DrawMenuBar(QPainter& painter, int index, const QRect& r) {
+    const TLayoutControl& c = preview_.layout_.Controls[static_cast<size_t>(index)];
+    painter.fillRect(r, kFace);
+    std::vector<bool> inDropDown(c.Texts.size());
+    for (const TLayoutMenu& menu : c.Menus)
+        for (const TLayoutMenuItem& item : menu.Items)
+            if (item.Text >= 0) inDropDown[static_cast<size_t>(item.Text)] = true;
+    const bool open = preview_.menuControl_ == index && !preview_.openMenus_.empty();
+    const int opener = open ? c.Menus[static_cast<size_t>(preview_.openMenus_.front())].Opener : -1;
+    for (size_t t = 0; t < c.Texts.size(); ++t) {
+        if (inDropDown[t]) continue;
+        const QRect space = ToQRect(c.Texts[t].Space).translated(r.topLeft());
+        if (static_cast<int>(t) == opener)
+            Bevel(painter, space.adjusted(-M::kMenuBarItemInset, 1, M::kMenuBarItemInset - 1, -2), false);
+        DrawText(painter, c, c.Texts[t], space.translated(static_cast<int>(t) == opener ? 1 : 0, 0),
+                 Qt::AlignLeft | Qt::AlignVCenter, space);
+    }
+}
+
+// A drop-down menu: its raised frame, the items with check marks, shortcuts and sub-menu arrows,
+// the selected item highlighted.
+void TPreviewCanvas::DrawMenu(QPainter& painter, int index, const TLayoutMenu& menu) {
+    const TLayoutControl& c = preview_.layout_.Controls[static_cast<size_t>(index)];
+    const QPoint origin = preview_.placed_[static_cast<size_t>(index)].Bounds.topLeft();
+    const QRect frame = ToQRect(menu.Bounds).translated(origin);
+    painter.fillRect(frame, kFace);
+    painter.setPen(kFace);
+    painter.drawRect(frame.adjusted(0, 0, -1, -1));
+    Bevel(painter, frame.adjusted(1, 1, -1, -1), true);
+    painter.setPen(Qt::white);
+    painter.drawLine(frame.topLeft(), frame.topRight() - QPoint(1, 0));
+    painter.drawLine(frame.topLeft(), frame.bottomLeft() - QPoint(0, 1));
+    painter.setPen(kDarkShadow);
+    painter.drawLine(frame.bottomLeft(), frame.bottomRight());
+    painter.drawLine(frame.topRight(), frame.bottomRight());
+    for (const TLayoutMenuItem& item : menu.Items) {
+        const QRect row = ToQRect(item.Bounds).translated(origin);
+        if (item.Separator) {
+            const int middle = row.top() + row.height() / 2 - 1;
+            painter.setPen(kShadow);
+            painter.drawLine(row.left() + 1, middle, row.right() - 1, middle);
+            painter.setPen(Qt::white);
+            painter.drawLine(row.left() + 1, middle + 1, row.right() - 1, middle + 1);
+            continue;
+        }
+        const bool selected = item.Text >= 0 && item.Text == preview_.selectedMenuText_;
+        const bool opened = item.SubMenu >= 0 && std::find(preview_.openMenus_.begin(), preview_.openMenus_.end(),
+                                                           item.SubMenu) != preview_.openMenus_.end();
+        if (selected || opened) painter.fillRect(row, kMenuHighlight);
+        const QColor ink = selected || opened ? QColor(Qt::white) : QColor(Qt::black);
+        const bool disabled = !item.Enabled && !selected;
+        TLayoutFont font = c.Font;
+        font.Bold = item.Default;
+        if (item.Text >= 0) {
+            const TLayoutText& text = c.Texts[static_cast<size_t>(item.Text)];
+            const QRect space = ToQRect(text.Space).translated(origin);
+            DrawLines(painter, c, font, ShownText(text, c, preview_.builtLanguage_ > 0), true, false, space,
+                      Qt::AlignLeft | Qt::AlignVCenter, {}, ink, disabled);
+        }
+        if (!item.ShortCut.empty()) {
+            const QRect space(origin.x() + menu.ShortCutRight - frame.width(), row.top(), frame.width(), row.height());
+            DrawLines(painter, c, c.Font, item.ShortCut, false, false, space, Qt::AlignRight | Qt::AlignVCenter, {},
+                      ink, disabled);
+        }
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(disabled ? kShadow : ink);
+        if (item.Checked)
+            CheckMark(painter, QPoint(row.left() + (M::kMenuTextLeft - 7) / 2, row.top() + row.height() / 2 - 3),
+                      disabled ? kShadow : ink);
+        if (item.SubMenu >= 0) {
+            // The arrow: a small triangle pointing right.
+            const QPoint tip(row.right() - (M::kMenuTextRight - 4) / 2, row.top() + row.height() / 2);
+            const QPoint arrow[] = {tip + QPoint(-3, -4), tip + QPoint(1, 0), tip + QPoint(-3, 4)};
+            painter.drawPolygon(arrow, 3);
+        }
+        painter.setBrush(Qt::NoBrush);
+    }
 }
 
 void TPreviewCanvas::paintEvent(QPaintEvent*) {
@@ -181,10 +276,16 @@ void TPreviewCanvas::paintEvent(QPaintEvent*) {
                          preview_.problem_);
         return;
     }
+    preview_.painted_.clear();
     painter.translate(8, 8);
     painter.scale(preview_.zoom_ / 100.0, preview_.zoom_ / 100.0);
     for (size_t i = 0; i < preview_.layout_.Controls.size(); ++i)
         if (preview_.placed_[i].Shown) DrawControl(painter, static_cast<int>(i));
+    // The open drop-down menus lie above the form.
+    if (preview_.menuControl_ >= 0)
+        for (int menu : preview_.openMenus_)
+            DrawMenu(painter, preview_.menuControl_,
+                     preview_.layout_.Controls[static_cast<size_t>(preview_.menuControl_)].Menus[static_cast<size_t>(menu)]);
     // Marks above everything: the red outlines, then the selected control.
     for (size_t i = 0; i < preview_.placed_.size(); ++i) {
         const auto& placed = preview_.placed_[i];
@@ -216,6 +317,21 @@ void TPreviewCanvas::DrawForm(QPainter& painter, const TLayoutControl& form, con
         const QRect box(title.right() - 2 - (3 - button) * 16 - (button == 2 ? 2 : 0), title.top() + 2, 16, 14);
         painter.fillRect(box, kFace);
         Bevel(painter, box, true);
+        // Minimise, maximise, close.
+        const QPoint at = box.topLeft() + QPoint(4, 3);
+        if (button == 0) painter.fillRect(QRect(at.x(), at.y() + 6, 6, 2), Qt::black);
+        if (button == 1) {
+            painter.setPen(Qt::black);
+            painter.drawRect(QRect(at.x() - 1, at.y() - 1, 8, 8));
+            painter.drawLine(at.x() - 1, at.y(), at.x() + 7, at.y());
+        }
+        if (button == 2) {
+            painter.setPen(QPen(Qt::black, 1));
+            for (int d = 0; d < 2; ++d) {
+                painter.drawLine(at.x() + d, at.y(), at.x() + 6 + d, at.y() + 6);
+                painter.drawLine(at.x() + 6 + d, at.y(), at.x() + d, at.y() + 6);
+            }
+        }
     }
     for (const TLayoutText& text : form.Texts) {
         if (text.Role != TTextRole::trCaption) continue;
@@ -290,12 +406,29 @@ void TPreviewCanvas::DrawControl(QPainter& painter, int index) {
         case lkStaticText: textsIn(horizontal | Qt::AlignTop, {}); break;
         case lkCheckBox:
         case lkRadioButton: {
-            const QRect box(r.left() + 1, r.top() + (r.height() - 13) / 2, 13, 13);
-            painter.setPen(kShadow);
-            painter.setBrush(Qt::white);
-            if (c.Kind == lkRadioButton) painter.drawEllipse(box);
-            else painter.drawRect(box.adjusted(0, 0, -1, -1));
-            painter.setBrush(Qt::NoBrush);
+            // The box at the left, or at the right when the text is left-justified.
+            const int left = c.Alignment == TTextAlignment::taLeftJustify ? r.right() - M::kCheckGlyph : r.left();
+            const QRect box(left, r.top() + (r.height() - M::kCheckGlyph) / 2, M::kCheckGlyph, M::kCheckGlyph);
+            if (c.Kind == lkRadioButton) {
+                painter.setRenderHint(QPainter::Antialiasing);
+                painter.setPen(kShadow);
+                painter.setBrush(Qt::white);
+                painter.drawEllipse(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5));
+                painter.setBrush(Qt::NoBrush);
+                painter.setRenderHint(QPainter::Antialiasing, false);
+                if (c.Checked) RadioDot(painter, box);
+            } else {
+                // Sunken twice, white inside.
+                painter.fillRect(box, Qt::white);
+                Bevel(painter, box, false);
+                painter.setPen(kDarkShadow);
+                painter.drawLine(box.left() + 1, box.top() + 1, box.right() - 2, box.top() + 1);
+                painter.drawLine(box.left() + 1, box.top() + 1, box.left() + 1, box.bottom() - 2);
+                painter.setPen(kFace);
+                painter.drawLine(box.left() + 1, box.bottom() - 1, box.right() - 1, box.bottom() - 1);
+                painter.drawLine(box.right() - 1, box.top() + 1, box.right() - 1, box.bottom() - 1);
+                if (c.Checked) CheckMark(painter, box.topLeft() + QPoint(3, 3), Qt::black);
+            }
             textsIn(Qt::AlignLeft | Qt::AlignVCenter, {});
             break;
         }
@@ -312,14 +445,17 @@ void TPreviewCanvas::DrawControl(QPainter& painter, int index) {
                     const int width = std::min(space.width(), preview_.measurer_->TextWidth(
                                                                   c.Font, WithoutAcceleratorMarks(ShownText(
                                                                               text, c, preview_.builtLanguage_ > 0))));
-                    painter.fillRect(QRect(space.left() - 2, space.top(), width + 4, space.height()), kFace);
+                    painter.fillRect(QRect(space.left(), space.top(), width, space.height()), kFace);
                     DrawText(painter, c, text, space, Qt::AlignLeft | Qt::AlignTop, space);
                 } else {
                     const QRect circle(space.left() - 17, space.top() + (space.height() - 13) / 2, 13, 13);
+                    painter.setRenderHint(QPainter::Antialiasing);
                     painter.setPen(kShadow);
                     painter.setBrush(Qt::white);
-                    painter.drawEllipse(circle);
+                    painter.drawEllipse(QRectF(circle).adjusted(0.5, 0.5, -0.5, -0.5));
                     painter.setBrush(Qt::NoBrush);
+                    painter.setRenderHint(QPainter::Antialiasing, false);
+                    if (text.Index >= 0 && text.Index == c.ItemIndex) RadioDot(painter, circle);
                     DrawText(painter, c, text, space, Qt::AlignLeft | Qt::AlignVCenter, space);
                 }
             }
@@ -344,6 +480,9 @@ void TPreviewCanvas::DrawControl(QPainter& painter, int index) {
                 const QRect button(r.right() - 18, r.top() + 2, 17, r.height() - 4);
                 painter.fillRect(button, kFace);
                 Bevel(painter, button, true);
+                // The arrow: a black triangle 7 wide, 4 high.
+                const QPoint at(button.left() + (button.width() - 7) / 2, button.top() + (button.height() - 4) / 2);
+                for (int row = 0; row < 4; ++row) painter.fillRect(QRect(at.x() + row, at.y() + row, 7 - 2 * row, 1), Qt::black);
             }
             for (const TLayoutText& text : c.Texts) {
                 // A closed combo box shows its text, not its list.
@@ -372,14 +511,7 @@ void TPreviewCanvas::DrawControl(QPainter& painter, int index) {
             break;
         }
         case lkTabSheet: painter.fillRect(r, kFace); break;
-        case lkMainMenu:
-            painter.fillRect(r, kFace);
-            for (const TLayoutText& text : c.Texts) {
-                if (text.Space.Width <= 0 && text.Space.Height <= 0) continue;  // items of the drop-down menus
-                const QRect space = ToQRect(text.Space).translated(r.topLeft());
-                DrawText(painter, c, text, space, Qt::AlignLeft | Qt::AlignVCenter, space);
-            }
-            break;
+        case lkMainMenu: DrawMenuBar(painter, index, r); break;
         case lkStatusBar:
             painter.fillRect(r, kFace);
             for (const TLayoutText& text : c.Texts) {
@@ -527,6 +659,7 @@ void TFormPreview::Rebuild() {
     if (!highlightedName.empty()) highlighted_ = IndexOf(highlightedName);
     PlaceControls();
     UpdateShown();
+    UpdateMenus();
     canvas_->Resize();
 }
 
@@ -650,7 +783,8 @@ QString TFormPreview::DrawnText(const std::string& name) {
     const int index = IndexOf(name);
     if (index < 0 || layout_.Controls[static_cast<size_t>(index)].Texts.empty()) return {};
     const TLayoutControl& control = layout_.Controls[static_cast<size_t>(index)];
-    const std::u16string text = ShownText(control.Texts.front(), control, builtLanguage_ > 0);
+    std::u16string text = ShownText(control.Texts.front(), control, builtLanguage_ > 0);
+    if (control.Texts.front().Accelerators) text = WithoutAcceleratorMarks(text);
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
@@ -690,6 +824,47 @@ int TFormPreview::ControlOfItem(const TItemRef& item) const {
     return -1;
 }
 
+// The drop-down menus of the selected item are open: the menu holding it, or the one its caption
+// opens, with the menus they open from.
+void TFormPreview::UpdateMenus() {
+    menuControl_ = -1;
+    selectedMenuText_ = -1;
+    openMenus_.clear();
+    if (!selectedValue_) return;
+    for (size_t i = 0; i < layout_.Controls.size() && menuControl_ < 0; ++i) {
+        const TLayoutControl& control = layout_.Controls[i];
+        if (control.Kind != lkMainMenu || !placed_[i].Shown) continue;
+        for (size_t t = 0; t < control.Texts.size(); ++t)
+            if (control.Texts[t].Value == selectedValue_) {
+                menuControl_ = static_cast<int>(i);
+                selectedMenuText_ = static_cast<int>(t);
+                break;
+            }
+    }
+    if (menuControl_ < 0) return;
+    const std::vector<TLayoutMenu>& menus = layout_.Controls[static_cast<size_t>(menuControl_)].Menus;
+    int open = -1;
+    for (size_t m = 0; m < menus.size() && open < 0; ++m)
+        if (menus[m].Opener == selectedMenuText_) open = static_cast<int>(m);
+    for (size_t m = 0; m < menus.size() && open < 0; ++m)
+        for (const TLayoutMenuItem& item : menus[m].Items)
+            if (item.Text == selectedMenuText_) open = static_cast<int>(m);
+    for (; open >= 0; open = menus[static_cast<size_t>(open)].Parent) openMenus_.insert(openMenus_.begin(), open);
+}
+
+QRect TFormPreview::MenuRect(int control, const TLayoutMenu& menu) const {
+    return ToQRect(menu.Bounds).translated(placed_[static_cast<size_t>(control)].Bounds.topLeft());
+}
+
+// The form and the drop-down menus open over it.
+QSize TFormPreview::Extent() const {
+    QRect extent(QPoint(0, 0), formSize_);
+    if (menuControl_ >= 0)
+        for (int menu : openMenus_)
+            extent |= MenuRect(menuControl_, layout_.Controls[static_cast<size_t>(menuControl_)].Menus[static_cast<size_t>(menu)]);
+    return formSize_.isEmpty() ? formSize_ : QSize(extent.right() + 1, extent.bottom() + 1);
+}
+
 void TFormPreview::ShowCurrentItem() {
     if (isVisible()) ShowItem(FormsPage().CurrentItem());
 }
@@ -702,6 +877,10 @@ void TFormPreview::showEvent(QShowEvent* event) {
 void TFormPreview::ShowItem(const TItemRef& item) {
     EnsureLayout();
     highlighted_ = ControlOfItem(item);
+    const auto* property = std::get_if<TFormItem>(&item);
+    selectedValue_ = property ? property->Value : nullptr;
+    UpdateMenus();
+    canvas_->Resize();
     // The sheets holding the control come to the front.
     for (int index = highlighted_; index >= 0; index = layout_.Controls[static_cast<size_t>(index)].Parent) {
         const TLayoutControl& control = layout_.Controls[static_cast<size_t>(index)];
@@ -734,6 +913,25 @@ int TFormPreview::ControlAt(QPoint formPoint, int* tab) const {
 void TFormPreview::Clicked(QPoint canvasPoint) {
     EnsureLayout();
     const QPoint formPoint = (canvasPoint - QPoint(8, 8)) * 100 / zoom_;
+    if (menuControl_ >= 0) {
+        // An item of an open drop-down menu, the innermost menu first.
+        const TLayoutControl& control = layout_.Controls[static_cast<size_t>(menuControl_)];
+        for (auto menu = openMenus_.rbegin(); menu != openMenus_.rend(); ++menu) {
+            const TLayoutMenu& shown = control.Menus[static_cast<size_t>(*menu)];
+            if (!MenuRect(menuControl_, shown).contains(formPoint)) continue;
+            for (const TLayoutMenuItem& item : shown.Items) {
+                const QRect row = ToQRect(item.Bounds).translated(placed_[static_cast<size_t>(menuControl_)].Bounds.topLeft());
+                if (item.Text < 0 || !row.contains(formPoint)) continue;
+                const TItemRef clicked = ItemOf(control.Texts[static_cast<size_t>(item.Text)]);
+                if (std::holds_alternative<std::monostate>(clicked)) break;
+                highlighted_ = menuControl_;
+                emit ItemClicked(clicked);
+                ShowItem(clicked);
+                return;
+            }
+            return;
+        }
+    }
     int tab = -1;
     int index = ControlAt(formPoint, &tab);
     if (index < 0) return;
@@ -751,8 +949,16 @@ void TFormPreview::Clicked(QPoint canvasPoint) {
         }
         UpdateShown();
     }
-    for (const TLayoutText& text : layout_.Controls[static_cast<size_t>(index)].Texts) {
-        const TItemRef item = ItemOf(text);
+    const TLayoutControl& clicked = layout_.Controls[static_cast<size_t>(index)];
+    std::vector<const TLayoutText*> texts;
+    const QPoint inControl = formPoint - placed_[static_cast<size_t>(index)].Bounds.topLeft();
+    for (const TLayoutText& text : clicked.Texts)
+        if (clicked.Kind == lkMainMenu && ToQRect(text.Space).adjusted(-M::kMenuBarItemInset, 0, M::kMenuBarItemInset, 0)
+                                              .contains(inControl))
+            texts.push_back(&text);
+    for (const TLayoutText& text : clicked.Texts) texts.push_back(&text);
+    for (const TLayoutText* text : texts) {
+        const TItemRef item = ItemOf(*text);
         if (std::holds_alternative<std::monostate>(item)) continue;
         highlighted_ = index;
         canvas_->update();

@@ -51,7 +51,7 @@ public:
     std::vector<std::string> MarkedControls();
     std::string HighlightedControl();
     std::string ShownSheet(const std::string& pageControl);
-    // The first text of a control as the preview draws it.
+    // The first text of a control as the preview draws it (without accelerator marks).
     QString DrawnText(const std::string& control);
     // The canvas and the centre of a control on it (zoomed); a null point when it is not shown.
     QWidget* Canvas() const;
@@ -60,6 +60,18 @@ public:
     QPoint TabCentre(const std::string& name, int tab);
     // The message shown instead of the form when it cannot be laid out; empty otherwise.
     QString Problem();
+
+    // A line of text as the last painting drew it, in form pixels (the form's outer frame at 0,0):
+    // the text without accelerator marks, where it lies, and the underline of its accelerator.
+    struct TPaintedLine {
+        std::string Control;
+        QString Text;
+        QRect Bounds;     // the pen's start to its end, the height of the line
+        QRect Underline;  // null without an underlined accelerator
+    };
+    const std::vector<TPaintedLine>& PaintedLines() const { return painted_; }
+    // The drop-down menus shown: the one holding the selected item and those it opens from.
+    const std::vector<int>& OpenMenus() const { return openMenus_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -82,6 +94,9 @@ private:
     void BuildLayout(const TModuleHelper& module);
     void PlaceControls();
     void UpdateShown();
+    void UpdateMenus();
+    QSize Extent() const;
+    QRect MenuRect(int control, const TLayoutMenu& menu) const;
     int ControlOfItem(const TItemRef& item) const;
     int ControlAt(QPoint formPoint, int* tab) const;
     int IndexOf(const std::string& name) const;
@@ -106,6 +121,11 @@ private:
     QSize formSize_;
     int highlighted_ = -1;
     std::map<int, int> shownSheet_;  // page control → its shown tab sheet
+    const void* selectedValue_ = nullptr;  // the value of the selected item
+    int menuControl_ = -1;                 // the main menu whose drop-downs are open
+    int selectedMenuText_ = -1;            // the text of the selected menu item
+    std::vector<int> openMenus_;           // outermost first
+    std::vector<TPaintedLine> painted_;
     int zoom_ = 100;
 };
 
