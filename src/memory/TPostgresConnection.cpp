@@ -708,7 +708,7 @@ bool TPostgresConnection::HasFunction(const std::string& name) {
 }
 
 // pg_trgm goes into the schema "public" when there is one, so dropping a schema of tables never
-// takes it away from the others. The new index's statistics are gathered at once.
+// takes it away from the others.
 void TPostgresConnection::CheckFuzzyIndex() {
     trigramSchema_.reset();
     if (HasFuzzyIndex()) return;
@@ -740,7 +740,6 @@ void TPostgresConnection::CheckFuzzyIndex() {
     Execute(std::string("CREATE INDEX IF NOT EXISTS ") + QuoteIdentifier(kTrigramIndex) +
             " ON \"StrIdx\" USING gin (\"localizer_source_trigrams\"(\"SourceString\")) WHERE " + kIndexedSource);
     Execute(std::string("DROP INDEX IF EXISTS ") + QuoteIdentifier(kFormerTrigramIndex));
-    Execute("ANALYZE \"StrIdx\"");
     work.Commit();
     trigramSchema_.reset();
     sample_ = TFuzzyTrigramSample();

@@ -25,7 +25,7 @@ TEST(FuzzyTrigramSampleTest, EstimatesHoldersFromTheSampleAndOrdersByRarity) {
     EXPECT_DOUBLE_EQ(sample.Documents("new"), 0);
     EXPECT_EQ(sample.ByRarity({"the", "abc", "new", "xyz"}), (Strings{"new", "abc", "xyz", "the"}));
     EXPECT_EQ(RareTrigrams(sample, {"the", "abc", "new"}), Strings{"new"});
-    EXPECT_EQ(RareTrigrams(TFuzzyTrigramSample({{"1", {"abc"}}, {"2", {"the"}}}, 30000, 2), {"the", "abc", "new"}),
+    EXPECT_EQ(RareTrigrams(TFuzzyTrigramSample({{"1", {"abc"}}, {"2", {"the"}}}, 30000, 2), {"abc", "the", "new"}),
               (Strings{"new", "abc"}))
         << "15,000 holders of abc fit the budget, with the 15,000 of the next they do not";
 }
@@ -55,11 +55,11 @@ struct FakeIndex {
 
 TEST(FuzzyTrigramSampleTest, RanksRowsByRareTrigramsSharedAndNeverReadsAFrequentOne) {
     const TFuzzyTrigramSample sample = FourSampled();
-    FakeIndex index{{{"new", {7, 3, 9}}, {"abc", {9, 3, 12}}, {"xyz", {12, 9, 4}}, {"the", {1, 2}}}, {}};
-    const Rows ranked =
-        RankedTrigramRows(sample, {"the", "abc", "new"}, [&](const std::string& t, int64_t n) { return index(t, n); }, 3);
-    EXPECT_EQ(ranked, (Rows{3, 9, 7})) << "two shared, then one, equal counts in row order";
-    EXPECT_EQ(index.asked, (Strings{"new"})) << "abc is estimated at 30,000 postings, above the budget";
+    FakeIndex index{{{"new", {7, 3, 9}}, {"zzz", {9, 12}}, {"abc", {12, 3}}, {"the", {1, 2}}}, {}};
+    const Rows ranked = RankedTrigramRows(sample, {"the", "abc", "new", "zzz"},
+                                          [&](const std::string& t, int64_t n) { return index(t, n); }, 3);
+    EXPECT_EQ(ranked, (Rows{9, 3, 7})) << "two shared, then one, equal counts in row order";
+    EXPECT_EQ(index.asked, (Strings{"new", "zzz"})) << "abc is estimated at 30,000 postings, above the budget";
 }
 
 TEST(FuzzyTrigramSampleTest, AnIndexHoldingMoreThanTheSampleSaysEndsTheReading) {
