@@ -761,18 +761,21 @@ void TPostgresConnection::SampleTrigrams() {
                         .c_str(),
                     nullptr);
     if (!sample_.Outdated(size)) return;
-    // Never counted (-1) or small: every row, up to the sample size.
+    // Rows drawn at random from the whole table (a LIMIT alone would keep the first rows of the
+    // draw, those at its start), the trigrams computed of the kept ones only; never counted (-1)
+    // or small: every row.
     const double percent = size > 0 ? std::min(100.0, 125.0 * kFuzzySampleSize / size) : 100.0;
-    static const std::string sql = std::string("SELECT s.ctid::text, array_to_string(") + kSourceTrigrams +
-                                   ", E'\\n') FROM \"StrIdx\" s TABLESAMPLE BERNOULLI ($1::real) WHERE s." +
-                                   kIndexedSource + " LIMIT $2";
+    static const std::string sql =
+        std::string("SELECT s.ctid::text, array_to_string(") + kSourceTrigrams + ", E'\\n'), s.drawn FROM (SELECT"
+        " ctid, \"SourceString\", count(*) OVER () AS drawn FROM \"StrIdx\" TABLESAMPLE BERNOULLI ($1::real) WHERE " +
+        kIndexedSource + " ORDER BY random() LIMIT $2) s";
     char text[32];
     std::snprintf(text, sizeof text, "%.6f", percent);
     const Result result = Run(sql, {std::string(text), static_cast<int32_t>(kFuzzySampleSize)});
     std::vector<TSampledSource> sources;
     for (int row = 0; row < result.Rows(); ++row) sources.push_back({result.Text(row, 0), Lines(result.Text(row, 1))});
-    const double sampled = static_cast<double>(sources.size());
-    const double represented = sources.size() < kFuzzySampleSize ? sampled * 100.0 / percent : std::max(size, sampled);
+    // The kept rows stand for the drawn ones, and those for the table.
+    const double represented = result.Rows() ? static_cast<double>(result.Int64(0, 2)) * 100.0 / percent : 0;
     sample_ = TFuzzyTrigramSample(std::move(sources), represented, size);
 }
 

@@ -298,5 +298,28 @@ TEST(FuzzyIndexTest, AnExistingDatabaseGainsTheIndexAndOneThatCannotHoldItSaysSo
     SetWarningHandler(previous);
 }
 
+// A database on the server with the index of pg_trgm's operator class that earlier versions made
+// gains the index of trigram sets at the next start, and the former one goes.
+TEST(FuzzyIndexTest, ADatabaseOnTheServerWithTheFormerIndexGainsTheNewOne) {
+    if (testing::TestServer().empty()) GTEST_SKIP() << testing::kNoServer;
+    testing::ScopedRegistry registry;
+    testing::TestStore store(testing::StoreKind::Postgres);
+    {
+        TdatCommon common(store.DatabaseLocation());
+        TdatTranslationHistory(common).AddTranslation("Save the changes?", "Speichern?", kGerman);
+    }
+    testing::RunOnServer(store.DatabaseLocation(),
+                         "DROP INDEX \"StrIdxTrigramSets\"; CREATE INDEX \"StrIdxTrigrams\" ON \"StrIdx\" USING gin"
+                         " (localizer_source_text(\"SourceString\") public.gin_trgm_ops)");
+    TdatCommon common(store.DatabaseLocation());
+    ASSERT_TRUE(common.Database().Store().HasFuzzyIndex());
+    const std::vector<TFuzzyMatch> matches = FindFuzzyMatches(common.Database().Store(), "Save changes?", kGerman);
+    ASSERT_EQ(matches.size(), 1u);
+    EXPECT_EQ(matches[0].Source, "Save the changes?");
+    EXPECT_NO_THROW(testing::RunOnServer(store.DatabaseLocation(),
+                                         "DO $$ BEGIN IF to_regclass('\"StrIdxTrigrams\"') IS NOT NULL THEN"
+                                         " RAISE EXCEPTION 'the former index is kept'; END IF; END $$"));
+}
+
 }  // namespace
 }  // namespace localizer
