@@ -679,6 +679,24 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
+// What the server reads postings for, one a line: each rare trigram the sample saw in a few
+// sources at most alone, the others in pairs (tab-separated). The server visits the row of every
+// posting it reads, while the index intersects a pair's postings itself: the rows holding two of
+// the frequent ones are read, not all those holding one.
+constexpr double kFewHolders = 1000;
+std::vector<std::string> TrigramKeys(const TFuzzyTrigramSample& sample, const std::vector<std::string>& rare) {
+    std::vector<std::string> keys;
+    std::vector<std::string> paired;
+    for (const std::string& trigram : rare) (sample.Documents(trigram) <= kFewHolders ? keys : paired).push_back(trigram);
+    if (paired.size() < 3) {
+        keys.insert(keys.end(), paired.begin(), paired.end());
+        return keys;
+    }
+    for (size_t i = 0; i < paired.size(); ++i)
+        for (size_t j = i + 1; j < paired.size(); ++j) keys.push_back(paired[i] + '\t' + paired[j]);
+    return keys;
+}
+
 std::string Joined(const std::vector<std::string>& parts, char separator) {
     std::string text;
     for (const std::string& part : parts) text += (text.empty() ? "" : std::string(1, separator)) + part;
@@ -793,18 +811,18 @@ std::vector<TFuzzyCandidate> TPostgresConnection::FuzzyCandidates(const std::str
     SampleTrigrams();
     const std::vector<std::string> trigrams =
         Lines(Run("SELECT array_to_string(\"localizer_source_trigrams\"($1::text), E'\\n')", {source}).Text(0, 0));
-    const std::vector<std::string> rare = RareTrigrams(sample_, trigrams);
     std::vector<TFuzzyCandidate> candidates;
     std::vector<std::string> rows;
-    if (!rare.empty()) {
+    const std::vector<std::string> keys = TrigramKeys(sample_, RareTrigrams(sample_, trigrams));
+    if (!keys.empty()) {
         static const std::string sql =
             std::string("SELECT s.\"SourceString\", s.\"StrID\", r.c::text FROM (SELECT x.c, count(*) AS n FROM"
                         " unnest(string_to_array($1, E'\\n')) AS g(t) CROSS JOIN LATERAL (SELECT s.ctid AS c FROM"
                         " \"StrIdx\" s WHERE ") +
-            kSourceTrigrams + " @> ARRAY[g.t] AND s." + kIndexedSource +
+            kSourceTrigrams + " @> string_to_array(g.t, E'\\t') AND s." + kIndexedSource +
             " LIMIT $2) x GROUP BY x.c ORDER BY count(*) DESC, x.c LIMIT $3) r JOIN \"StrIdx\" s ON s.ctid = r.c"
             " ORDER BY r.n DESC, r.c";
-        const Result result = Run(sql, {Joined(rare, '\n'), static_cast<int32_t>(kFuzzyPostingBudget), most});
+        const Result result = Run(sql, {Joined(keys, '\n'), static_cast<int32_t>(kFuzzyPostingBudget), most});
         candidates = Candidates(result);
         for (int row = 0; row < result.Rows(); ++row) rows.push_back(result.Text(row, 2));
     }
