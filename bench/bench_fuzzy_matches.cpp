@@ -224,10 +224,10 @@ void SpeedOnTheMillion() {
     std::fflush(stdout);
     BareFts peer(bare);
     // The peer ranks every source holding any trigram of the probe, seconds per probe on this
-    // memory: a sample of each kind (default 100).
+    // memory: a sample of each kind (default 20).
     const char* sample = std::getenv("BENCH_PEER_PROBES");
     TimeProbes("SQLite", common.Database().Store(), "bare FTS5 MATCH + scoring",
-               [&](const std::string& probe) { return peer.Matches(probe); }, sample ? std::stoul(sample) : 100);
+               [&](const std::string& probe) { return peer.Matches(probe); }, sample ? std::stoul(sample) : 20);
     sqlite3_close(bare);
 }
 
@@ -289,10 +289,13 @@ void SpeedOnTheMillionServer() {
     {
         const auto start = Clock::now();
         { TdatCommon empty(connection); }
-        ExecuteOnServer(bare, "DROP INDEX \"StrIdxTrigrams\"");
+        ExecuteOnServer(bare, "DROP INDEX \"StrIdxTrigramSets\"");
         FillServerMemory(bare);
+        // An index of that name stands in for the trigram index while the start-up check adds the
+        // others: the trigram index is built alone below.
+        ExecuteOnServer(bare, "CREATE INDEX \"StrIdxTrigramSets\" ON \"StrIdx\" (rowid) WHERE false");
         { TdatCommon indexes(connection); }
-        ExecuteOnServer(bare, "DROP INDEX \"StrIdxTrigrams\"");
+        ExecuteOnServer(bare, "DROP INDEX \"StrIdxTrigramSets\"");
         ExecuteOnServer(bare, "VACUUM ANALYZE");
         std::fprintf(stderr, "memory built on the server in %.1f s\n", Since(start));
     }
@@ -306,13 +309,17 @@ void SpeedOnTheMillionServer() {
     std::printf("PostgreSQL: index of %d sources built in %.1f s; tables with indexes %.0f MB -> %.0f MB (+%.0f %%)\n",
                 kMemorySources, buildSeconds, before / 1e6, after / 1e6,
                 100.0 * (static_cast<double>(after) / static_cast<double>(before) - 1));
+    // The peer's index: pg_trgm's operator class over the readable text, as one would index it.
+    const auto peerStart = Clock::now();
+    ExecuteOnServer(bare, "CREATE INDEX \"PeerTrigrams\" ON \"StrIdx\" USING gin (\"localizer_source_text\"("
+                          "\"SourceString\") public.gin_trgm_ops) WHERE \"SourceString\" NOT ILIKE '''.ResourceString.%'");
+    std::printf("PostgreSQL: the peer's pg_trgm index built in %.1f s\n", Since(peerStart));
     ExecuteOnServer(bare, "ANALYZE");
     BarePgTrgm peer(bare);
-    // Probes alike most of the memory take the server's index tens of seconds: a sample of them.
+    // Probes alike most of the memory take the peer seconds: a sample of each kind (default 5).
     const char* sample = std::getenv("BENCH_SERVER_PROBES");
-    const size_t measured = sample ? std::stoul(sample) : 1000;
     TimeProbes("PostgreSQL", common.Database().Store(), "bare pg_trgm query + scoring",
-               [&](const std::string& probe) { return peer.Matches(probe); }, measured, measured);
+               [&](const std::string& probe) { return peer.Matches(probe); }, sample ? std::stoul(sample) : 5);
     ExecuteOnServer(admin, "DROP SCHEMA " + schema + " CASCADE");
     PQfinish(bare);
     PQfinish(admin);

@@ -3,6 +3,7 @@
 #include <libpq-fe.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -640,10 +641,14 @@ void TPostgresConnection::ReadPairResults(std::vector<bool>& added) {
 
 namespace {
 
-// The trigram index: pg_trgm's GIN index over the sources as a user reads them (the stored
-// form decoded, accelerator marks and control characters left out; resource string keys not
-// indexed). The server keeps an expression index in step itself.
-constexpr const char* kTrigramIndex = "StrIdxTrigrams";
+// The trigram index: a GIN index over the sources' sets of pg_trgm trigrams, of the sources as a
+// user reads them (the stored form decoded, accelerator marks and control characters left out;
+// resource string keys not indexed). The server keeps the expression index in step itself. A
+// set gives the postings of one trigram without evaluating the expression again, and ANALYZE
+// counts how many sources hold each.
+constexpr const char* kTrigramIndex = "StrIdxTrigramSets";
+// The index of pg_trgm's operator class that earlier versions made; replaced.
+constexpr const char* kFormerTrigramIndex = "StrIdxTrigrams";
 constexpr const char* kSourceTextFunction =
     "CREATE FUNCTION \"localizer_source_text\"(source text) RETURNS text LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE"
     " AS $f$ SELECT coalesce(string_agg(CASE WHEN m[1] IS NOT NULL THEN replace(m[1], '&', '')"
@@ -653,14 +658,48 @@ constexpr const char* kExtensionSchema =
     "SELECT n.nspname FROM pg_catalog.pg_extension e JOIN pg_catalog.pg_namespace n ON n.oid = e.extnamespace"
     " WHERE e.extname = 'pg_trgm'";
 constexpr const char* kIndexedSource = "\"SourceString\" NOT ILIKE '''.ResourceString.%'";
+constexpr const char* kSourceTrigrams = "\"localizer_source_trigrams\"(s.\"SourceString\")";
 
-// The text the index holds for a stored source.
-std::string IndexText(const std::string& source) {
-    std::string text;
-    for (char c : DecodeDbLiteral(source)) {
-        if (c == '&') continue;
-        text += static_cast<unsigned char>(c) < 32 ? ' ' : c;
+// The function of the index names its schemas: an index expression is evaluated with any search path.
+std::string SourceTrigramsFunction(const std::string& schema, const std::string& extensionSchema) {
+    return "CREATE FUNCTION \"localizer_source_trigrams\"(source text) RETURNS text[] LANGUAGE sql IMMUTABLE STRICT"
+           " PARALLEL SAFE AS $f$ SELECT " + QuoteIdentifier(extensionSchema) + ".show_trgm(" + QuoteIdentifier(schema) +
+           ".\"localizer_source_text\"(source)) $f$";
+}
+
+// Trigrams travel one a line: pg_trgm's hold letters, digits and spaces only.
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
     }
+    return lines;
+}
+
+// What the server reads postings for, one a line: each rare trigram the sample saw in a few
+// sources at most alone, the others in pairs (tab-separated). The server visits the row of every
+// posting it reads, while the index intersects a pair's postings itself: the rows holding two of
+// the frequent ones are read, not all those holding one.
+constexpr double kFewHolders = 1000;
+std::vector<std::string> TrigramKeys(const TFuzzyTrigramSample& sample, const std::vector<std::string>& rare) {
+    std::vector<std::string> keys;
+    std::vector<std::string> paired;
+    for (const std::string& trigram : rare) (sample.Documents(trigram) <= kFewHolders ? keys : paired).push_back(trigram);
+    if (paired.size() < 3) {
+        keys.insert(keys.end(), paired.begin(), paired.end());
+        return keys;
+    }
+    for (size_t i = 0; i < paired.size(); ++i)
+        for (size_t j = i + 1; j < paired.size(); ++j) keys.push_back(paired[i] + '\t' + paired[j]);
+    return keys;
+}
+
+std::string Joined(const std::vector<std::string>& parts, char separator) {
+    std::string text;
+    for (const std::string& part : parts) text += (text.empty() ? "" : std::string(1, separator)) + part;
     return text;
 }
 
@@ -669,8 +708,7 @@ std::string IndexText(const std::string& source) {
 // The schema pg_trgm is installed in, empty when it is not; with the index missing, empty too.
 const std::string& TPostgresConnection::TrigramSchema() {
     if (trigramSchema_) return *trigramSchema_;
-    const Result extension = Run(kExtensionSchema,
-                                 {});
+    const Result extension = Run(kExtensionSchema, {});
     const Result index = Run("SELECT 1 FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace"
                              " WHERE n.nspname = current_schema() AND c.relname = $1 AND c.relkind = 'i'",
                              {std::string(kTrigramIndex)});
@@ -680,6 +718,13 @@ const std::string& TPostgresConnection::TrigramSchema() {
 
 bool TPostgresConnection::HasFuzzyIndex() { return !TrigramSchema().empty(); }
 
+bool TPostgresConnection::HasFunction(const std::string& name) {
+    return Run("SELECT 1 FROM pg_catalog.pg_proc p JOIN pg_catalog.pg_namespace n ON n.oid = p.pronamespace"
+               " WHERE n.nspname = current_schema() AND p.proname = $1",
+               {name})
+               .Rows() > 0;
+}
+
 // pg_trgm goes into the schema "public" when there is one, so dropping a schema of tables never
 // takes it away from the others.
 void TPostgresConnection::CheckFuzzyIndex() {
@@ -687,8 +732,7 @@ void TPostgresConnection::CheckFuzzyIndex() {
     if (HasFuzzyIndex()) return;
     TStoreWork work(*this);
     const auto extensionSchema = [&] {
-        const Result result = Run(kExtensionSchema,
-                                  {});
+        const Result result = Run(kExtensionSchema, {});
         return result.Rows() ? result.Text(0, 0) : std::string();
     };
     std::string schema = extensionSchema();
@@ -708,16 +752,15 @@ void TPostgresConnection::CheckFuzzyIndex() {
         schema = extensionSchema();
         if (schema.empty()) throw EDatabaseError(failure);
     }
-    if (Run("SELECT 1 FROM pg_catalog.pg_proc p JOIN pg_catalog.pg_namespace n ON n.oid = p.pronamespace"
-            " WHERE n.nspname = current_schema() AND p.proname = 'localizer_source_text'",
-            {})
-            .Rows() == 0)
-        Execute(kSourceTextFunction);
+    if (!HasFunction("localizer_source_text")) Execute(kSourceTextFunction);
+    if (!HasFunction("localizer_source_trigrams"))
+        Execute(SourceTrigramsFunction(Run("SELECT current_schema()", {}).Text(0, 0), schema));
     Execute(std::string("CREATE INDEX IF NOT EXISTS ") + QuoteIdentifier(kTrigramIndex) +
-            " ON \"StrIdx\" USING gin (\"localizer_source_text\"(\"SourceString\") " + QuoteIdentifier(schema) +
-            ".gin_trgm_ops) WHERE " + kIndexedSource);
+            " ON \"StrIdx\" USING gin (\"localizer_source_trigrams\"(\"SourceString\")) WHERE " + kIndexedSource);
+    Execute(std::string("DROP INDEX IF EXISTS ") + QuoteIdentifier(kFormerTrigramIndex));
     work.Commit();
     trigramSchema_.reset();
+    sample_ = TFuzzyTrigramSample();
 }
 
 // Rows of SourceString and StrID.
@@ -727,19 +770,73 @@ std::vector<TFuzzyCandidate> TPostgresConnection::Candidates(const Result& resul
     return candidates;
 }
 
+// A Bernoulli sample of the indexed sources, about kFuzzySampleSize of them by the server's
+// count of the table's rows; sampled anew when that count changed much.
+void TPostgresConnection::SampleTrigrams() {
+    const double size =
+        std::strtod(Run("SELECT reltuples FROM pg_catalog.pg_class WHERE oid = to_regclass('\"StrIdx\"')", {})
+                        .Text(0, 0)
+                        .c_str(),
+                    nullptr);
+    if (!sample_.Outdated(size)) return;
+    // Rows drawn at random from the whole table (a LIMIT alone would keep the first rows of the
+    // draw, those at its start), the trigrams computed of the kept ones only; never counted (-1)
+    // or small: every row.
+    const double percent = size > 0 ? std::min(100.0, 125.0 * kFuzzySampleSize / size) : 100.0;
+    static const std::string sql =
+        std::string("SELECT s.ctid::text, array_to_string(") + kSourceTrigrams + ", E'\\n'), s.drawn FROM (SELECT"
+        " ctid, \"SourceString\", count(*) OVER () AS drawn FROM \"StrIdx\" TABLESAMPLE BERNOULLI ($1::real) WHERE " +
+        kIndexedSource + " ORDER BY random() LIMIT $2) s";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6f", percent);
+    const Result result = Run(sql, {std::string(text), static_cast<int32_t>(kFuzzySampleSize)});
+    std::vector<TSampledSource> sources;
+    for (int row = 0; row < result.Rows(); ++row) sources.push_back({result.Text(row, 0), Lines(result.Text(row, 1))});
+    // The kept rows stand for the drawn ones, and those for the table.
+    const double represented = result.Rows() ? static_cast<double>(result.Int64(0, 2)) * 100.0 / percent : 0;
+    sample_ = TFuzzyTrigramSample(std::move(sources), represented, size);
+}
+
+// The sources sharing the most of the probe's rare trigrams (by the sample's estimate), ranked on
+// the server, each trigram's postings read up to the budget; when those are fewer than asked
+// for, sampled sources alike the probe make up the rest.
 std::vector<TFuzzyCandidate> TPostgresConnection::FuzzyCandidates(const std::string& source, size_t limit) {
     if (limit == 0 || !HasFuzzyIndex()) return {};
+    const auto most = static_cast<int32_t>(std::min<size_t>(limit, 1 << 20));
     if (!IsTrigramProbe(source)) {
         static const std::string sql = "SELECT s.\"SourceString\", s.\"StrID\" FROM \"StrIdx\" s WHERE " +
                                        Fold("s.\"SourceString\"") + " = " + Fold("$1") + " ORDER BY s.rowid LIMIT $2";
-        return Candidates(Run(sql, {source, static_cast<int32_t>(std::min<size_t>(limit, 1 << 20))}));
+        return Candidates(Run(sql, {source, most}));
     }
-    const std::string schema = QuoteIdentifier(TrigramSchema());
-    const std::string text = "\"localizer_source_text\"(s.\"SourceString\")";
-    const std::string sql = "SELECT s.\"SourceString\", s.\"StrID\" FROM \"StrIdx\" s WHERE " + text + " OPERATOR(" +
-                            schema + ".%) $1::text AND s." + kIndexedSource + " ORDER BY " + schema + ".similarity(" +
-                            text + ", $1::text) DESC, s.rowid LIMIT $2";
-    return Candidates(Run(sql, {IndexText(source), static_cast<int32_t>(std::min<size_t>(limit, 1 << 20))}));
+    SampleTrigrams();
+    const std::vector<std::string> trigrams =
+        Lines(Run("SELECT array_to_string(\"localizer_source_trigrams\"($1::text), E'\\n')", {source}).Text(0, 0));
+    std::vector<TFuzzyCandidate> candidates;
+    std::vector<std::string> rows;
+    const std::vector<std::string> keys = TrigramKeys(sample_, RareTrigrams(sample_, trigrams));
+    if (!keys.empty()) {
+        static const std::string sql =
+            std::string("SELECT s.\"SourceString\", s.\"StrID\", r.c::text FROM (SELECT x.c, count(*) AS n FROM"
+                        " unnest(string_to_array($1, E'\\n')) AS g(t) CROSS JOIN LATERAL (SELECT s.ctid AS c FROM"
+                        " \"StrIdx\" s WHERE ") +
+            kSourceTrigrams + " @> string_to_array(g.t, E'\\t') AND s." + kIndexedSource +
+            " LIMIT $2) x GROUP BY x.c ORDER BY count(*) DESC, x.c LIMIT $3) r JOIN \"StrIdx\" s ON s.ctid = r.c"
+            " ORDER BY r.n DESC, r.c";
+        const Result result = Run(sql, {Joined(keys, '\n'), static_cast<int32_t>(kFuzzyPostingBudget), most});
+        candidates = Candidates(result);
+        for (int row = 0; row < result.Rows(); ++row) rows.push_back(result.Text(row, 2));
+    }
+    if (candidates.size() < limit) {
+        const std::vector<std::string> alike = sample_.AlikeRows(trigrams, rows, limit - candidates.size());
+        if (!alike.empty()) {
+            static const std::string sql = std::string("SELECT s.\"SourceString\", s.\"StrID\" FROM \"StrIdx\" s WHERE"
+                                                       " s.ctid = ANY(string_to_array($1, ' ')::tid[]) AND s.") +
+                                           kIndexedSource;
+            for (TFuzzyCandidate& candidate : Candidates(Run(sql, {Joined(alike, ' ')})))
+                candidates.push_back(std::move(candidate));
+        }
+    }
+    return candidates;
 }
 
 void TPostgresConnection::ForEachTranslatedSource(const TMemorySourceVisitor& visit) {

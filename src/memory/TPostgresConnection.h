@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "memory/FuzzyTrigramSample.h"
 #include "memory/TDatabaseConnection.h"
 
 struct pg_conn;
@@ -93,6 +94,9 @@ private:
     static std::vector<TMemoryTranslation> Translations(const Result& result);
     static std::vector<TFuzzyCandidate> Candidates(const Result& result);
     const std::string& TrigramSchema();
+    bool HasFunction(const std::string& name);
+    // Samples the indexed sources again when the memory's size changed much.
+    void SampleTrigrams();
     [[noreturn]] void Fail(pg_result* result);
     [[noreturn]] void ConnectionLost();
 
@@ -104,6 +108,7 @@ private:
     int workDepth_ = 0;
     bool workLost_ = false;  // the connection went while a unit of work was open
     std::optional<std::string> trigramSchema_;  // where pg_trgm is, empty without the index
+    TFuzzyTrigramSample sample_;
 };
 
 // Whether a location names a database server (a postgresql:// or postgres:// URI or a libpq

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <random>
 
 #include "env/Format.h"
 #include "env/WriteTarget.h"
@@ -548,10 +549,15 @@ std::string FoldedIndexText(const std::string& source) {
 // inner ones doubled, as SQL quotes a name.
 std::string QuotedTerm(const std::string& term) { return QuoteIdentifier(term); }
 
-// The postings read for the rare trigrams of a probe, at most.
-constexpr int64_t kPostingBudget = 25000;
-// How many of its frequent trigrams the sources that make up the candidates of a probe hold at once.
-constexpr size_t kCommonTrigrams = 4;
+// The distinct trigrams of an index text.
+std::vector<std::string> IndexTrigrams(const std::string& indexText) {
+    std::vector<std::string> trigrams;
+    for (size_t i = 0; i + 3 <= indexText.size(); ++i) {
+        std::string term = indexText.substr(i, 3);
+        if (std::find(trigrams.begin(), trigrams.end(), term) == trigrams.end()) trigrams.push_back(std::move(term));
+    }
+    return trigrams;
+}
 
 const std::string& TrigramQuery() {
     static const std::string sql =
@@ -604,40 +610,37 @@ void TSqliteConnection::CheckFuzzyIndex() {
     work.Commit();
 }
 
-std::vector<std::pair<std::string, int64_t>> TSqliteConnection::TrigramFrequencies(const std::string& indexText) {
-    if (!vocabulary_) {
-        Execute(std::string("CREATE VIRTUAL TABLE IF NOT EXISTS temp.\"StrIdxTrigramsVocabulary\" USING fts5vocab(main, ") +
-                kTrigramTable + ", row)");
-        vocabulary_ = true;
+// All indexed sources of a small memory, else sources at random rows.
+void TSqliteConnection::SampleTrigrams() {
+    Statement last(*this, "SELECT max(rowid) FROM \"StrIdx\"");
+    const int64_t size = last.Step() ? last.Int64(0) : 0;
+    if (!sample_.Outdated(static_cast<double>(size))) return;
+    std::vector<TSampledSource> sources;
+    const auto add = [&](int64_t row, const std::string& source) {
+        sources.push_back({std::to_string(row), IndexTrigrams(FoldedIndexText(source))});
+    };
+    if (size <= static_cast<int64_t>(kFuzzySampleSize)) {
+        Statement all(*this, "SELECT rowid, \"SourceString\" FROM \"StrIdx\" WHERE " + IndexedSource("\"SourceString\""));
+        while (all.Step()) add(all.Int64(0), all.Text(1));
+        sample_ = TFuzzyTrigramSample(std::move(sources), static_cast<double>(sources.size()), static_cast<double>(size));
+        return;
     }
-    std::vector<std::pair<std::string, int64_t>> trigrams;
-    for (size_t i = 0; i + 3 <= indexText.size(); ++i) {
-        const std::string term = indexText.substr(i, 3);
-        if (std::any_of(trigrams.begin(), trigrams.end(), [&](const auto& known) { return known.first == term; }))
-            continue;
-        Statement statement(*this, "SELECT \"doc\" FROM temp.\"StrIdxTrigramsVocabulary\" WHERE \"term\" = ?");
-        statement.Bind(term);
-        trigrams.emplace_back(term, statement.Step() ? statement.Int64(0) : 0);
+    std::mt19937_64 random(static_cast<uint64_t>(size));
+    std::uniform_int_distribution<int64_t> pick(1, size);
+    for (size_t i = 0; i < kFuzzySampleSize; ++i) {
+        Statement row(*this, "SELECT \"SourceString\" FROM \"StrIdx\" WHERE rowid = ? AND " +
+                                 IndexedSource("\"SourceString\""));
+        const int64_t id = pick(random);
+        row.BindId(id);
+        if (row.Step()) add(id, row.Text(0));
     }
-    std::stable_sort(trigrams.begin(), trigrams.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
-    return trigrams;
+    // Each drawn row stands for size / draws rows of the table.
+    const double represented = static_cast<double>(size) * static_cast<double>(sources.size()) / kFuzzySampleSize;
+    sample_ = TFuzzyTrigramSample(std::move(sources), represented, static_cast<double>(size));
 }
 
-// The rows a query of the index finds, in row order, up to limit more than those known.
-void TSqliteConnection::AddCandidates(const std::string& match, size_t limit, std::vector<int64_t>& rows) {
-    Statement statement(*this, TrigramQuery());
-    statement.Bind(match);
-    const auto known = static_cast<std::ptrdiff_t>(rows.size());
-    const size_t wanted = rows.size() + limit;
-    while (rows.size() < wanted && statement.Step()) {
-        const int64_t row = statement.Int64(0);
-        if (std::find(rows.begin(), rows.begin() + known, row) == rows.begin() + known) rows.push_back(row);
-    }
-}
-
-// The rare trigrams of the probe find the sources that share the most of them; when those are
-// fewer than asked for, sources that hold several of its frequent trigrams at once make up the
-// rest.
+// The sources sharing the most of the probe's rare trigrams; when those are fewer than asked
+// for, sampled sources alike the probe make up the rest.
 std::vector<TFuzzyCandidate> TSqliteConnection::FuzzyCandidates(const std::string& source, size_t limit) {
     std::vector<TFuzzyCandidate> candidates;
     if (limit == 0 || !HasFuzzyIndex()) return candidates;
@@ -649,30 +652,24 @@ std::vector<TFuzzyCandidate> TSqliteConnection::FuzzyCandidates(const std::strin
         while (statement.Step()) candidates.push_back({statement.Text(0), statement.Text(1)});
         return candidates;
     }
-    const std::vector<std::pair<std::string, int64_t>> trigrams = TrigramFrequencies(FoldedIndexText(source));
-    std::unordered_map<int64_t, int> shared;
-    int64_t read = 0;
-    size_t rare = 0;
-    for (; rare < trigrams.size(); ++rare) {
-        const auto& [term, documents] = trigrams[rare];
-        if (documents == 0) continue;
-        if (read + documents > kPostingBudget) break;
-        read += documents;
-        Statement statement(*this, TrigramQuery());
-        statement.Bind(QuotedTerm(term));
-        while (statement.Step()) ++shared[statement.Int64(0)];
-    }
-    std::vector<std::pair<int64_t, int>> ranked(shared.begin(), shared.end());
-    const size_t kept = std::min(limit, ranked.size());
-    std::partial_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(kept), ranked.end(),
-                      [](const auto& a, const auto& b) { return a.second != b.second ? a.second > b.second : a.first < b.first; });
-    std::vector<int64_t> rows;
-    for (size_t i = 0; i < kept; ++i) rows.push_back(ranked[i].first);
-    if (rows.size() < limit && rare < trigrams.size()) {
-        std::string match;
-        for (size_t i = rare; i < trigrams.size() && i < rare + kCommonTrigrams; ++i)
-            match += (match.empty() ? "" : " AND ") + QuotedTerm(trigrams[i].first);
-        AddCandidates(match, limit - rows.size(), rows);
+    SampleTrigrams();
+    const std::vector<std::string> trigrams = IndexTrigrams(FoldedIndexText(source));
+    std::vector<int64_t> rows = RankedTrigramRows(
+        sample_, trigrams,
+        [&](const std::string& trigram, int64_t most) {
+            Statement statement(*this, TrigramQuery() + " LIMIT ?");
+            statement.Bind(QuotedTerm(trigram));
+            statement.BindId(most + 1);
+            std::vector<int64_t> found;
+            while (statement.Step()) found.push_back(statement.Int64(0));
+            return found;
+        },
+        limit);
+    if (rows.size() < limit) {
+        std::vector<std::string> known;
+        for (int64_t row : rows) known.push_back(std::to_string(row));
+        for (const std::string& row : sample_.AlikeRows(trigrams, known, limit - rows.size()))
+            rows.push_back(std::stoll(row));
     }
     for (int64_t row : rows) {
         Statement statement(*this, "SELECT \"SourceString\", \"StrID\" FROM \"StrIdx\" WHERE rowid = ?");

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "memory/FuzzyTrigramSample.h"
 #include "memory/TDatabaseConnection.h"
 
 struct sqlite3;
@@ -74,14 +75,13 @@ private:
     bool AddMemoryPair(const TMemoryPair& pair);
     static std::vector<TMemoryTranslation> Translations(Statement& statement);
     bool HasTrigramTable();
-    // Each trigram of the index text with the number of sources holding it, rarest first.
-    std::vector<std::pair<std::string, int64_t>> TrigramFrequencies(const std::string& indexText);
-    void AddCandidates(const std::string& match, size_t limit, std::vector<int64_t>& rows);
+    // Samples the indexed sources again when the memory's size changed much.
+    void SampleTrigrams();
 
     sqlite3* db_ = nullptr;
     std::unordered_map<std::string, sqlite3_stmt*> statements_;
     int workDepth_ = 0;
-    bool vocabulary_ = false;  // the trigram index's vocabulary table is there
+    TFuzzyTrigramSample sample_;
 };
 
 }  // namespace localizer

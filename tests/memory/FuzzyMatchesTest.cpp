@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,45 @@ TEST_P(FuzzyMatchesTest, TheIndexFollowsAdditionsAndDeletions) {
     EXPECT_EQ(Lookup("Print all the pages").size(), 0u) << "deleted";
 }
 
+// Thousands of sources that differ in their number only share most of their trigrams: the
+// matches score as the best of all sources do, and the one source alike the probe beyond the
+// others comes first.
+TEST_P(FuzzyMatchesTest, FindsTheBestAmongSourcesThatShareMostTrigrams) {
+    const auto numbered = [](int i) { return "Source text " + std::to_string(i) + " of the test"; };
+    std::vector<TTranslationPair> pairs;
+    for (int i = 1000; i < 3000; ++i) pairs.push_back({numbered(i), "Quelltext " + std::to_string(i), kGerman});
+    history.AddTranslations(pairs);
+    std::vector<std::u32string> sources;
+    for (const TTranslationPair& pair : pairs) sources.push_back(Readable(pair.Source));
+    struct AlikeCase {
+        const char* probe;
+        const char* best;  // the one source alike beyond the others, else empty
+    };
+    const AlikeCase cases[] = {
+        {"Source text 2345 of a test", "Source text 2345 of the test"},
+        {"Source text 2999 of the tests", "Source text 2999 of the test"},
+        {"Source list 1234 of the test", "Source text 1234 of the test"},
+        {"Source text kalomi of the test", ""},  // every source as alike
+        {"Source volume kalomi of a test", ""},
+        {"Trevi kalomi sto pladro", ""},
+    };
+    for (const AlikeCase& c : cases) {
+        std::vector<int> best;
+        for (const std::u32string& source : sources) best.push_back(SimilarityPercent(TextSimilarity(Readable(c.probe), source)));
+        std::sort(best.rbegin(), best.rend());
+        best.resize(5);
+        best.erase(std::remove_if(best.begin(), best.end(), [](int score) { return score < 70; }), best.end());
+        const std::vector<TFuzzyMatch> found = Lookup(c.probe);
+        std::vector<int> scores;
+        for (const TFuzzyMatch& match : found) scores.push_back(match.Score);
+        EXPECT_EQ(scores, best) << c.probe;
+        if (*c.best) {
+            ASSERT_FALSE(found.empty()) << c.probe;
+            EXPECT_EQ(found[0].Source, c.best);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, FuzzyMatchesTest, testing::AllStores(), testing::StoreKindName);
 
 // A database made before the index gains it at the next start, its sources included; one
@@ -256,6 +296,29 @@ TEST(FuzzyIndexTest, AnExistingDatabaseGainsTheIndexAndOneThatCannotHoldItSaysSo
         EXPECT_EQ(exact, Strings{"Speichern?"});
     }
     SetWarningHandler(previous);
+}
+
+// A database on the server with the index of pg_trgm's operator class that earlier versions made
+// gains the index of trigram sets at the next start, and the former one goes.
+TEST(FuzzyIndexTest, ADatabaseOnTheServerWithTheFormerIndexGainsTheNewOne) {
+    if (testing::TestServer().empty()) GTEST_SKIP() << testing::kNoServer;
+    testing::ScopedRegistry registry;
+    testing::TestStore store(testing::StoreKind::Postgres);
+    {
+        TdatCommon common(store.DatabaseLocation());
+        TdatTranslationHistory(common).AddTranslation("Save the changes?", "Speichern?", kGerman);
+    }
+    testing::RunOnServer(store.DatabaseLocation(),
+                         "DROP INDEX \"StrIdxTrigramSets\"; CREATE INDEX \"StrIdxTrigrams\" ON \"StrIdx\" USING gin"
+                         " (localizer_source_text(\"SourceString\") public.gin_trgm_ops)");
+    TdatCommon common(store.DatabaseLocation());
+    ASSERT_TRUE(common.Database().Store().HasFuzzyIndex());
+    const std::vector<TFuzzyMatch> matches = FindFuzzyMatches(common.Database().Store(), "Save changes?", kGerman);
+    ASSERT_EQ(matches.size(), 1u);
+    EXPECT_EQ(matches[0].Source, "Save the changes?");
+    EXPECT_NO_THROW(testing::RunOnServer(store.DatabaseLocation(),
+                                         "DO $$ BEGIN IF to_regclass('\"StrIdxTrigrams\"') IS NOT NULL THEN"
+                                         " RAISE EXCEPTION 'the former index is kept'; END IF; END $$"));
 }
 
 }  // namespace
