@@ -43,11 +43,13 @@ bool IsValidNumericValue(const TCHValue& value, std::string_view text) {
 }
 
 std::vector<std::string> InvalidNumericItems(TComponentHelper& root) {
-    std::vector<std::string> paths, invalid;
-    root.ItemPaths(paths);
-    for (const std::string& path : paths)
-        if (const TCHValue* value = root.FindValue(path); value && !IsValidNumericValue(*value, value->EffectiveValue()))
-            invalid.push_back(path);
+    std::vector<std::string> invalid;
+    root.ForEachItem([&](const std::string& path, TCHValue& value) {
+        // An original was read from the form as a number: only a translation can be no number.
+        if (value.PropType != ptInteger && value.PropType != ptFloat) return;
+        const std::string& shipped = value.EffectiveValue();
+        if (shipped != value.Original() && !IsValidNumericValue(value, shipped)) invalid.push_back(path);
+    });
     return invalid;
 }
 
