@@ -169,6 +169,20 @@ TEST_F(SuggestionPaneTest, AConfirmedTranslationReachesTheMemoryAtOnceAndIsSugge
     EXPECT_EQ(Pane().Proposals()[0].Translation, "Lieferung von 8 bis 12 Uhr.");
 }
 
+TEST_F(SuggestionPaneTest, MarkingAnItemTranslatedConfirmsItIntoTheMemoryToo) {
+    const std::vector<size_t> items = ItemsWithOriginal(kSharedOriginal);
+    ASSERT_EQ(items.size(), 2u);
+    Select(items[0]);
+    Editor().setFocus();
+    Editor().selectAll();
+    QTest::keyClicks(&Editor(), "Lieferung zwischen 8 und 12 Uhr.");
+    window->Action("SetTranslatedAction")->trigger();
+    std::vector<std::string> known;
+    data->TranslationHistory.GetTranslations(kSharedOriginal, kGerman, known);
+    EXPECT_EQ(known, std::vector<std::string>{"Lieferung zwischen 8 und 12 Uhr."}) << "before any save";
+    EXPECT_TRUE(questions.Messages.empty());
+}
+
 TEST_F(SuggestionPaneTest, AMemoryThatCannotTakeTheConfirmedTranslationIsReported) {
     const std::vector<size_t> items = ItemsWithOriginal(kSharedOriginal);
     ASSERT_EQ(items.size(), 2u);

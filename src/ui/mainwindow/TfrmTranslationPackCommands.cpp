@@ -477,8 +477,12 @@ void TfrmTranslationPack::ResetTranslationCommand() {
 void TfrmTranslationPack::SetStateCommand(int32_t state) {
     TItemPage* page = ShownItemPage();
     if (!page || page->CurrentRow() < 0) return;
+    // Text typed into the editor pane belongs to the item whose state is set.
+    CommitEditor();
     SetTranslationState(page->CurrentItem(), state);
     page->RefreshCurrent();
+    // Marked translated is confirmed, as Ctrl+Enter confirms: the memory has it at once.
+    if (state == tsTranslated) RememberConfirmed(page->CurrentItem());
 }
 
 // Editing in the grids.
