@@ -5,9 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdint>
 
 #include "env/DirectoryListing.h"
+#include "env/RegularFile.h"
 
 namespace localizer {
 namespace {
@@ -36,26 +36,6 @@ mode_t TargetMode(const std::string& fileName) {
     struct stat existing {};
     return ::lstat(fileName.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) ? existing.st_mode & 07777
                                                                                   : CreationMode();
-}
-
-// Whether the regular file at the name, not a link, has exactly these bytes; false when it cannot
-// be read.
-bool HoldsBytes(const std::string& fileName, std::string_view bytes) {
-    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) return false;
-    struct stat status {};
-    bool same = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
-                static_cast<uint64_t>(status.st_size) == bytes.size();
-    std::string held(same ? bytes.size() : 0, '\0');
-    size_t done = 0;
-    while (same && done < held.size()) {
-        const ssize_t n = ::read(fd, held.data() + done, held.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) same = false;
-        else done += static_cast<size_t>(n);
-    }
-    ::close(fd);
-    return same && held == bytes;
 }
 
 }  // namespace
@@ -120,7 +100,7 @@ void WriteFileAtomically(const std::string& fileName, std::string_view bytes, Wr
 }
 
 bool WriteFileAtomicallyIfChanged(const std::string& fileName, std::string_view bytes, WriteDurability durability) {
-    if (HoldsBytes(fileName, bytes)) return false;
+    if (ReadRegularFile(fileName, TLinks::Refuse) == bytes) return false;
     WriteFileAtomically(fileName, bytes, durability);
     return true;
 }

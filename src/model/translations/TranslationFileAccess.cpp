@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "env/AtomicFile.h"
+#include "env/RegularFile.h"
 #include "env/TranslatorRegistry.h"
 #include "env/WindowsPath.h"
 #include "memory/TdatTranslationHistory.h"
@@ -12,7 +13,9 @@
 namespace localizer {
 
 std::optional<std::string> ReadTranslationFile(const std::string& fileName) {
+    if (auto bytes = ReadRegularFile(ModelFilePath(fileName))) return bytes;
     if (!FileExistsNoCase(ExpandDelphiMacros(fileName))) return std::nullopt;
+    // There but unreadable: the stream says why.
     TSymbolFileStream stream(fileName, fmOpenRead);
     return stream.ReadAll();
 }
