@@ -6,27 +6,12 @@
 
 #include <cerrno>
 
+#include "env/FileDescriptor.h"
+
 namespace localizer {
-namespace {
-
-class TFileDescriptor {
-public:
-    explicit TFileDescriptor(int fd) : fd_(fd) {}
-    ~TFileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    TFileDescriptor(const TFileDescriptor&) = delete;
-    TFileDescriptor& operator=(const TFileDescriptor&) = delete;
-    int Get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-}  // namespace
 
 std::optional<std::string> ReadRegularFile(const std::string& path, TLinks links) {
-    const TFileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | (links == TLinks::Refuse ? O_NOFOLLOW : 0)));
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | (links == TLinks::Refuse ? O_NOFOLLOW : 0)));
     struct stat status {};
     if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
     std::string bytes(static_cast<size_t>(status.st_size), '\0');

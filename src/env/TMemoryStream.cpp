@@ -9,26 +9,10 @@
 #include <cstring>
 
 #include "env/AtomicFile.h"
+#include "env/FileDescriptor.h"
 #include "env/Format.h"
 
 namespace localizer {
-namespace {
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int Get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-}  // namespace
 
 void TMemoryStream::SetSize(size_t size) {
     bytes_.resize(size);
