@@ -25,23 +25,28 @@ TWorkbench::TCommandScope::~TCommandScope() {
 
 void TWorkbench::Rebuild(TLanguageSession& session, const TTranslationUnits::THiddenFilter& isHidden,
                          unsigned originals, unsigned translations) {
-    Clear();
-    if (!session.IsOpen()) return;
-    session_ = &session;
-    units_.Collect(session, isHidden, originals);
-    findings_.CheckAll(session.Project(), units_, originals, translations);
-    journal_ = TRecoveryJournal::For(session.Project(), session.Language());
+    Forget();
+    if (session.IsOpen()) {
+        session_ = &session;
+        units_.Collect(session, isHidden, originals);
+        findings_.CheckAll(session.Project(), units_, originals, translations);
+        journal_ = TRecoveryJournal::For(session.Project(), session.Language());
+    }
     emit ProgressChanged();
 }
 
 void TWorkbench::Clear() {
+    Forget();
+    emit ProgressChanged();
+}
+
+void TWorkbench::Forget() {
     session_ = nullptr;
     units_.Clear();
     findings_.Clear();
     undo_.clear();
     journal_.reset();
     pendingError_.clear();
-    emit ProgressChanged();
 }
 
 void TWorkbench::Sync() {

@@ -82,6 +82,8 @@ signals:
     void ProgressChanged();
 
 private:
+    // Empties everything without telling the views.
+    void Forget();
     void Apply(size_t unit, const TUnitText& text);
     void Journal(const std::vector<TUnitChange>& changes);
 
