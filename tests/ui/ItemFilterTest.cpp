@@ -26,9 +26,7 @@ protected:
         MainWindowFixture::SetUp();
         Open();
         window->SwitchLanguage(kGerman);
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(ShowActive());
     }
     TItemFilterBar& Bar(TMainPage page) {
         window->ShowPage(page);

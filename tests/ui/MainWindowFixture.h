@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "ScriptedQuestions.h"
@@ -38,6 +39,12 @@ protected:
     std::string ProjectFile() const { return ProjectDir() + "/DemoApp.dpr"; }
     std::string InProject(const std::string& name) const { return ProjectDir() + "/" + name; }
     void Open() { window->OpenProject(ProjectFile()); }
+    // Shows the window and waits until it has the keyboard, as keys typed in a test need.
+    bool ShowActive() {
+        window->show();
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window.get());
+    }
     // Types a translation into the editable cell of a shown row, as the grid's editor does.
     bool Type(TZRStringGrid& grid, int row, const QString& text) {
         return grid.Type(static_cast<size_t>(row), text);

@@ -48,9 +48,7 @@ protected:
         InstallItemTools(*window, *data);
         Open();
         window->SwitchLanguage(kGerman);
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(ShowActive());
     }
 
     const TTranslationUnits& Units() { return window->Workbench().Units(); }
