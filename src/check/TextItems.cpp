@@ -17,15 +17,14 @@ std::string LastPart(const std::string& path) {
 
 }  // namespace
 
-TTextModule FormTextModule(TModuleHelper& module) {
-    TTextModule texts{module.FileName, DisplayProjectFile(module.FileName), {}};
-    std::vector<std::string> paths;
-    module.Root->ItemPaths(paths);
-    for (const std::string& path : paths) {
-        const TCHValue* value = module.Root->FindValue(path);
-        if (!value || PropertyClassOf(value->PropType) != TPropertyClass::pcString) continue;
-        texts.Items.push_back({path, LastPart(path), value->Original(), value->Translation(), value->State, false});
-    }
+TTextModule FormTextModule(TModuleHelper& module) { return FormTextModule(module, DisplayProjectFile(module.FileName)); }
+
+TTextModule FormTextModule(TModuleHelper& module, std::string displayName) {
+    TTextModule texts{module.FileName, std::move(displayName), {}};
+    module.Root->ForEachItem([&texts](const std::string& path, TCHValue& value) {
+        if (PropertyClassOf(value.PropType) != TPropertyClass::pcString) return;
+        texts.Items.push_back({path, LastPart(path), value.Original(), value.Translation(), value.State, false});
+    });
     return texts;
 }
 

@@ -37,6 +37,8 @@ struct TTextModule {
 std::vector<TTextModule> CollectTextModules(TProjectData& project);
 // The string properties of a loaded form, and the resource strings, as CollectTextModules lists them.
 TTextModule FormTextModule(TModuleHelper& module);
+// The same with the file's display name already known (it is resolved on the file system).
+TTextModule FormTextModule(TModuleHelper& module, std::string displayName);
 TTextModule ResourceStringTextModule(TProjectData& project);
 
 // True when the item's state is translated or unclear.

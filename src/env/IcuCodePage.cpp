@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 
+#include "env/AnsiCase.h"
 #include "env/SystemCodePages.h"
 
 namespace localizer {
@@ -137,17 +138,33 @@ IcuCodePage::IcuCodePage(unsigned codePage, UConverter* converter, UConverter* p
             specialBytes_[table_->toWide[i].byte] = table_->toWide[i].wide;
         }
         for (unsigned b = 0x80; b < 0x100; ++b) leadBytes_[b] = table_->leadBytes[b - 0x80] == '1';
-        return;
+    } else {
+        ucnv_setFallback(converter_, true);
+        const UConverterType type = ucnv_getType(converter_);
+        if ((type == UCNV_DBCS || type == UCNV_MBCS) && ucnv_getMaxCharSize(converter_) > 1) {
+            UBool starters[256] = {};
+            error = U_ZERO_ERROR;
+            ucnv_getStarters(converter_, starters, &error);
+            if (U_SUCCESS(error))
+                for (unsigned b = 0x80; b < 0x100; ++b) leadBytes_[b] = starters[b];
+        }
     }
-    ucnv_setFallback(converter_, true);
-    const UConverterType type = ucnv_getType(converter_);
-    if ((type == UCNV_DBCS || type == UCNV_MBCS) && ucnv_getMaxCharSize(converter_) > 1) {
-        UBool starters[256] = {};
-        error = U_ZERO_ERROR;
-        ucnv_getStarters(converter_, starters, &error);
-        if (U_SUCCESS(error))
-            for (unsigned b = 0x80; b < 0x100; ++b) leadBytes_[b] = starters[b];
+    asciiMapsToItself_ = MapsAsciiToItself();
+}
+
+bool IcuCodePage::MapsAsciiToItself() {
+    std::string ascii(0x80, '\0');
+    for (unsigned c = 0; c < 0x80; ++c) ascii[c] = static_cast<char>(c);
+    std::u16string wide(ascii.size() + 1, u'\0');
+    UErrorCode error = U_ZERO_ERROR;
+    const int32_t length = ucnv_toUChars(converter_, wide.data(), static_cast<int32_t>(wide.size()), ascii.data(),
+                                         static_cast<int32_t>(ascii.size()), &error);
+    if (U_FAILURE(error) || length != 0x80) return false;
+    for (unsigned c = 0; c < 0x80; ++c) {
+        char16_t special;
+        if (wide[c] != c || (SpecialByte(static_cast<unsigned char>(c), special) && special != c)) return false;
     }
+    return true;
 }
 
 IcuCodePage::~IcuCodePage() {
@@ -195,6 +212,10 @@ std::string IcuCodePage::EncodeExact(char32_t c) {
 
 void IcuCodePage::ToWide(std::string_view run, std::u16string& out) {
     if (run.empty()) return;
+    if (asciiMapsToItself_ && IsAscii(run)) {
+        out.append(run.begin(), run.end());
+        return;
+    }
     std::lock_guard lock(mutex_);
     const size_t start = out.size();
     // No Windows code page gives more UTF-16 units than bytes.

@@ -44,6 +44,7 @@ public:
 
 private:
     std::string EncodeWithProbe(char32_t c);
+    bool MapsAsciiToItself();
 
     unsigned codePage_;
     UConverter* converter_;
@@ -55,6 +56,7 @@ private:
     std::bitset<256> specialByteSet_;
     char16_t specialBytes_[256] = {};
     std::bitset<0x10000> specialWide_;
+    bool asciiMapsToItself_ = false;  // bytes below 0x80 are their own UTF-16 units
     std::mutex mutex_;
 };
 

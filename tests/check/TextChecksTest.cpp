@@ -133,6 +133,12 @@ TEST(ConsistencyCheck, TranslationKeepsTheFormOfItsOriginal) {
         {"Cancel", "Abbrechen der ganzen Bestellung", false, ""},  // measured by the truncation check
         {"OK", "Einverstanden", false, ""},
         {"Open...", "Datei ausw\xE4hlen", false, "wconsistency"},
+        {"Save &", "Speichern &", false, ""},  // '&' is no ellipsis (U+2026's low byte)
+        {"Save\x85", "Speichern...", false, ""},
+        {"Save\x85", "Speichern", false, "wconsistency"},
+        {"Size:", "Gr\xF6\xDFe:", false, ""},
+        {"Size:", "Gr\xF6\xDFe", false, "wconsistency"},
+        {"Tab\tend", "Tab\tEnde\t", false, "wconsistency"},
     };
     for (const ItemCase& c : cases)
         EXPECT_EQ(RunOn([](const TTextModule& m, TCheckReport& r) { CheckConsistency(m, {1252, 1252}, r); }, c), c.Findings)

@@ -1,5 +1,8 @@
 // Loading and saving the translations of a form module.
+#include <optional>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "env/Application.h"
@@ -23,19 +26,25 @@
 namespace localizer {
 namespace {
 
-// The values of a form by the item paths the translation files name them by. A path the form
-// does not list (a frame's member by its name alone, as older files name it) is looked up in the
-// tree; items the form no longer has, also those of a removed collection item or a malformed path,
-// are not found.
+// The values of a form by the item paths the translation files name them by. The files list the
+// items in the form's order, so the next item in that order is tried before the index, which is
+// built on the first miss. A path the form does not list (a frame's member by its name alone, as
+// older files name it) is looked up in the tree; items the form no longer has, also those of a
+// removed collection item or a malformed path, are not found.
 class TItemIndex {
 public:
     explicit TItemIndex(TComponentHelper& root) : root_(root) {
-        root.ForEachItem([this](const std::string& path, TCHValue& value) { byPath_.emplace(path, &value); });
+        root.ForEachItem([this](const std::string& path, TCHValue& value) { inOrder_.push_back({path, &value}); });
     }
 
-    TCHValue* Find(const std::string& path) const {
-        const auto listed = byPath_.find(path);
-        if (listed != byPath_.end()) return listed->second;
+    TCHValue* Find(const std::string& path) {
+        if (next_ < inOrder_.size() && inOrder_[next_].first == path) return inOrder_[next_++].second;
+        if (byPath_.empty())
+            for (size_t i = 0; i < inOrder_.size(); ++i) byPath_.emplace(inOrder_[i].first, i);
+        if (const auto listed = byPath_.find(path); listed != byPath_.end()) {
+            next_ = listed->second + 1;
+            return inOrder_[listed->second].second;
+        }
         try {
             return root_.FindValue(path);
         } catch (const Exception&) {
@@ -45,10 +54,12 @@ public:
 
 private:
     TComponentHelper& root_;
-    std::unordered_map<std::string, TCHValue*> byPath_;
+    std::vector<std::pair<std::string, TCHValue*>> inOrder_;
+    size_t next_ = 0;
+    std::unordered_map<std::string_view, size_t> byPath_;  // the first item of each path
 };
 
-void ApplyLegacyFile(const TItemIndex& items, const std::string& bytes) {
+void ApplyLegacyFile(TItemIndex& items, const std::string& bytes) {
     TPairFileReader reader(bytes);
     std::string path, text;
     while (reader.Next(path, text)) {
@@ -68,10 +79,7 @@ void ApplyRecord(TCHValue& value, const TTranslationRecord& record) {
     value.Modified = 0;
 }
 
-void ApplyRecordFile(TComponentHelper& root, const TItemIndex& items, const std::string& bytes) {
-    TRecordFileReader reader(bytes);
-    if (reader.Header() != kFormRecordHeader) return;
-    root.ResetAll();
+void ApplyRecordFile(TItemIndex& items, TRecordFileReader& reader) {
     TTranslationRecord record;
     while (reader.Next(record))
         if (TCHValue* value = items.Find(record.Identifier)) ApplyRecord(*value, record);
@@ -82,10 +90,15 @@ void ApplyRecordFile(TComponentHelper& root, const TItemIndex& items, const std:
 void TLanguageSession::LoadModuleTranslations(TComponentHelper& root, const TTranslationFileNames& files) {
     HintScope hint(Format(SReadingTranslationFile, {ExtractFileName(files.Pairs)}));
     root.ResetAll();
-    const TItemIndex items(root);
-    if (auto bytes = ReadTranslationFile(files.Pairs)) ApplyLegacyFile(items, *bytes);
+    TItemIndex items(root);
+    std::optional<TRecordFileReader> records;
+    if (auto bytes = ReadTranslationFile(files.Records)) records.emplace(std::move(*bytes));
+    // A form's record file holds all of it: the older pair file counts only without one.
+    const bool complete = records && records->Header() == kFormRecordHeader;
+    if (!complete)
+        if (auto bytes = ReadTranslationFile(files.Pairs)) ApplyLegacyFile(items, *bytes);
     TheApplication().SetHint(Format(SReadingTranslationFile, {ExtractFileName(files.Records)}));
-    if (auto bytes = ReadTranslationFile(files.Records)) ApplyRecordFile(root, items, *bytes);
+    if (complete) ApplyRecordFile(items, *records);
     if (root.Module) project_.ApplyModuleExclusions(root);
     // The values hold what the files hold; those reset on the way are no change either.
     ForEachValue(root, [](TCHValue& value) { value.Modified = 0; });

@@ -13,8 +13,11 @@
 namespace localizer {
 
 std::optional<std::string> ReadTranslationFile(const std::string& fileName) {
-    if (auto bytes = ReadRegularFile(ModelFilePath(fileName))) return bytes;
-    if (!FileExistsNoCase(ExpandDelphiMacros(fileName))) return std::nullopt;
+    const std::string expanded = ExpandDelphiMacros(fileName);
+    // The name as written first: resolving another case costs a look-up per folder.
+    if (auto bytes = ReadRegularFile(HostPath(expanded))) return bytes;
+    if (auto bytes = ReadRegularFile(ResolvePath(expanded))) return bytes;
+    if (!FileExistsNoCase(expanded)) return std::nullopt;
     // There but unreadable: the stream says why.
     TSymbolFileStream stream(fileName, fmOpenRead);
     return stream.ReadAll();

@@ -93,6 +93,7 @@ void TItemGridModel::AllRowsChanged() {
 }
 
 void TItemGridModel::SetCodePages(unsigned originals, unsigned translations) {
+    if (originals == originals_ && translations == translations_) return;
     originals_ = originals;
     translations_ = translations;
     AllRowsChanged();

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "check/CheckText.h"
 #include "check/ItemChecks.h"
 #include "check/TCheckReport.h"
 #include "check/TextItems.h"
@@ -61,7 +62,7 @@ void TUnitFindings::CheckModule(TProjectData& project, const TTranslationUnits& 
     if (kind == TUnitKind::ukFormProperty) {
         TModuleHelper* helper = project.FindModule(module);
         if (!helper || !helper->Root) return;
-        const TTextModule texts = FormTextModule(*helper);
+        const TTextModule texts = FormTextModule(*helper, DisplayName(helper->FileName));
         CheckFormItems(*helper, texts.DisplayName, codePages, report);
         CheckTextItems(texts, codePages, report);
     } else {
@@ -73,6 +74,12 @@ void TUnitFindings::CheckModule(TProjectData& project, const TTranslationUnits& 
         else
             others[finding.ItemPath].push_back(finding);
     }
+}
+
+const std::string& TUnitFindings::DisplayName(const std::string& fileName) {
+    auto found = displayNames_.find(fileName);
+    if (found == displayNames_.end()) found = displayNames_.emplace(fileName, DisplayProjectFile(fileName)).first;
+    return found->second;
 }
 
 const std::vector<TCheckFinding>& TUnitFindings::Of(size_t unit) const {

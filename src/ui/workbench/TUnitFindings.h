@@ -48,11 +48,14 @@ private:
     static TModuleUnits ModuleUnits(const TTranslationUnits& units);
     void CheckModule(TProjectData& project, const TTranslationUnits& units, TUnitKind kind, const std::string& module,
                      const std::vector<size_t>& unitsOfModule);
+    const std::string& DisplayName(const std::string& fileName);
 
     std::vector<std::vector<TCheckFinding>> findings_;
     using TModuleKey = std::pair<TUnitKind, std::string>;
     std::map<TModuleKey, std::map<std::string, std::vector<TCheckFinding>>> others_;
     unsigned originals_ = 1252, translations_ = 1252;
+    // Each form file's display name, resolved on the file system once and kept over rebuilds.
+    std::unordered_map<std::string, std::string> displayNames_;
 };
 
 }  // namespace localizer

@@ -204,6 +204,39 @@ TEST_F(TranslationFilesTest, ARecordFileWithAnotherHeaderLeavesTheLegacyValues) 
     EXPECT_EQ(Value("MainForm.Caption").State, tsTranslated);
 }
 
+TEST_F(TranslationFilesTest, AFormsRecordFileReplacesItsPairFile) {
+    Open();
+    Write("DEU/Main.TRD", [] {
+        TPairFileWriter writer(kFormPairHeader);
+        writer.Add("MainForm.Caption", "Alt");
+        writer.Add("MainForm.Hint", "Alter Tipp");
+        return writer.Finish();
+    }());
+    Write("DEU/Main.t5f", [this] {
+        TRecordFileWriter writer(kFormRecordHeader);
+        writer.Add({"MainForm.Caption", "Neu", Value("MainForm.Caption").OriginalChecksum(), 1});
+        return writer.Finish();
+    }());
+    LoadForm(kGerman);
+    EXPECT_EQ(Value("MainForm.Caption").EffectiveValue(), "Neu");
+    EXPECT_EQ(Value("MainForm.Hint").State, tsUntranslated);
+}
+
+TEST_F(TranslationFilesTest, RecordsInAnotherOrderThanTheFormsFindTheirItems) {
+    Open();
+    Write("DEU/Main.t5f", [this] {
+        TRecordFileWriter writer(kFormRecordHeader);
+        writer.Add({"MainForm.Hint", "Tipp", Value("MainForm.Hint").OriginalChecksum(), 1});
+        writer.Add({"Gone.Caption", "x", 0, 1});
+        writer.Add({"MainForm.Caption", "Fenster", Value("MainForm.Caption").OriginalChecksum(), 1});
+        writer.Add({"MainForm.Hint", "Zweiter Tipp", Value("MainForm.Hint").OriginalChecksum(), 1});
+        return writer.Finish();
+    }());
+    LoadForm(kGerman);
+    EXPECT_EQ(Value("MainForm.Caption").EffectiveValue(), "Fenster");
+    EXPECT_EQ(Value("MainForm.Hint").EffectiveValue(), "Zweiter Tipp");  // the last record of an item holds
+}
+
 TEST_F(TranslationFilesTest, RecordsOfMissingOrMalformedItemsAreSkipped) {
     Open();
     Write("DEU/Main.t5f", [this] {
