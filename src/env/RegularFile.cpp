@@ -27,4 +27,9 @@ std::optional<std::string> ReadRegularFile(const std::string& path, TLinks links
     return bytes;
 }
 
+bool IsRegularFile(const std::string& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
 }  // namespace localizer

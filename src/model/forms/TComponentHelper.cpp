@@ -25,6 +25,36 @@ size_t IdentLength(std::string_view text) {
     return n;
 }
 
+// Visits the leaves below the value, whose path the buffer holds; each level appends its part to
+// the buffer and takes it back, so that paths are built without a string per level.
+void VisitValuePaths(std::string& path, TCHValue& value, const TItemVisitor& visit) {
+    const size_t length = path.size();
+    switch (value.PropType) {
+        case ptUnknown: throw Exception(SInternalError);
+        case ptCollection:
+            for (size_t i = 0; i < value.CollectionItems.size(); ++i) {
+                path += Enclosed('[', static_cast<long long>(i), ']');
+                path += '.';
+                const size_t prefix = path.size();
+                for (const auto& property : value.CollectionItems[i]->Properties) {
+                    path += property->Name;
+                    VisitValuePaths(path, *property, visit);
+                    path.resize(prefix);
+                }
+                path.resize(length);
+            }
+            break;
+        case ptList:
+            for (size_t i = 0; i < value.Elements.size(); ++i) {
+                path += Enclosed('[', static_cast<long long>(i), ']');
+                VisitValuePaths(path, *value.Elements[i], visit);
+                path.resize(length);
+            }
+            break;
+        default: visit(path, value);
+    }
+}
+
 }  // namespace
 
 TComponentHelper::TComponentHelper(TComponentHelper* parent, TModuleHelper* module)
@@ -42,21 +72,8 @@ void TComponentHelper::DeleteChild(TComponentHelper* child) {
 }
 
 void ForEachValuePath(const std::string& path, TCHValue& value, const TItemVisitor& visit) {
-    switch (value.PropType) {
-        case ptUnknown: throw Exception(SInternalError);
-        case ptCollection:
-            for (size_t i = 0; i < value.CollectionItems.size(); ++i) {
-                TComponentHelper& item = *value.CollectionItems[i];
-                const std::string prefix = path + Enclosed('[', i, ']') + ".";
-                for (const auto& property : item.Properties) ForEachValuePath(prefix + property->Name, *property, visit);
-            }
-            break;
-        case ptList:
-            for (size_t i = 0; i < value.Elements.size(); ++i)
-                ForEachValuePath(path + Enclosed('[', i, ']'), *value.Elements[i], visit);
-            break;
-        default: visit(path, value);
-    }
+    std::string buffer = path;
+    VisitValuePaths(buffer, value, visit);
 }
 
 void TComponentHelper::ItemPaths(std::vector<std::string>& paths) const {
@@ -65,10 +82,13 @@ void TComponentHelper::ItemPaths(std::vector<std::string>& paths) const {
 }
 
 void TComponentHelper::ForEachItem(const TItemVisitor& visit) {
-    const std::string path = ComponentPath(*this);
+    std::string path = ComponentPath(*this) + ".";
+    const size_t prefix = path.size();
     for (const auto& property : Properties) {
+        path.resize(prefix);
+        path += property->Name;
         try {
-            ForEachValuePath(path + "." + property->Name, *property, visit);
+            VisitValuePaths(path, *property, visit);
         } catch (const std::exception& error) {
             WarnOfModule(Module, error.what());
         }

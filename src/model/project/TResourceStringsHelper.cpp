@@ -72,19 +72,24 @@ void TResourceStringsHelper::Clear() {
 
 TResourceStrListItem& TResourceStringsHelper::AddItem(int32_t identifier, const std::string& name) {
     items_.push_back(std::make_unique<TResourceStrListItem>(identifier, name));
-    byName_.emplace(UpperCaseAscii(name), items_.back().get());
+    byName_.emplace(UpperCaseAscii(name), items_.size() - 1);
     return *items_.back();
 }
 
 void TResourceStringsHelper::IndexNames() {
     byName_.clear();
-    for (const auto& item : items_) byName_.emplace(UpperCaseAscii(item->Name()), item.get());
+    for (size_t i = 0; i < items_.size(); ++i) byName_.emplace(UpperCaseAscii(items_[i]->Name()), i);
+}
+
+std::optional<size_t> TResourceStringsHelper::IndexOf(const std::string& name) const {
+    const auto found = byName_.find(UpperCaseAscii(name));
+    return found == byName_.end() ? std::nullopt : std::optional<size_t>(found->second);
 }
 
 TResourceStrListItem* TResourceStringsHelper::FindItem(int32_t identifier, const std::string& name) {
     if (!name.empty()) {
-        const auto found = byName_.find(UpperCaseAscii(name));
-        return found == byName_.end() ? nullptr : found->second;
+        const std::optional<size_t> index = IndexOf(name);
+        return index ? items_[*index].get() : nullptr;
     }
     for (auto& item : items_)
         if (item->Identifier() == identifier) return item.get();

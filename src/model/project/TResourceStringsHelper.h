@@ -1,6 +1,7 @@
 #pragma once
 // The project's resource strings, read from the .drc file the compiler writes.
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -26,6 +27,8 @@ public:
     TResourceStrListItem& AddItem(int32_t identifier, const std::string& name);
     // By name ignoring case when the name is given, else by identifier.
     TResourceStrListItem* FindItem(int32_t identifier, const std::string& name);
+    // The position of the first item of the name, ignoring case.
+    std::optional<size_t> IndexOf(const std::string& name) const;
     // By name, ignoring case; equal names keep their order.
     void Sort();
 
@@ -40,7 +43,7 @@ private:
     void IndexNames();
 
     std::vector<std::unique_ptr<TResourceStrListItem>> items_;
-    std::unordered_map<std::string, TResourceStrListItem*> byName_;  // the first item of each name, in upper case
+    std::unordered_map<std::string, size_t> byName_;  // the first item of each name, in upper case
     TProjectData* project_;
 };
 

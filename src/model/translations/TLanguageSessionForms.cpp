@@ -1,4 +1,5 @@
 // Loading and saving the translations of a form module.
+#include <algorithm>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -27,8 +28,8 @@ namespace localizer {
 namespace {
 
 // The values of a form by the item paths the translation files name them by. The files list the
-// items in the form's order, so the next item in that order is tried before the index, which is
-// built on the first miss. A path the form does not list (a frame's member by its name alone, as
+// items in the form's order, leaving out some, so the items after the last one found are searched
+// first; once a path is not among them, only the next few are, and then an index of all paths. A path the form does not list (a frame's member by its name alone, as
 // older files name it) is looked up in the tree; items the form no longer has, also those of a
 // removed collection item or a malformed path, are not found.
 class TItemIndex {
@@ -38,7 +39,13 @@ public:
     }
 
     TCHValue* Find(const std::string& path) {
-        if (next_ < inOrder_.size() && inOrder_[next_].first == path) return inOrder_[next_++].second;
+        const size_t end = outOfOrder_ ? std::min(inOrder_.size(), next_ + kLookAhead) : inOrder_.size();
+        for (size_t i = next_; i < end; ++i)
+            if (inOrder_[i].first == path) {
+                next_ = i + 1;
+                return inOrder_[i].second;
+            }
+        outOfOrder_ = true;
         if (byPath_.empty())
             for (size_t i = 0; i < inOrder_.size(); ++i) byPath_.emplace(inOrder_[i].first, i);
         if (const auto listed = byPath_.find(path); listed != byPath_.end()) {
@@ -53,9 +60,11 @@ public:
     }
 
 private:
+    static constexpr size_t kLookAhead = 8;
     TComponentHelper& root_;
     std::vector<std::pair<std::string, TCHValue*>> inOrder_;
     size_t next_ = 0;
+    bool outOfOrder_ = false;
     std::unordered_map<std::string_view, size_t> byPath_;  // the first item of each path
 };
 

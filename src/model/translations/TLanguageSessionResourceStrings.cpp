@@ -1,4 +1,5 @@
 // Loading and saving the translations of the resource strings.
+#include "env/AnsiCase.h"
 #include "env/Application.h"
 #include "env/Format.h"
 #include "env/TIniFile.h"
@@ -43,11 +44,37 @@ void FillFromMemory(TResourceStringsHelper& strings, TdatTranslationHistory& mem
     }
 }
 
+// The strings by name. The files list them in the strings' order, leaving out some, so the next few
+// strings are tried before the index.
+class TStringFinder {
+public:
+    explicit TStringFinder(TResourceStringsHelper& strings) : strings_(strings) {}
+
+    TResourceStrListItem* Find(const std::string& name) {
+        for (size_t i = next_; i < strings_.Count() && i < next_ + kLookAhead; ++i)
+            if (SameText(strings_.Item(i).Name(), name)) return Found(i);
+        const std::optional<size_t> index = strings_.IndexOf(name);
+        return index ? Found(*index) : nullptr;
+    }
+
+private:
+    static constexpr size_t kLookAhead = 8;
+
+    TResourceStrListItem* Found(size_t index) {
+        next_ = index + 1;
+        return &strings_.Item(index);
+    }
+
+    TResourceStringsHelper& strings_;
+    size_t next_ = 0;
+};
+
 void ApplyLegacyFile(TResourceStringsHelper& strings, const std::string& bytes) {
     TPairFileReader reader(bytes);
+    TStringFinder finder(strings);
     std::string name, text;
     while (reader.Next(name, text)) {
-        TResourceStrListItem* item = strings.FindItem(0, name);
+        TResourceStrListItem* item = finder.Find(name);
         if (!item) continue;
         TakeTranslation(*item, text);
         item->SetState(tsTranslated);
@@ -66,9 +93,10 @@ void ApplyRecord(TResourceStrListItem& item, const TTranslationRecord& record) {
 
 void ApplyRecordFile(TResourceStringsHelper& strings, const std::string& bytes) {
     TRecordFileReader reader(bytes);
+    TStringFinder finder(strings);
     TTranslationRecord record;
     while (reader.Next(record))
-        if (TResourceStrListItem* item = strings.FindItem(0, record.Identifier)) ApplyRecord(*item, record);
+        if (TResourceStrListItem* item = finder.Find(record.Identifier)) ApplyRecord(*item, record);
 }
 
 }  // namespace

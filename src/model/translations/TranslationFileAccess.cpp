@@ -14,10 +14,13 @@ namespace localizer {
 
 std::optional<std::string> ReadTranslationFile(const std::string& fileName) {
     const std::string expanded = ExpandDelphiMacros(fileName);
-    // The name as written first: resolving another case costs a look-up per folder.
-    if (auto bytes = ReadRegularFile(HostPath(expanded))) return bytes;
-    if (auto bytes = ReadRegularFile(ResolvePath(expanded))) return bytes;
-    if (!FileExistsNoCase(expanded)) return std::nullopt;
+    // The name as written first: resolving another case looks each folder up.
+    const std::string host = HostPath(expanded);
+    if (auto bytes = ReadRegularFile(host)) return bytes;
+    const std::string resolved = ResolvePath(expanded);
+    if (resolved != host)
+        if (auto bytes = ReadRegularFile(resolved)) return bytes;
+    if (!IsRegularFile(resolved)) return std::nullopt;
     // There but unreadable: the stream says why.
     TSymbolFileStream stream(fileName, fmOpenRead);
     return stream.ReadAll();

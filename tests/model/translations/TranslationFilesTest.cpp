@@ -322,6 +322,22 @@ protected:
     TdatTranslationHistory memory_;
 };
 
+TEST_F(ResourceStringFilesTest, RecordsInAnotherOrderOrCaseFindTheirStrings) {
+    OpenLoaded();
+    Write("DEU/Trans.t5s", [this] {
+        TRecordFileWriter writer(kResStringRecordHeader);
+        writer.Add({"Main_SHello", "Hallo", String("Main_SHello").OriginalChecksum(), tsTranslated});
+        writer.Add({"Main_SGone", "Weg", 0, tsTranslated});
+        writer.Add({"MAIN_SASK", "Frage", String("Main_SAsk").OriginalChecksum(), tsTranslated});
+        writer.Add({"Main_SBye", "Tschau", String("Main_SBye").OriginalChecksum(), tsTranslated});
+        return writer.Finish();
+    }());
+    LoadStrings(kGerman);
+    EXPECT_EQ(String("Main_SHello").EffectiveValue(), "Hallo");
+    EXPECT_EQ(String("Main_SAsk").EffectiveValue(), "Frage");
+    EXPECT_EQ(String("Main_SBye").EffectiveValue(), "Tschau");
+}
+
 TEST_F(ResourceStringFilesTest, StringTranslationsComeBackAndChangedOriginalsBecomeUnclear) {
     OpenLoaded();
     String("Main_SHello").SetTranslation("Hallo");
