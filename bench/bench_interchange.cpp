@@ -26,6 +26,7 @@
 #include "GeneratedProject.h"
 #include "PeakMemory.h"
 #include "env/Application.h"
+#include "env/RegularFile.h"
 #include "interchange/MemoryTmxExport.h"
 #include "interchange/MemoryTmxImport.h"
 #include "interchange/TmxReader.h"
@@ -195,12 +196,12 @@ void ProjectBenchmarks() {
     Measure("open + XLIFF import (merge, no save)", [&] {
         OpenProject open(generated);
         Accept questions;
-        MergeXliffText(open.project, testing::ReadFile(xliff), xliff, 0x0407, questions);
+        MergeXliffText(open.project, ReadRegularFile(xliff).value(), xliff, 0x0407, questions);
     });
     Measure("open + exchange file import (merge, no save) (peer)", [&] {
         OpenProject open(generated);
         Accept questions;
-        MergeExchangeText(open.project, testing::ReadFile(exchange), 0x0407, questions);
+        MergeExchangeText(open.project, ReadRegularFile(exchange).value(), 0x0407, questions);
     });
 }
 

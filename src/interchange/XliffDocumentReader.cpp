@@ -3,7 +3,8 @@
 #include <cstring>
 #include <pugixml.hpp>
 #include <algorithm>
-#include <set>
+#include <string_view>
+#include <unordered_set>
 
 #include "env/Format.h"
 #include "env/Utf8Text.h"
@@ -113,7 +114,7 @@ private:
         const pugi::xml_attribute id = element.attribute("id");
         if (!id || !*id.value()) throw EInterchangeError(Format(SXliffNoTransUnitId, {AnsiMessageText(file_.Original)}));
         CheckNameLength(name_, element, "id");
-        if (!ids_.insert(id.value()).second)
+        if (!ids_.insert(std::string_view(id.value())).second)
             throw EInterchangeError(Format(SXliffDuplicateId, {AnsiMessageText(id.value()), AnsiMessageText(file_.Original)}));
         const pugi::xml_node source = Child(element, "source");
         if (!source) throw EInterchangeError(Format(SXliffNoSource, {AnsiMessageText(id.value()), AnsiMessageText(file_.Original)}));
@@ -137,7 +138,7 @@ private:
 
     TXliffFile& file_;
     const std::string& name_;
-    std::set<std::string> ids_;
+    std::unordered_set<std::string_view> ids_;  // in the document, which outlives the collector
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "env/AnsiCase.h"
 #include "env/CodePage.h"
 #include "env/Escapes.h"
+#include "env/AnsiUtf8.h"
 #include "env/Format.h"
 #include "env/SystemCodePages.h"
 #include "env/TSymbolFileStream.h"
@@ -84,15 +85,28 @@ unsigned TargetCodePage(const TXliffUnit& unit, unsigned languageCodePage) {
     return unit.Target == unit.Source ? SystemAnsiCodePage() : languageCodePage;
 }
 
+// Each unit's target as the model holds it (none without a target), file by file.
+using TConvertedTargets = std::vector<std::vector<std::optional<std::string>>>;
+
 // Every target in its code page, or the error naming each unit whose target cannot be held.
-void CheckTargets(const std::vector<TXliffFile>& files, unsigned codePage) {
+TConvertedTargets ConvertTargets(const std::vector<TXliffFile>& files, unsigned codePage) {
+    TConvertedTargets converted;
     std::string refused;
-    for (const TXliffFile& file : files)
-        for (const TXliffUnit& unit : file.Units)
-            if (unit.Target && !WideToAnsiExact(TargetCodePage(unit, codePage), Utf8ToWide(*unit.Target)))
-                refused += "\r\n" + AnsiMessageText(file.Original) + ": " + AnsiMessageText(unit.Id);
+    for (const TXliffFile& file : files) {
+        std::vector<std::optional<std::string>>& targets = converted.emplace_back();
+        targets.reserve(file.Units.size());
+        for (const TXliffUnit& unit : file.Units) {
+            std::optional<std::string> target;
+            if (unit.Target) {
+                target = Utf8ToAnsiExact(TargetCodePage(unit, codePage), *unit.Target);
+                if (!target) refused += "\r\n" + AnsiMessageText(file.Original) + ": " + AnsiMessageText(unit.Id);
+            }
+            targets.push_back(std::move(target));
+        }
+    }
     if (!refused.empty())
         throw EInterchangeError(Format(SXliffOutsideCodePage, {static_cast<int>(codePage)}) + refused);
+    return converted;
 }
 
 void CheckTargetLanguages(const std::vector<TXliffFile>& files, LangID id) {
@@ -126,17 +140,16 @@ std::string WithLineEnds(std::string_view text) {
 
 class XliffMerge {
 public:
-    XliffMerge(TProjectData& project, LangID id, TExchangeQuestions& questions)
+    XliffMerge(TProjectData& project, TExchangeQuestions& questions)
         : project_(project),
           decisions_(questions),
-          systemCodePage_(SystemAnsiCodePage()),
-          languageCodePage_(LanguageAnsiCodePage(id)) {}
+          systemCodePage_(SystemAnsiCodePage()) {}
 
     // The changes are made only when no question was cancelled.
-    TXliffReadResult Run(const std::vector<TXliffFile>& files) {
-        for (const TXliffFile& file : files) {
+    TXliffReadResult Run(const std::vector<TXliffFile>& files, const TConvertedTargets& targets) {
+        for (size_t i = 0; i < files.size(); ++i) {
             if (decisions_.Cancelled()) break;
-            File(file);
+            File(files[i], targets[i]);
         }
         if (!decisions_.Cancelled())
             for (const auto& apply : changes_) apply();
@@ -146,7 +159,7 @@ public:
 private:
     std::string SystemAnsi(std::string_view utf8) const { return Utf8ToAnsiBestFit(systemCodePage_, utf8); }
 
-    void File(const TXliffFile& file) {
+    void File(const TXliffFile& file, const std::vector<std::optional<std::string>>& targets) {
         const std::string original = SystemAnsi(file.Original);
         std::function<std::optional<TMergeItem>(const std::string& name)> find;
         if (SameText(original, ResourceStringsOriginal(project_))) {
@@ -156,10 +169,11 @@ private:
         } else if (TModuleHelper* module = FindOriginalModule(project_, original); module && module->Root) {
             find = [this, module, original](const std::string& name) { return FormValue(*module, original, name); };
         }
-        for (const TXliffUnit& unit : file.Units) {
+        for (size_t i = 0; i < file.Units.size(); ++i) {
             if (decisions_.Cancelled()) return;
+            const TXliffUnit& unit = file.Units[i];
             std::optional<TMergeItem> item = find ? Named(unit, find) : AnywhereInProject(unit);
-            if (item) Unit(unit, std::move(*item));
+            if (item) Unit(unit, targets[i], std::move(*item));
         }
     }
 
@@ -213,10 +227,10 @@ private:
         return item;
     }
 
-    void Unit(const TXliffUnit& unit, TMergeItem item) {
+    void Unit(const TXliffUnit& unit, const std::optional<std::string>& converted, TMergeItem item) {
         const std::string source = SystemAnsi(unit.Source);
         const bool lostLineEnds = LostLineEnds(item.Original, source);
-        const std::optional<std::string> target = Target(unit, lostLineEnds);
+        const std::optional<std::string> target = Target(unit, converted, lostLineEnds);
         const bool changedText = target && *target != item.Translation;
         if (changedText && unit.TargetAddsCodes) return Skip(unit, SXliffSkippedCodes, Format(SXliffTargetCodes, {SystemAnsi(unit.Id)}));
         const std::optional<TUnitChange> change = Requested(unit, item, target);
@@ -239,11 +253,10 @@ private:
 
     // The target as the model holds it; none when the unit gives no translation: no target, an
     // empty one for a non-empty source, or the source itself in an untranslated state.
-    std::optional<std::string> Target(const TXliffUnit& unit, bool lostLineEnds) const {
-        if (!GivesTranslation(unit)) return std::nullopt;
-        // The targets were checked against their code pages before.
-        std::string text = WideToAnsiExact(TargetCodePage(unit, languageCodePage_), Utf8ToWide(*unit.Target)).value_or("");
-        return lostLineEnds ? WithLineEnds(text) : text;
+    static std::optional<std::string> Target(const TXliffUnit& unit, const std::optional<std::string>& converted,
+                                             bool lostLineEnds) {
+        if (!GivesTranslation(unit) || !converted) return std::nullopt;
+        return lostLineEnds ? WithLineEnds(*converted) : *converted;
     }
 
     // The change the unit asks for; none when it leaves the item as it is. A protected item
@@ -274,7 +287,6 @@ private:
     TProjectData& project_;
     TExchangeDecisions decisions_;
     unsigned systemCodePage_;
-    unsigned languageCodePage_;
     std::vector<std::function<void()>> changes_;
     TXliffReadResult result_;
 };
@@ -301,8 +313,8 @@ TXliffReadResult MergeXliffText(TProjectData& project, std::string_view bytes, c
                                 TExchangeQuestions& questions) {
     const std::vector<TXliffFile> files = ReadXliffDocument(bytes, name);
     CheckTargetLanguages(files, id);
-    CheckTargets(files, LanguageAnsiCodePage(id));
-    return XliffMerge(project, id, questions).Run(files);
+    const TConvertedTargets targets = ConvertTargets(files, LanguageAnsiCodePage(id));
+    return XliffMerge(project, questions).Run(files, targets);
 }
 
 TXliffReadResult ReadXliffFile(TLanguageSession& session, const std::string& fileName, TExchangeQuestions& questions) {
