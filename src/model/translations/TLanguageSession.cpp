@@ -92,6 +92,16 @@ void TLanguageSession::Save() {
     SaveCustomResourceTranslations();
     SaveVersionTranslations();
     batch.Commit();
+    // Only now: after a failure the changes stay, and the next save sends them to the memory again.
+    ForgetChanges();
+}
+
+void TLanguageSession::ForgetChanges() {
+    for (TModuleListEntry& entry : project_.Modules())
+        if (ModuleLoaded(*entry.Module) && entry.Module->Root)
+            ForEachValue(*entry.Module->Root, [](TCHValue& value) { value.Modified = 0; });
+    TResourceStringsHelper& strings = project_.ResourceStrings;
+    for (size_t i = 0; i < strings.Count(); ++i) strings.Item(i).SetModified(false);
 }
 
 }  // namespace localizer

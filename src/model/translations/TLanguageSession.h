@@ -76,6 +76,8 @@ private:
     void SaveCustomResourceTranslations();
     void LoadVersionTranslations();
     void SaveVersionTranslations();
+    // Clears the changed marks of the items read, once they are saved.
+    void ForgetChanges();
 
     TProjectData& project_;
     LangID language_ = 0;

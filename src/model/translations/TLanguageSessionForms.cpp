@@ -115,26 +115,16 @@ void TLanguageSession::LoadModuleTranslations(TComponentHelper& root, const TTra
 
 void TLanguageSession::SaveModuleTranslations(TModuleHelper& module) {
     TComponentHelper& root = *module.Root;
-    std::vector<std::string> paths;
-    root.ItemPaths(paths);
-    std::vector<TCHValue*> values;
-    values.reserve(paths.size());
     std::vector<TSavedItem> items;
-    items.reserve(paths.size());
-    for (const std::string& path : paths) {
-        TCHValue* value = root.FindValue(path);
-        values.push_back(value);
-        if (!value) continue;
-        items.push_back({path, value->EffectiveValue(), value->OriginalChecksum(), value->State, value->Original(),
-                         value->EffectiveValue(), value->Modified || !QuickSave});
-    }
+    root.ForEachItem([this, &items](const std::string& path, TCHValue& value) {
+        items.push_back({path, value.EffectiveValue(), value.OriginalChecksum(), value.State, value.Original(),
+                         value.EffectiveValue(), value.Modified || !QuickSave});
+    });
     SaveTranslationFiles(TranslationFileNames(project_, language_, TTranslatedFile::tfForm, module.FileName),
                          {kFormPairHeader, kFormRecordHeader, project_.WriteTRDFiles, project_.GlobalExclusion, true}, items,
                          project_.TranslationMemory, language_);
     project_.SaveModuleExclusions(module, project_.GlobalExclusion);
     if (project_.SettingsFile()) project_.SettingsFile()->UpdateFile();
-    for (TCHValue* value : values)
-        if (value) value->Modified = 0;
 }
 
 }  // namespace localizer

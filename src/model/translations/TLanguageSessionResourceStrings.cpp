@@ -145,7 +145,6 @@ void TLanguageSession::SaveResourceStringTranslations() {
                          items, memory, language_);
     project_.SaveResourceStringExclusions(strings, project_.GlobalExclusion);
     if (project_.SettingsFile()) project_.SettingsFile()->UpdateFile();
-    for (size_t i = 0; i < strings.Count(); ++i) strings.Item(i).SetModified(false);
 }
 
 }  // namespace localizer

@@ -525,5 +525,25 @@ TEST_F(ResourceStringFilesTest, ASaveThatFailsAddsNothingToTheMemory) {
     EXPECT_EQ(memory_.GetResStrTranslation("Main_SBye", kGerman), "Tschau");
 }
 
+// The form's files are written before the resource strings fail; its change still goes to the
+// memory with the next save.
+TEST_F(ResourceStringFilesTest, ChangesOfAFailedSaveReachTheMemoryWithTheNextSave) {
+    OpenLoaded();
+    Value("MainForm.Caption").SetTranslation("Fenster");
+    fs::create_directories(ProjectFile(kGerman, ".t5s"));
+    EXPECT_THROW(Save(kGerman), Exception);
+    EXPECT_TRUE(fs::is_regular_file(FormFile(kGerman, ".t5f")));
+    std::vector<std::string> found;
+    memory_.GetTranslations("Main window", kGerman, found);
+    EXPECT_TRUE(found.empty());
+    EXPECT_NE(Value("MainForm.Caption").Modified, 0) << "the change is not saved yet";
+
+    fs::remove(ProjectFile(kGerman, ".t5s"));
+    Save(kGerman);
+    memory_.GetTranslations("Main window", kGerman, found);
+    EXPECT_EQ(found, std::vector<std::string>{"Fenster"});
+    EXPECT_EQ(Value("MainForm.Caption").Modified, 0);
+}
+
 }  // namespace
 }  // namespace localizer
