@@ -5,13 +5,11 @@
 #include <vector>
 
 #include "env/AnsiCase.h"
-#include "env/CodePage.h"
-#include "env/Escapes.h"
 #include "env/AnsiUtf8.h"
+#include "env/Escapes.h"
 #include "env/Format.h"
 #include "env/SystemCodePages.h"
 #include "env/TSymbolFileStream.h"
-#include "env/Utf8Text.h"
 #include "interchange/InterchangeMessages.h"
 #include "interchange/LanguageTag.h"
 #include "interchange/XliffDocumentReader.h"
