@@ -36,6 +36,8 @@ function(localizer_test_suite name)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tools)
   target_compile_options(${name} PRIVATE -Wall -Wextra)
+  # Test code is built for a short build; the code it tests keeps its optimisation.
+  target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O0>)
   target_compile_definitions(${name} PRIVATE
     LOCALIZER_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
     LOCALIZER_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
